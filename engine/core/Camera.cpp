@@ -16,14 +16,24 @@ struct DVec {
     double x, y, z;
 };
 
-DVec toD(const QVector3D& v) { return {v.x(), v.y(), v.z()}; }
-double dot(const DVec& a, const DVec& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+DVec toD(const QVector3D& v) {
+    return {v.x(), v.y(), v.z()};
+}
+double dot(const DVec& a, const DVec& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 DVec cross(const DVec& a, const DVec& b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-DVec scaled(const DVec& a, double s) { return {a.x * s, a.y * s, a.z * s}; }
-DVec sum(const DVec& a, const DVec& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-double length(const DVec& a) { return std::sqrt(dot(a, a)); }
+DVec scaled(const DVec& a, double s) {
+    return {a.x * s, a.y * s, a.z * s};
+}
+DVec sum(const DVec& a, const DVec& b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+double length(const DVec& a) {
+    return std::sqrt(dot(a, a));
+}
 
 // Rodrigues' rotation of v about the unit axis k by angle radians, right-handed.
 DVec rotated(const DVec& v, const DVec& k, double angle) {
@@ -51,7 +61,8 @@ QMatrix4x4 Camera::projectionMatrix(float viewWidth, float viewHeight) const {
 
 QMatrix4x4 Camera::viewMatrix() const {
     const QVector3D eye = absolutePosition();
-    const QVector3D centre = targetObject ? targetObject->absolutePosition() : eye + absoluteDirection();
+    const QVector3D centre =
+        targetObject ? targetObject->absolutePosition() : eye + absoluteDirection();
     QMatrix4x4 view;
     view.lookAt(eye, centre, absoluteUp());
     return view;

@@ -11,7 +11,8 @@ LibraryMaterial& MaterialLibrary::add(std::string name, const MaterialProperties
 }
 
 const LibraryMaterial* MaterialLibrary::find(std::string_view name) const {
-    const auto it = std::ranges::find_if(m_materials, [name](const auto& m) { return m->name == name; });
+    const auto it =
+        std::ranges::find_if(m_materials, [name](const auto& m) { return m->name == name; });
     return it == m_materials.end() ? nullptr : it->get();
 }
 

@@ -9,7 +9,6 @@
 #include "engine/core/Image.h"
 
 #include <QVector4D>
-
 #include <memory>
 #include <span>
 #include <string>

@@ -7,7 +7,6 @@
 
 #include <QVector2D>
 #include <QVector3D>
-
 #include <cstdint>
 #include <vector>
 

@@ -1,13 +1,13 @@
 #include "engine/core/SceneObject.h"
 
 #include <QQuaternion>
-
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 
-SceneObject::SceneObject(ObjectKind kind, std::string name) : m_kind(kind), m_name(std::move(name)) {}
+SceneObject::SceneObject(ObjectKind kind, std::string name)
+    : m_kind(kind), m_name(std::move(name)) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -28,9 +28,13 @@ SceneObject* SceneObject::find(std::string_view name) {
     return nullptr;
 }
 
-void SceneObject::setDirection(const QVector3D& direction) { m_direction = direction.normalized(); }
+void SceneObject::setDirection(const QVector3D& direction) {
+    m_direction = direction.normalized();
+}
 
-void SceneObject::setUp(const QVector3D& up) { m_up = up.normalized(); }
+void SceneObject::setUp(const QVector3D& up) {
+    m_up = up.normalized();
+}
 
 void SceneObject::rotateAbout(const QVector3D& axis, float degrees) {
     const QQuaternion rotation = QQuaternion::fromAxisAndAngle(axis, degrees);
@@ -80,7 +84,9 @@ void SceneObject::setRecordedAngles(float turn, float pitch, float roll) {
     m_rollAngle = normalizedDegrees(roll);
 }
 
-void SceneObject::turn(float degrees) { rotateAbout(m_up, degrees); }
+void SceneObject::turn(float degrees) {
+    rotateAbout(m_up, degrees);
+}
 
 QMatrix4x4 SceneObject::localMatrix() const {
     const QVector3D x = right() * m_scale.x();
@@ -96,7 +102,9 @@ QMatrix4x4 SceneObject::absoluteMatrix() const {
     return m_parent ? m_parent->absoluteMatrix() * localMatrix() : localMatrix();
 }
 
-QVector3D SceneObject::absolutePosition() const { return absoluteMatrix().map(QVector3D()); }
+QVector3D SceneObject::absolutePosition() const {
+    return absoluteMatrix().map(QVector3D());
+}
 
 QVector3D SceneObject::absoluteDirection() const {
     return absoluteMatrix().mapVector(QVector3D(0.0f, 0.0f, 1.0f)).normalized();

@@ -16,7 +16,6 @@
 
 #include <QMatrix4x4>
 #include <QVector3D>
-
 #include <memory>
 #include <span>
 #include <string>

@@ -8,7 +8,6 @@
 #include "engine/core/SceneObject.h"
 
 #include <QVector4D>
-
 #include <cstdint>
 
 namespace engine {
@@ -55,7 +54,8 @@ public:
 // by half its advance width, baseline on the origin.
 class SpaceText : public SceneObject {
 public:
-    explicit SpaceText(std::string name = {}) : SceneObject(ObjectKind::SpaceText, std::move(name)) {}
+    explicit SpaceText(std::string name = {})
+        : SceneObject(ObjectKind::SpaceText, std::move(name)) {}
 
     const std::string& text() const { return m_text; }
     // Setting the text it already shows does nothing.

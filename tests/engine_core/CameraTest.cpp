@@ -1,10 +1,10 @@
 // The camera's lens and its orbit about the target.
 #include "engine/core/Camera.h"
+
 #include "engine/core/SceneObjects.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numbers>
 
 namespace {
@@ -56,7 +56,8 @@ TEST(CameraOrbit, KeepsDistanceAndClampsNearThePoles) {
         rig.camera.orbitAroundTarget(10.0f, 10.0f);
         EXPECT_NEAR((rig.camera.absolutePosition() - rig.board.absolutePosition()).length(), 7.0f,
                     1e-4f);
-        const float expectedPhi = std::min(90.0f + 10.0f * press, 180.0f - 0.025f * 180.0f / std::numbers::pi_v<float>);
+        const float expectedPhi =
+            std::min(90.0f + 10.0f * press, 180.0f - 0.025f * 180.0f / std::numbers::pi_v<float>);
         EXPECT_NEAR(rig.angleFromUp() * 180.0f / std::numbers::pi_v<float>, expectedPhi, 1e-2f)
             << "press " << press;
     }
@@ -74,7 +75,8 @@ TEST(CameraOrbit, PositiveTurnIsCounterClockwiseSeenFromAbove) {
 TEST(CameraOrbit, PositivePitchLowersTheCamera) {
     CameraRig rig;
     rig.camera.orbitAroundTarget(30.0f, 0.0f);
-    EXPECT_NEAR(rig.camera.absolutePosition().y(), -7.0f * std::sin(30.0f * std::numbers::pi_v<float> / 180), 1e-4f);
+    EXPECT_NEAR(rig.camera.absolutePosition().y(),
+                -7.0f * std::sin(30.0f * std::numbers::pi_v<float> / 180), 1e-4f);
 }
 
 } // namespace

@@ -1,9 +1,8 @@
 // Orientation rules of scene objects: recorded angles, relative turns, frames.
 #include "engine/core/SceneObjects.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -17,7 +16,9 @@ void expectNear(const QVector3D& actual, const QVector3D& expected) {
     EXPECT_NEAR(actual.z(), expected.z(), kTolerance) << "z";
 }
 
-float deg(float d) { return d * 3.14159265358979f / 180.0f; }
+float deg(float d) {
+    return d * 3.14159265358979f / 180.0f;
+}
 
 TEST(RecordedAngles, TurnRotatesFacingAboutUpRightHanded) {
     Pivot p;
