@@ -1,0 +1,46 @@
+// The player's keys, mouse and caption buttons, turned into plain decisions.
+//
+// Nothing here acts: the window asks what a key or a mouse event means and
+// carries it out (a spin request, an orbit of the camera, closing the game).
+// Keeping the rules apart from the widgets lets them be read and tested alone.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace ui {
+
+enum class KeyAction { None, ExitGame, OrbitCamera, RequestSpin };
+
+// What a key press asks for; modifiers play no part. Takes a Qt::Key value.
+KeyAction keyActionFor(int qtKey);
+
+// The orbit a Left-arrow press asks for, in degrees.
+constexpr float kKeyOrbitPitch = 10.0f;
+constexpr float kKeyOrbitTurn = 10.0f;
+
+struct OrbitRequest {
+    float pitchDelta;
+    float turnDelta;
+};
+
+// Pointer tracking over the 3D view, in the view's pixels (Y grows downwards).
+class MouseTracker {
+public:
+    // The left or the middle button keeps the position; the right one does not.
+    void MouseDown(bool leftOrMiddleButton, std::int32_t x, std::int32_t y);
+    // With any button or Shift/Ctrl/Alt held, asks to orbit by the pixel
+    // differences taken as degrees; always keeps the new position.
+    std::optional<OrbitRequest> MouseMove(bool buttonOrModifierHeld, std::int32_t x, std::int32_t y);
+
+    std::int32_t LastMouseX = 0;
+    std::int32_t LastMouseY = 0;
+};
+
+// The hidden light buttons' caption cycles.
+QString nextLight1Caption(const QString& caption);
+QString nextLight2Caption(const QString& caption);
+
+} // namespace ui

@@ -1,0 +1,39 @@
+#include "ui/Presentation.h"
+
+namespace ui {
+
+Presentation::Presentation(engine::SpaceText& infotext, engine::SpaceText& toptitle,
+                           const engine::TickCounter& ticks, CuePlayer playCue)
+    : m_infotext(infotext), m_toptitle(toptitle), m_ticks(ticks), m_playCue(std::move(playCue)) {}
+
+void Presentation::ShowInfo(std::string_view text, std::int32_t duration) {
+    m_infotext.setText(text);
+    if (duration < 1) {
+        InfoDuration = 0;
+        return;
+    }
+    InfoDuration = duration;
+    InfoStart = m_ticks.ticks();
+}
+
+void Presentation::PlaySoundCue(std::string_view name) {
+    if (m_playCue) {
+        m_playCue(name);
+    }
+}
+
+void Presentation::OpenStep() {
+    m_toptitle.setTurnAngle(m_toptitle.turnAngle() + 1.0f);
+    ExpireInfo();
+}
+
+void Presentation::ExpireInfo() {
+    // InfoDuration is never negative, so comparing it as unsigned is exact.
+    const std::uint32_t elapsed = engine::elapsedSince(InfoStart, m_ticks.ticks());
+    if (elapsed > static_cast<std::uint32_t>(InfoDuration)) {
+        InfoDuration = 0;
+        m_infotext.setText({});
+    }
+}
+
+} // namespace ui

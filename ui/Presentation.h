@@ -1,0 +1,47 @@
+// What the game says to the player outside the board: the one-line 3D message,
+// short sound cues from the title, and the title's slow spin.
+//
+// Messages are timed on the tick counter: one shown for D >= 1 milliseconds
+// stays until the first step at which more than D have passed; one shown with
+// a duration below 1 lasts until the next step at which the counter has moved.
+// Cues are handed to a player function, which the window connects to the
+// sound manager (tests connect a recorder).
+#pragma once
+
+#include "engine/core/SceneObjects.h"
+#include "engine/timing/TickCounter.h"
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace ui {
+
+class Presentation {
+public:
+    using CuePlayer = std::function<void(std::string_view sampleName)>;
+
+    Presentation(engine::SpaceText& infotext, engine::SpaceText& toptitle,
+                 const engine::TickCounter& ticks, CuePlayer playCue);
+
+    // Puts text on the message line for duration milliseconds.
+    void ShowInfo(std::string_view text, std::int32_t duration);
+    // Plays the named sample once from the title.
+    void PlaySoundCue(std::string_view name);
+    // The opening of every game step: the title turns one degree, then an
+    // expired message is cleared.
+    void OpenStep();
+
+    std::uint32_t InfoStart = 0;
+    std::int32_t InfoDuration = 0;
+
+private:
+    void ExpireInfo();
+
+    engine::SpaceText& m_infotext;
+    engine::SpaceText& m_toptitle;
+    const engine::TickCounter& m_ticks;
+    CuePlayer m_playCue;
+};
+
+} // namespace ui
