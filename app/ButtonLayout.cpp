@@ -1,0 +1,15 @@
+#include "app/ButtonLayout.h"
+
+namespace app {
+
+QRect anchoredRight(const QRect& designed, const QSize& client) {
+    const int left = client.width() - (kDesignedClientSize.width() - designed.left());
+    const int halfHeight = designed.height() / 2;
+    const long long middle = designed.top() + halfHeight;
+    const long long designedHeight = kDesignedClientSize.height();
+    // round(middle * clientHeight / designedHeight), halves up, in exact integers
+    const long long scaled = (2 * middle * client.height() + designedHeight) / (2 * designedHeight);
+    return QRect(left, static_cast<int>(scaled) - halfHeight, designed.width(), designed.height());
+}
+
+} // namespace app

@@ -1,0 +1,34 @@
+// Key preview: the window's key handler sees every key press first.
+//
+// An application-wide event filter catches each key press where it first
+// arrives, at one of our top-level windows, before any widget does, so the
+// handler sees it whichever control has the focus, auto-repeats included. The
+// key is never consumed: it goes on to the focused control as usual.
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QWidget;
+class QWindow;
+
+namespace app {
+
+class KeyPreview : public QObject {
+public:
+    using Handler = std::function<void(int qtKey)>;
+
+    // Previews key presses that arrive at the form's window or at the view.
+    KeyPreview(const QWidget& form, const QWindow& view, Handler handler);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    const QWidget& m_form;
+    const QWindow& m_view;
+    Handler m_handler;
+};
+
+} // namespace app

@@ -1,0 +1,281 @@
+#include "app/TForm1.h"
+
+#include "app/ButtonLayout.h"
+#include "app/KeyPreview.h"
+#include "app/SceneViewer.h"
+#include "game/Game.h"
+#include "scene/CardBoard.h"
+#include "scene/GameScene.h"
+#include "ui/Presentation.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <chrono>
+
+namespace app {
+
+namespace {
+
+constexpr auto kWindowCaption = "3D quorvels - Orvistane";
+constexpr auto kAsyncTimerInterval = std::chrono::milliseconds(1);
+
+struct ButtonDesign {
+    const char* caption;
+    QRect rect;
+    int fontPixels; // 0: the window's font
+    bool shown;
+};
+
+// Designed places in the 993 x 614 client, in creation (and stacking) order.
+constexpr ButtonDesign kButton2{"Exit", {906, 564, 81, 45}, 12, true};
+constexpr ButtonDesign kButton3{"Spin", {906, 112, 81, 65}, 16, true};
+constexpr ButtonDesign kButton5{"Light1 OFF", {906, 203, 85, 30}, 12, false};
+constexpr ButtonDesign kButton7{"Light2 ON", {906, 234, 85, 31}, 12, false};
+constexpr ButtonDesign kButton1{"turn", {918, 345, 75, 25}, 0, false};
+constexpr ButtonDesign kButton4{"Toggle fire", {904, 520, 81, 30}, 12, true};
+constexpr QRect kLabel1Rect{928, 80, 32, 13};
+constexpr QRect kViewerDesignedRect{0, 0, 881, 609};
+
+QFont windowFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    return font;
+}
+
+QFont buttonFont(int pixels) {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(pixels);
+    font.setBold(true);
+    return font;
+}
+
+void showErrorBox(const QString& text) {
+    QMessageBox::critical(nullptr, QString::fromLatin1(kWindowCaption), text);
+}
+
+void showWarningBox(const QString& text) {
+    QMessageBox::warning(nullptr, QString::fromLatin1(kWindowCaption), text);
+}
+
+} // namespace
+
+TForm1::TForm1(Platform platform)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_platform(std::move(platform)),
+      m_ticks(m_platform.ticks ? *m_platform.ticks : m_systemTicks) {
+    Form1 = this;
+    if (!m_platform.showError) {
+        m_platform.showError = showErrorBox;
+    }
+    if (!m_platform.showWarning) {
+        m_platform.showWarning = showWarningBox;
+    }
+
+    setWindowTitle(QString::fromLatin1(kWindowCaption));
+    setFont(windowFont());
+    QPalette buttonFace = palette();
+    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
+    setPalette(buttonFace);
+    setAutoFillBackground(true);
+    resize(kDesignedClientSize);
+
+    m_scene = scene::CreateGameScene();
+    scene::GameScene& s = *m_scene;
+    s.GLSMBASS1.setWarningHandler(
+        [this](const std::string& text) { m_platform.showWarning(QString::fromStdString(text)); });
+    s.GLSMBASS1.activate();
+
+    m_presentation = std::make_unique<ui::Presentation>(
+        *s.infotext, *s.toptitle, m_ticks, [&s](std::string_view name) {
+            s.GLSMBASS1.playOnce(*s.toptitle, s.GLSoundLibrary1, name);
+        });
+
+    createControls();
+
+    m_game = std::make_unique<game::Game>(s, *m_presentation, m_ticks, m_random,
+                                          [this] { GLSceneViewer1->update(); });
+
+    GLCadencer1.setScene(&s.GLScene1);
+    GLCadencer1.subscribe([&s](double dt) { s.GLFireFXManager1.advance(dt); });
+    GLCadencer1.subscribe([&s](double dt) { s.GLSMBASS1.update(dt); });
+    GLCadencer1.setOnProgress(
+        [this](double deltaTime, double newTime) { GLCadencer1Progress(deltaTime, newTime); });
+    m_frameDriver = std::make_unique<FrameDriver>(GLCadencer1, *GLSceneViewer1, m_platform.showError);
+
+    AsyncTimer1 = new engine::AsyncTimer(kAsyncTimerInterval, this);
+    AsyncTimer1->setOnTimer([this] { AsyncTimer1Timer(); });
+    AsyncTimer1->setEnabled(true);
+
+    m_keyPreview = std::make_unique<KeyPreview>(*this, *GLSceneViewer1,
+                                                [this](int key) { FormKeyDown(key); });
+    qApp->installEventFilter(m_keyPreview.get());
+
+    try {
+        FormCreate();
+    } catch (const std::exception& error) {
+        m_platform.showError(QString::fromUtf8(error.what()));
+    }
+}
+
+TForm1::~TForm1() {
+    qApp->removeEventFilter(m_keyPreview.get());
+    // The child widgets, the view among them, go after the members; the view
+    // only frees its GL resources then and reads nothing of the scene.
+    if (Form1 == this) {
+        Form1 = nullptr;
+    }
+}
+
+void TForm1::createControls() {
+    Label1 = new QLabel(QStringLiteral("Label1"), this);
+    Label1->setGeometry(kLabel1Rect);
+
+    scene::GameScene& s = *m_scene;
+    SceneViewer::Handlers handlers;
+    handlers.mouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+        guarded([&] { GLSceneViewer1MouseDown(b, m, x, y); });
+    };
+    handlers.mouseMove = [this](Qt::MouseButtons b, Qt::KeyboardModifiers m, int x, int y) {
+        guarded([&] { GLSceneViewer1MouseMove(b, m, x, y); });
+    };
+    handlers.openGlTooOld = [this](const QString& found) {
+        m_platform.showError(
+            QStringLiteral("This game needs OpenGL 3.3 (core profile), but only %1 is available.\n"
+                           "Update the graphics driver, or run it where OpenGL 3.3 is offered.")
+                .arg(found));
+        QCoreApplication::exit(1);
+    };
+    handlers.renderError = [this](const QString& error) {
+        GLCadencer1.setEnabled(false);
+        m_platform.showError(error);
+    };
+    GLSceneViewer1 = new SceneViewer(s.GLScene1, *s.GLCamera1, s.viewSettings, std::move(handlers));
+    viewContainer = QWidget::createWindowContainer(GLSceneViewer1, this);
+    viewContainer->setFocusPolicy(Qt::NoFocus);
+    viewContainer->setGeometry(kViewerDesignedRect);
+
+    const auto makeButton = [this](const ButtonDesign& design) {
+        auto* button = new QPushButton(QString::fromLatin1(design.caption), this);
+        // Native, so that it stacks above the native view.
+        button->setAttribute(Qt::WA_NativeWindow);
+        button->setFont(design.fontPixels ? buttonFont(design.fontPixels) : windowFont());
+        button->setGeometry(design.rect);
+        button->setVisible(design.shown);
+        return button;
+    };
+    Button2 = makeButton(kButton2);
+    Button3 = makeButton(kButton3);
+    Button5 = makeButton(kButton5);
+    Button7 = makeButton(kButton7);
+    Button1 = makeButton(kButton1);
+    Button4 = makeButton(kButton4);
+    setTabOrder(Button2, Button3);
+    setTabOrder(Button3, Button5);
+    setTabOrder(Button5, Button7);
+    setTabOrder(Button7, Button1);
+    setTabOrder(Button1, Button4);
+
+    connect(Button2, &QPushButton::clicked, this, [this] { guarded([this] { Button2Click(); }); });
+    connect(Button3, &QPushButton::clicked, this, [this] { guarded([this] { Button3Click(); }); });
+    connect(Button4, &QPushButton::clicked, this, [this] { guarded([this] { Button4Click(); }); });
+    connect(Button5, &QPushButton::clicked, this, [this] { guarded([this] { Button5Click(); }); });
+    connect(Button7, &QPushButton::clicked, this, [this] { guarded([this] { Button7Click(); }); });
+    connect(Button1, &QPushButton::clicked, this, [this] { guarded([this] { Button1Click(); }); });
+}
+
+void TForm1::FormCreate() {
+    m_random.seed(m_platform.seed ? *m_platform.seed : m_ticks.ticks());
+    layoutControls(); // the view fills the client area from here on
+    scene::BuildCardBoard(*m_scene);
+    m_game->Start();
+    m_presentation->ShowInfo("Welcome to 3D demo", 3000);
+}
+
+void TForm1::ExitGame() {
+    AsyncTimer1->setEnabled(false);
+    close();
+    QCoreApplication::quit();
+}
+
+void TForm1::layoutControls() {
+    const QSize client = size();
+    viewContainer->setGeometry(rect());
+    for (const auto& [button, design] :
+         {std::pair{Button2, kButton2}, {Button3, kButton3}, {Button5, kButton5},
+          {Button7, kButton7}, {Button1, kButton1}, {Button4, kButton4}}) {
+        button->setGeometry(anchoredRight(design.rect, client));
+    }
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (viewContainer) {
+        layoutControls();
+    }
+}
+
+void TForm1::guarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        m_platform.showError(QString::fromUtf8(error.what()));
+    }
+}
+
+void TForm1::FormKeyDown(int qtKey) {
+    guarded([&] {
+        switch (ui::keyActionFor(qtKey)) {
+        case ui::KeyAction::ExitGame:
+            ExitGame();
+            break;
+        case ui::KeyAction::OrbitCamera:
+            m_scene->GLCamera1->orbitAroundTarget(ui::kKeyOrbitPitch, ui::kKeyOrbitTurn);
+            break;
+        case ui::KeyAction::RequestSpin:
+            m_game->RequestSpin();
+            break;
+        case ui::KeyAction::None:
+            break;
+        }
+    });
+}
+
+void TForm1::Button2Click() { ExitGame(); }
+
+void TForm1::Button3Click() { m_game->RequestSpin(); }
+
+void TForm1::Button4Click() { FireOn = !FireOn; }
+
+void TForm1::Button5Click() { Button5->setText(ui::nextLight1Caption(Button5->text())); }
+
+void TForm1::Button7Click() { Button7->setText(ui::nextLight2Caption(Button7->text())); }
+
+void TForm1::Button1Click() {}
+
+void TForm1::AsyncTimer1Timer() {}
+
+void TForm1::GLCadencer1Progress(double /*deltaTime*/, double /*newTime*/) {
+    m_scene->GLFireFXManager1.setDisabled(!FireOn);
+    m_game->StepGame();
+}
+
+void TForm1::GLSceneViewer1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers /*modifiers*/,
+                                     int x, int y) {
+    Mouse.MouseDown(button == Qt::LeftButton || button == Qt::MiddleButton, x, y);
+}
+
+void TForm1::GLSceneViewer1MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
+                                     int x, int y) {
+    constexpr Qt::MouseButtons kAnyButton = Qt::LeftButton | Qt::RightButton | Qt::MiddleButton;
+    constexpr Qt::KeyboardModifiers kAnyModifier =
+        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    const bool held = (buttons & kAnyButton) || (modifiers & kAnyModifier);
+    if (const auto orbit = Mouse.MouseMove(held, x, y)) {
+        m_scene->GLCamera1->orbitAroundTarget(orbit->pitchDelta, orbit->turnDelta);
+    }
+}
+
+} // namespace app

@@ -1,0 +1,116 @@
+// The main window: the view, the buttons and every scene component, wired to
+// the game.
+//
+// The window owns everything the game is made of and only connects it:
+// input handlers ask the game for a spin, flip the fire switch, orbit the
+// camera or end the game; the frame driver runs one game step per presented
+// frame. The handlers keep the names of the events they serve.
+#pragma once
+
+#include "app/FrameDriver.h"
+#include "engine/timing/AsyncTimer.h"
+#include "engine/timing/Cadencer.h"
+#include "engine/timing/RandomGenerator.h"
+#include "engine/timing/TickCounter.h"
+#include "ui/Input.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+
+namespace scene {
+struct GameScene;
+}
+namespace ui {
+class Presentation;
+}
+namespace game {
+class Game;
+}
+
+namespace app {
+
+class KeyPreview;
+class SceneViewer;
+
+// What the window takes from outside: the clock, the seed and how errors and
+// warnings reach the player. Tests replace them.
+struct Platform {
+    const engine::TickCounter* ticks = nullptr; // the system's when null
+    std::optional<std::uint32_t> seed;          // from the clock when empty
+    std::function<void(const QString& text)> showError;
+    std::function<void(const QString& text)> showWarning;
+};
+
+class TForm1 : public QWidget {
+public:
+    explicit TForm1(Platform platform = {});
+    ~TForm1() override;
+
+    void FormCreate();
+    void ExitGame();
+
+    // Event handlers.
+    void FormKeyDown(int qtKey);
+    void Button2Click(); // "Exit"
+    void Button3Click(); // "Spin"
+    void Button4Click(); // "Toggle fire"
+    void Button5Click(); // hidden "Light1 OFF"
+    void Button7Click(); // hidden "Light2 ON"
+    void Button1Click(); // hidden "turn"
+    void AsyncTimer1Timer();
+    void GLCadencer1Progress(double deltaTime, double newTime);
+    void GLSceneViewer1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x,
+                                 int y);
+    void GLSceneViewer1MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x,
+                                 int y);
+
+    // Components, under their names.
+    scene::GameScene& scene() { return *m_scene; }
+    game::Game& game() { return *m_game; }
+    ui::Presentation& presentation() { return *m_presentation; }
+    engine::Cadencer GLCadencer1;
+    SceneViewer* GLSceneViewer1 = nullptr;
+    QWidget* viewContainer = nullptr;
+    QLabel* Label1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button5 = nullptr;
+    QPushButton* Button7 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button4 = nullptr;
+    engine::AsyncTimer* AsyncTimer1 = nullptr;
+
+    bool FireOn = false;
+    ui::MouseTracker Mouse;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void createControls();
+    void layoutControls();
+    // Runs an input handler; an error it raises is shown and the loop goes on.
+    void guarded(const std::function<void()>& handler);
+
+    Platform m_platform;
+    engine::SystemTickCounter m_systemTicks;
+    const engine::TickCounter& m_ticks;
+    engine::RandomGenerator m_random;
+    std::unique_ptr<scene::GameScene> m_scene;
+    std::unique_ptr<ui::Presentation> m_presentation;
+    std::unique_ptr<game::Game> m_game;
+    std::unique_ptr<FrameDriver> m_frameDriver;
+    std::unique_ptr<KeyPreview> m_keyPreview;
+};
+
+// The one main window, set before it is built.
+inline TForm1* Form1 = nullptr;
+
+} // namespace app

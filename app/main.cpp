@@ -1,0 +1,30 @@
+// Program entry: makes the main window, runs the message loop, ends the process.
+//
+// An error while the window is being built is shown in a message box, and the
+// program ends with exit code 1 without showing the window.
+#include "app/SceneViewer.h"
+#include "app/TForm1.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QSurfaceFormat>
+
+#include <memory>
+
+int main(int argc, char** argv) {
+    // Before the application object, so that every context asks for it.
+    QSurfaceFormat::setDefaultFormat(app::SceneViewer::requestedFormat());
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("quorvels"));
+
+    std::unique_ptr<app::TForm1> form;
+    try {
+        form = std::make_unique<app::TForm1>();
+    } catch (const std::exception& error) {
+        QMessageBox::critical(nullptr, QStringLiteral("3D quorvels - Orvistane"),
+                              QString::fromUtf8(error.what()));
+        return 1;
+    }
+    form->showMaximized();
+    return QApplication::exec();
+}
