@@ -1,0 +1,163 @@
+// The real main window under a virtual screen: its settings, key preview,
+// buttons and the frame driver, driven by real Qt events.
+#include "app/SceneViewer.h"
+#include "app/TForm1.h"
+#include "game/Game.h"
+#include "scene/GameScene.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr std::uint32_t kSeed = 12345;
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app::Platform platform;
+        platform.ticks = &ticks;
+        platform.seed = kSeed;
+        platform.showError = [this](const QString& text) { errors << text; };
+        platform.showWarning = [this](const QString& text) { warnings << text; };
+        form = std::make_unique<app::TForm1>(platform);
+        form->resize(1280, 1000);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    // Lets the frame driver run until the game has taken at least n more steps.
+    void waitForSteps(int n) {
+        const float start = form->scene().toptitle->turnAngle();
+        const auto turned = [&] {
+            float d = form->scene().toptitle->turnAngle() - start;
+            return d < 0 ? d + 360.0f : d;
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return turned() >= static_cast<float>(n); }, 20000));
+    }
+
+    void pressKey(Qt::Key key) { QTest::keyClick(form->windowHandle(), key); }
+
+    engine::ManualTickCounter ticks{1000};
+    QStringList errors;
+    QStringList warnings;
+    std::unique_ptr<app::TForm1> form;
+};
+
+TEST_F(MainWindow, HasItsCaptionControlsAndFirstState) {
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("3D quorvels - Orvistane"));
+    EXPECT_EQ(form->Button3->text(), QStringLiteral("Spin"));
+    EXPECT_EQ(form->Button2->text(), QStringLiteral("Exit"));
+    EXPECT_EQ(form->Button4->text(), QStringLiteral("Toggle fire"));
+    EXPECT_TRUE(form->Button3->isVisible());
+    EXPECT_FALSE(form->Button5->isVisible());
+    EXPECT_FALSE(form->Button7->isVisible());
+    EXPECT_FALSE(form->Button1->isVisible());
+    EXPECT_EQ(form->viewContainer->geometry(), form->rect());
+    EXPECT_EQ(form->Button3->geometry(), QRect(1193, 203, 81, 65));
+    EXPECT_EQ(form->Button2->geometry(), QRect(1193, 932, 81, 45));
+    EXPECT_EQ(form->Label1->geometry(), QRect(928, 80, 32, 13));
+    EXPECT_EQ(form->game().GameState, 100);
+    EXPECT_EQ(form->game().GameMode, 1);
+    EXPECT_FALSE(form->FireOn);
+    EXPECT_EQ(form->scene().infotext->text(), "Welcome to 3D demo");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(MainWindow, ButtonsStackAboveTheViewAndTheLabelBeneathIt) {
+    const QObjectList& children = form->children();
+    const auto order = [&](const QObject* o) { return children.indexOf(o); };
+    EXPECT_LT(order(form->Label1), order(form->viewContainer));
+    EXPECT_LT(order(form->viewContainer), order(form->Button2));
+    EXPECT_LT(order(form->Button2), order(form->Button3));
+    EXPECT_LT(order(form->Button1), order(form->Button4));
+}
+
+TEST_F(MainWindow, FrameDriverStepsTheGameOncePerFrame) {
+    waitForSteps(3);
+    EXPECT_EQ(form->game().GameState, 100);
+}
+
+TEST_F(MainWindow, DownArrowAndSpinButtonStartTheSameSpin) {
+    waitForSteps(1);
+    form->Button3->setFocus();
+    pressKey(Qt::Key_Down);
+    EXPECT_EQ(form->game().GameState, 101);
+    EXPECT_TRUE(form->Button3->hasFocus()) << "the arrow keys never move the focus";
+
+    auto other = std::make_unique<app::TForm1>(app::Platform{&ticks, kSeed, {}, {}});
+    QTest::mouseClick(other->Button3, Qt::LeftButton);
+    EXPECT_EQ(other->game().GameState, 101);
+    EXPECT_EQ(other->game().Grid, form->game().Grid);
+    EXPECT_EQ(other->game().BonusTurns, form->game().BonusTurns);
+}
+
+TEST_F(MainWindow, KeysGoOnToTheFocusedButton) {
+    form->Button4->setFocus();
+    pressKey(Qt::Key_Space);
+    EXPECT_TRUE(form->FireOn) << "Space still presses the focused button";
+    QTest::mouseClick(form->Button4, Qt::LeftButton);
+    EXPECT_FALSE(form->FireOn) << "two toggles restore the switch";
+}
+
+TEST_F(MainWindow, HiddenButtonsCycleTheirCaptions) {
+    form->Button5->click();
+    EXPECT_EQ(form->Button5->text(), QStringLiteral("Light1 ON"));
+    form->Button5->click();
+    EXPECT_EQ(form->Button5->text(), QStringLiteral("Light1 OFF"));
+    form->Button7->click();
+    EXPECT_EQ(form->Button7->text(), QStringLiteral("Light2 OFF"));
+    form->Button7->click();
+    EXPECT_EQ(form->Button7->text(), QStringLiteral("Light2 ON"));
+}
+
+TEST_F(MainWindow, EscapeEndsTheGameFromTheMiddleOfASpin) {
+    pressKey(Qt::Key_Down);
+    waitForSteps(5);
+    ASSERT_EQ(form->game().GameState, 102);
+    pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(form->AsyncTimer1->isEnabled());
+}
+
+TEST_F(MainWindow, LeftArrowOrbitsAndClampsNearTheBottom) {
+    const auto angleFromUp = [&] {
+        const auto& s = form->scene();
+        const QVector3D n =
+            (s.GLCamera1->absolutePosition() - s.GLDummyCube1->absolutePosition()).normalized();
+        return std::acos(n.y()) * 180.0f / 3.14159265f;
+    };
+    for (int press = 1; press <= 10; ++press) {
+        pressKey(Qt::Key_Left);
+    }
+    EXPECT_NEAR(angleFromUp(), 180.0f - 0.025f * 180.0f / 3.14159265f, 0.01f);
+    const auto& s = form->scene();
+    EXPECT_NEAR((s.GLCamera1->absolutePosition() - s.GLDummyCube1->absolutePosition()).length(),
+                7.0f, 1e-3f);
+}
+
+TEST_F(MainWindow, DragsOrbitAndPlainMovesDoNot) {
+    QWindow* view = form->GLSceneViewer1;
+    const QVector3D start = form->scene().GLCamera1->position();
+    QTest::mouseMove(view, QPoint(400, 300));
+    QTest::mouseMove(view, QPoint(420, 310));
+    EXPECT_EQ(form->scene().GLCamera1->position(), start) << "a plain move only keeps the place";
+    EXPECT_EQ(form->Mouse.LastMouseX, 420);
+
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(420, 310));
+    QTest::mouseMove(view, QPoint(400, 310)); // buttons held: 20 pixels to the left
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(400, 310));
+    EXPECT_NE(form->scene().GLCamera1->position(), start);
+    const auto& s = form->scene();
+    EXPECT_NEAR((s.GLCamera1->absolutePosition() - s.GLDummyCube1->absolutePosition()).length(),
+                7.0f, 1e-3f);
+}
+
+} // namespace
