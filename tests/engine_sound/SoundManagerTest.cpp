@@ -1,0 +1,343 @@
+// The sound manager heard through OpenAL Soft's loopback device: what the
+// mix holds after cues, where they sound from, and what is freed when.
+#include "engine/sound/SoundManager.h"
+
+#include "engine/core/SceneObjects.h"
+#include "engine/sound/SoundEmitter.h"
+#include "engine/sound/SoundLibrary.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::AudioDevice;
+using engine::Pivot;
+using engine::SampleData;
+using engine::SoundEmitter;
+using engine::SoundLibrary;
+using engine::SoundManager;
+
+constexpr int kRate = AudioDevice::kOutputFrequency;
+constexpr float kSilence = 1e-4f;
+
+// A constant tone: easy to find where it starts and ends in the mix.
+SampleData tone(std::string name, std::size_t frames, int sampleRate = kRate) {
+    return {std::move(name), sampleRate, 1, std::vector<std::int16_t>(frames, 8000)};
+}
+
+struct Stereo {
+    std::vector<float> samples; // left, right, left, right...
+
+    std::size_t frames() const { return samples.size() / 2; }
+    float left(std::size_t frame) const { return samples[2 * frame]; }
+    float right(std::size_t frame) const { return samples[2 * frame + 1]; }
+    float level(std::size_t frame) const {
+        return std::max(std::abs(left(frame)), std::abs(right(frame)));
+    }
+    bool isSilent() const {
+        return std::ranges::all_of(samples, [](float s) { return std::abs(s) < kSilence; });
+    }
+    // First and one-past-last audible frames; nullopt when all is silent.
+    std::optional<std::pair<std::size_t, std::size_t>> audible() const {
+        std::optional<std::pair<std::size_t, std::size_t>> span;
+        for (std::size_t f = 0; f < frames(); ++f) {
+            if (level(f) >= kSilence) {
+                span = {span ? span->first : f, f + 1};
+            }
+        }
+        return span;
+    }
+    // Mean absolute level of one channel over [from, to).
+    float meanLeft(std::size_t from, std::size_t to) const { return mean(from, to, 0); }
+    float meanRight(std::size_t from, std::size_t to) const { return mean(from, to, 1); }
+
+private:
+    float mean(std::size_t from, std::size_t to, std::size_t channel) const {
+        double sum = 0.0;
+        for (std::size_t f = from; f < to; ++f) {
+            sum += std::abs(samples[2 * f + channel]);
+        }
+        return static_cast<float>(sum / static_cast<double>(to - from));
+    }
+};
+
+// The game's layout: the listener pivot at (0, 0, 2) facing +Z with up +Y,
+// the object cues sound from at (-4.4, 2.7, 3.1), both directly in the scene.
+class LoopbackSound : public ::testing::Test {
+protected:
+    void SetUp() override {
+        listener.setPosition({0.0f, 0.0f, 2.0f});
+        title.setPosition({-4.4f, 2.7f, 3.1f});
+        ASSERT_TRUE(manager.activate(AudioDevice::openLoopback()));
+        manager.setListener(&listener);
+        manager.setWarningHandler([this](const std::string& text) { warnings.push_back(text); });
+    }
+
+    Stereo render(std::size_t frames) const {
+        Stereo out{std::vector<float>(frames * 2)};
+        manager.device().render(out.samples);
+        return out;
+    }
+
+    SoundEmitter& handMadeEmitter(const std::string& name, int frequency = -1) {
+        auto& emitter = static_cast<SoundEmitter&>(
+            title.addBehaviour(std::make_unique<SoundEmitter>(title, manager)));
+        emitter.source().soundLibrary = &library;
+        emitter.source().soundName = name;
+        emitter.source().frequency = frequency;
+        return emitter;
+    }
+
+    Pivot scene;
+    Pivot& listener = scene.addNew<Pivot>("listener");
+    Pivot& title = scene.addNew<Pivot>("title");
+    SoundLibrary library;
+    std::vector<std::string> warnings;
+    SoundManager manager;
+};
+
+TEST_F(LoopbackSound, OneCueIsOnePlaybackOfTheSampleStartingAtOnce) {
+    library.add(tone("click", 3000));
+    const SoundEmitter& emitter = manager.playOnce(title, library, "CLICK");
+    EXPECT_TRUE(emitter.isPlaying());
+    EXPECT_EQ(manager.liveSources(), 1u);
+
+    // No update has run yet: the cue started when it was asked for.
+    const Stereo out = render(5000);
+    const auto span = out.audible();
+    ASSERT_TRUE(span);
+    EXPECT_EQ(span->first, 0u);
+    EXPECT_EQ(span->second, 3000u);
+    EXPECT_NEAR(out.level(10), out.level(2990), 1e-6f) << "one steady playback";
+}
+
+TEST_F(LoopbackSound, PlaybackLengthFollowsTheSampleRateAndTheFrequency) {
+    struct Case {
+        int sampleRate;
+        int frequency;
+        std::size_t mixedFrames;
+    };
+    for (const Case c : {Case{kRate, -1, 2000}, Case{kRate / 2, -1, 4000},
+                         Case{kRate, 2 * kRate, 1000}, Case{kRate / 2, kRate, 2000}}) {
+        const std::string name =
+            "tone" + std::to_string(c.sampleRate) + "_" + std::to_string(c.frequency);
+        library.add(tone(name, 2000, c.sampleRate));
+        handMadeEmitter(name, c.frequency).setPlaying(true);
+        const auto span = render(6000).audible();
+        ASSERT_TRUE(span) << name;
+        EXPECT_EQ(span->first, 0u) << name;
+        EXPECT_NEAR(static_cast<double>(span->second), static_cast<double>(c.mixedFrames), 2.0)
+            << name;
+    }
+}
+
+TEST_F(LoopbackSound, CuesInConsecutiveUpdatesOverlapAndBothPlayInFull) {
+    constexpr std::size_t kLength = 8820; // 0.2 s
+    constexpr std::size_t kStep = 4851;   // 0.11 s, one update apart
+    library.add(tone("sound1", kLength));
+
+    manager.playOnce(title, library, "sound1");
+    const Stereo first = render(kStep);
+    manager.update(0.11);
+    manager.playOnce(title, library, "sound1");
+    const Stereo rest = render(2 * kLength);
+    EXPECT_EQ(manager.liveSources(), 2u);
+
+    Stereo all{first.samples};
+    all.samples.insert(all.samples.end(), rest.samples.begin(), rest.samples.end());
+    const auto span = all.audible();
+    ASSERT_TRUE(span);
+    EXPECT_EQ(span->first, 0u);
+    EXPECT_EQ(span->second, kStep + kLength);
+    const float single = all.meanRight(100, kStep - 100);
+    EXPECT_NEAR(all.meanRight(kStep + 100, kLength - 100), 2.0f * single, 0.01f * single);
+    EXPECT_NEAR(all.meanRight(kLength + 100, kStep + kLength - 100), single, 0.01f * single);
+}
+
+TEST_F(LoopbackSound, TitleIsHeardOnTheRightAtStartAndOnTheLeftAfterAHalfTurn) {
+    // Facing +Z with up +Y, the listener's right is at x up = -X, where the
+    // title stands.
+    library.add(tone("wins", 3 * kRate));
+    manager.playOnce(title, library, "wins");
+    const Stereo before = render(4096);
+    EXPECT_GT(before.meanRight(0, 4096), 4.0f * before.meanLeft(0, 4096));
+
+    listener.turn(180.0f);
+    manager.update(0.2);
+    const Stereo after = render(8192);
+    // Skip the short glide OpenAL makes between the old and the new gains.
+    EXPECT_GT(after.meanLeft(4096, 8192), 4.0f * after.meanRight(4096, 8192));
+}
+
+TEST_F(LoopbackSound, OriginsAreFollowedOnlyAtUpdatesAtMostTenTimesASecond) {
+    library.add(tone("wins", 3 * kRate));
+    manager.playOnce(title, library, "wins");
+    render(1024);
+    title.setPosition({4.4f, 2.7f, 3.1f}); // over to the listener's left
+
+    manager.update(0.05);
+    Stereo out = render(4096);
+    EXPECT_GT(out.meanRight(2048, 4096), out.meanLeft(2048, 4096)) << "not refreshed yet";
+
+    manager.update(0.06); // 0.11 s since the last update
+    out = render(4096);
+    EXPECT_GT(out.meanLeft(2048, 4096), out.meanRight(2048, 4096)) << "refreshed";
+}
+
+TEST_F(LoopbackSound, FinishedCueIsFreedWithItsEmitterAtTheUpdateAfterItsEnd) {
+    library.add(tone("sound2", 1000));
+    manager.playOnce(title, library, "sound2");
+    EXPECT_EQ(title.behaviours().size(), 1u);
+    EXPECT_EQ(manager.liveEmitters(), 1u);
+    EXPECT_EQ(manager.liveBuffers(), 1u);
+
+    manager.update(0.11); // still sounding: nothing is freed
+    EXPECT_EQ(manager.liveSources(), 1u);
+    render(2000);
+    EXPECT_EQ(manager.liveSources(), 1u) << "freed only by an update";
+
+    manager.update(0.11);
+    EXPECT_EQ(manager.liveSources(), 0u);
+    EXPECT_EQ(manager.liveBuffers(), 0u);
+    EXPECT_EQ(manager.liveEmitters(), 0u);
+    EXPECT_TRUE(title.behaviours().empty());
+}
+
+TEST_F(LoopbackSound, EmitterSetUpByHandStaysAndReadsStoppedAfterItsEnd) {
+    library.add(tone("sound2", 1000));
+    SoundEmitter& emitter = handMadeEmitter("sound2");
+    emitter.setPlaying(true);
+    render(2000);
+    manager.update(0.11);
+    EXPECT_EQ(manager.liveSources(), 0u);
+    EXPECT_FALSE(emitter.isPlaying());
+    ASSERT_EQ(title.behaviours().size(), 1u);
+
+    emitter.setPlaying(true); // and it can play again
+    EXPECT_TRUE(emitter.isPlaying());
+    EXPECT_EQ(render(2000).audible()->second, 1000u);
+}
+
+TEST_F(LoopbackSound, StoppingOrDestroyingAPlayingEmitterSilencesAndFreesItsPlayback) {
+    library.add(tone("long", 3 * kRate));
+    SoundEmitter& stopped = handMadeEmitter("long");
+    stopped.setPlaying(true);
+    stopped.setPlaying(false);
+    EXPECT_FALSE(stopped.isPlaying());
+    EXPECT_EQ(manager.liveSources(), 0u);
+
+    title.removeBehaviour(manager.playOnce(title, library, "long"));
+    EXPECT_EQ(manager.liveSources(), 0u);
+    EXPECT_EQ(manager.liveEmitters(), 1u);
+    EXPECT_TRUE(render(1024).isSilent());
+    manager.update(0.11);
+    EXPECT_EQ(title.behaviours().size(), 1u) << "only the hand-made emitter is left";
+}
+
+TEST_F(LoopbackSound, UnknownNamePlaysNothingAndIsReleasedAtTheNextUpdate) {
+    library.add(tone("sound1", 1000));
+    const SoundEmitter& emitter = manager.playOnce(title, library, "sound3");
+    EXPECT_TRUE(emitter.isPlaying()) << "the manager holds the request until the next update";
+    EXPECT_EQ(manager.liveSources(), 0u);
+    EXPECT_TRUE(render(2000).isSilent());
+
+    manager.update(0.11);
+    EXPECT_EQ(manager.liveEmitters(), 0u);
+    EXPECT_TRUE(title.behaviours().empty());
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(LoopbackSound, RequestsBeyondMaxChannelsOfOneSampleAreDropped) {
+    manager.setMaxChannels(2);
+    library.add(tone("sound1", 1000));
+    library.add(tone("wins", 1000));
+    for (int i = 0; i < 3; ++i) {
+        manager.playOnce(title, library, "sound1");
+    }
+    manager.playOnce(title, library, "wins"); // another sample has channels of its own
+    EXPECT_EQ(manager.liveSources(), 3u);
+    const Stereo out = render(2000);
+    EXPECT_EQ(out.audible()->second, 1000u);
+
+    manager.update(0.11);
+    EXPECT_EQ(manager.liveEmitters(), 0u);
+    manager.playOnce(title, library, "sound1"); // the finished ones no longer count
+    EXPECT_EQ(manager.liveSources(), 1u);
+}
+
+TEST_F(LoopbackSound, RefusedSampleDataRaisesTheOpenAlErrorCode) {
+    struct Case {
+        SampleData sample;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"norate", 0, 1, std::vector<std::int16_t>(100, 1)},
+         "OpenAL Error 40963"}, // AL_INVALID_VALUE
+        {{"threechannels", kRate, 3, std::vector<std::int16_t>(300, 1)},
+         "OpenAL Error 40962"}, // AL_INVALID_ENUM
+    };
+    for (const Case& c : cases) {
+        library.add(c.sample);
+        try {
+            manager.playOnce(title, library, c.sample.name);
+            ADD_FAILURE() << c.sample.name << " was accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), c.message) << c.sample.name;
+        }
+        EXPECT_EQ(manager.liveBuffers(), 0u) << c.sample.name;
+        manager.update(0.11);
+        EXPECT_EQ(manager.liveEmitters(), 0u) << c.sample.name << " left behind";
+    }
+}
+
+TEST_F(LoopbackSound, TenThousandCuesLeaveNothingBehind) {
+    library.add(tone("click", 64));
+    std::size_t most = 0;
+    for (int i = 0; i < 10000; ++i) {
+        manager.playOnce(title, library, "click");
+        render(128);
+        manager.update(0.11);
+        most = std::max({most, manager.liveSources(), manager.liveBuffers(), manager.liveEmitters(),
+                         title.behaviours().size()});
+    }
+    EXPECT_LE(most, 1u);
+    EXPECT_EQ(manager.liveEmitters(), 0u);
+    EXPECT_TRUE(title.behaviours().empty());
+}
+
+TEST(InactiveSoundManager, CueAsksForTheMessageBoxAndPlaysNothing) {
+    SoundManager manager;
+    std::vector<std::string> warnings;
+    manager.setWarningHandler([&warnings](const std::string& text) { warnings.push_back(text); });
+    EXPECT_FALSE(manager.activate(AudioDevice())) << "no device: stays inactive";
+    EXPECT_TRUE(warnings.empty()) << "and says nothing about it";
+
+    SoundLibrary library;
+    library.add(tone("sound1", 1000));
+    Pivot title;
+    manager.playOnce(title, library, "sound1");
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], "No Active Sound Manager.\nMake sure manager is created before emitter");
+    EXPECT_EQ(manager.liveSources(), 0u);
+    EXPECT_EQ(title.behaviours().size(), 1u) << "the emitter is added all the same";
+
+    manager.update(0.11);
+    EXPECT_TRUE(title.behaviours().empty());
+}
+
+TEST(SoundEmitter, OutlivingItsManagerRefusesToPlay) {
+    Pivot title;
+    auto manager = std::make_unique<SoundManager>();
+    auto& emitter = static_cast<SoundEmitter&>(
+        title.addBehaviour(std::make_unique<SoundEmitter>(title, *manager)));
+    manager.reset();
+    EXPECT_THROW(emitter.setPlaying(true), std::logic_error);
+}
+
+} // namespace
