@@ -1,0 +1,105 @@
+#include "engine/render/GeometryCache.h"
+
+#include "engine/render/ShapeMeshes.h"
+
+#include <algorithm>
+
+namespace engine {
+
+GeometryCache::GeometryCache(QOpenGLFunctions_3_3_Core& gl) : m_gl(gl) {}
+
+GeometryCache::~GeometryCache() = default;
+
+void GeometryCache::clear() {
+    m_shapes.clear();
+    m_texts.clear();
+    m_fonts.clear();
+}
+
+const GpuMesh* GeometryCache::meshFor(const SceneObject& object) {
+    switch (object.kind()) {
+    case ObjectKind::Box: {
+        const QVector3D& size = static_cast<const Box&>(object).cubeSize;
+        return &shapeMesh({ObjectKind::Box, {size.x(), size.y(), size.z(), 0.0f, 0.0f}});
+    }
+    case ObjectKind::Cylinder: {
+        const auto& cylinder = static_cast<const Cylinder&>(object);
+        return &shapeMesh(
+            {ObjectKind::Cylinder,
+             {cylinder.height, cylinder.bottomRadius, cylinder.topRadius,
+              static_cast<float>(cylinder.slices), static_cast<float>(cylinder.stacks)}});
+    }
+    case ObjectKind::Plane: {
+        const auto& plane = static_cast<const Plane&>(object);
+        return &shapeMesh({ObjectKind::Plane, {plane.width, plane.height, 0.0f, 0.0f, 0.0f}});
+    }
+    case ObjectKind::SpaceText:
+        return &textMesh(static_cast<const SpaceText&>(object));
+    case ObjectKind::Pivot:
+    case ObjectKind::Light:
+    case ObjectKind::Camera:
+    case ObjectKind::SkyBox:
+    case ObjectKind::Mirror:
+        break;
+    }
+    return nullptr;
+}
+
+const GpuMesh& GeometryCache::shapeMesh(const ShapeKey& key) {
+    const auto found =
+        std::ranges::find_if(m_shapes, [&key](const Shape& shape) { return shape.key == key; });
+    if (found != m_shapes.end()) {
+        return *found->mesh;
+    }
+    const auto& v = key.values;
+    switch (key.kind) {
+    case ObjectKind::Box:
+        buildBoxMesh({v[0], v[1], v[2]}, m_scratch);
+        break;
+    case ObjectKind::Cylinder:
+        buildCylinderMesh({v[0], v[1], v[2], static_cast<int>(v[3]), static_cast<int>(v[4])},
+                          m_scratch);
+        break;
+    default:
+        buildPlaneMesh(v[0], v[1], m_scratch);
+        break;
+    }
+    auto mesh = std::make_unique<GpuMesh>(m_gl);
+    mesh->upload(m_scratch);
+    m_shapes.push_back({key, std::move(mesh)});
+    return *m_shapes.back().mesh;
+}
+
+const GpuMesh& GeometryCache::textMesh(const SpaceText& text) {
+    Text& cached = m_texts[&text];
+    const TextLayout layout{text.extrusion, text.aspectRatio, text.centred};
+    const bool stale = !cached.built || cached.revision != text.revision() ||
+                       cached.layout.extrusion != layout.extrusion ||
+                       cached.layout.aspectRatio != layout.aspectRatio ||
+                       cached.layout.centreHorizontally != layout.centreHorizontally ||
+                       cached.fontFamily != text.fontFamily;
+    if (stale) {
+        font(text.fontFamily).build(text.text(), layout, cached.mesh);
+        if (!cached.gpu) {
+            cached.gpu = std::make_unique<GpuMesh>(m_gl);
+        }
+        cached.gpu->upload(cached.mesh);
+        cached.built = true;
+        cached.revision = text.revision();
+        cached.layout = layout;
+        cached.fontFamily = text.fontFamily;
+    }
+    return *cached.gpu;
+}
+
+TextMeshBuilder& GeometryCache::font(const std::string& family) {
+    const auto found = std::ranges::find_if(
+        m_fonts, [&family](const Font& font) { return font.family == family; });
+    if (found != m_fonts.end()) {
+        return *found->builder;
+    }
+    m_fonts.push_back({family, std::make_unique<TextMeshBuilder>(family)});
+    return *m_fonts.back().builder;
+}
+
+} // namespace engine

@@ -1,0 +1,73 @@
+// GPU meshes of the scene's drawable objects, built once and reused.
+//
+// Solid shapes are kept by their shape settings, so that objects of the same
+// shape (the nine reels, say) share one mesh and a changed setting gets a new
+// one. A 3D text keeps its own mesh, rebuilt only when its text revision or
+// layout changes, into the same CPU and GPU storage, which grows only when a
+// longer text needs it. Text fonts are opened once per family.
+//
+// Texts are known by their address: the cache must not outlive a text it
+// has drawn unless that address is never reused (clear() forgets them all).
+// Build, use and destroy it with the same OpenGL context current.
+#pragma once
+
+#include "engine/core/SceneObjects.h"
+#include "engine/render/GpuMesh.h"
+#include "engine/text/TextMeshBuilder.h"
+
+#include <QOpenGLFunctions_3_3_Core>
+#include <array>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class GeometryCache {
+public:
+    explicit GeometryCache(QOpenGLFunctions_3_3_Core& gl);
+    ~GeometryCache();
+
+    // The mesh to draw for the object; nullptr for kinds that draw nothing
+    // themselves (pivots, lights, cameras, sky boxes, mirrors). Throws
+    // std::runtime_error when a text's font cannot be opened.
+    const GpuMesh* meshFor(const SceneObject& object);
+
+    void clear();
+
+private:
+    struct ShapeKey {
+        ObjectKind kind;
+        std::array<float, 5> values;
+        bool operator==(const ShapeKey&) const = default;
+    };
+    struct Shape {
+        ShapeKey key;
+        std::unique_ptr<GpuMesh> mesh;
+    };
+    struct Text {
+        bool built = false;
+        std::uint64_t revision = 0;
+        TextLayout layout;
+        std::string fontFamily;
+        Mesh mesh;
+        std::unique_ptr<GpuMesh> gpu;
+    };
+    struct Font {
+        std::string family;
+        std::unique_ptr<TextMeshBuilder> builder;
+    };
+
+    const GpuMesh& shapeMesh(const ShapeKey& key);
+    const GpuMesh& textMesh(const SpaceText& text);
+    TextMeshBuilder& font(const std::string& family);
+
+    QOpenGLFunctions_3_3_Core& m_gl;
+    std::vector<Shape> m_shapes; // few distinct shapes: a linear search is quickest
+    std::unordered_map<const SpaceText*, Text> m_texts;
+    std::vector<Font> m_fonts;
+    Mesh m_scratch;
+};
+
+} // namespace engine

@@ -1,0 +1,30 @@
+// Talking to OpenGL 3.3 core safely: the functions of the current context,
+// error checks and shader programs that fail loudly.
+//
+// Every failure throws std::runtime_error with a message naming what failed
+// (and the driver's log for shaders), so that a broken platform is reported,
+// never drawn wrong in silence.
+#pragma once
+
+#include <QOpenGLFunctions_3_3_Core>
+#include <QOpenGLShaderProgram>
+#include <memory>
+#include <string_view>
+
+namespace engine {
+
+// The OpenGL 3.3 core functions of the context current on this thread.
+// Throws when no context is current or it cannot do OpenGL 3.3 core.
+QOpenGLFunctions_3_3_Core& currentGlFunctions(std::string_view who);
+
+// Throws when OpenGL has recorded errors, naming them and the stage.
+void throwIfGlError(QOpenGLFunctions_3_3_Core& gl, std::string_view stage);
+
+// Compiles and links a program from GLSL 3.30 sources; throws with the log.
+std::unique_ptr<QOpenGLShaderProgram>
+buildShaderProgram(std::string_view name, const char* vertexSource, const char* fragmentSource);
+
+// A uniform's location; throws when the linked program lacks it.
+int uniformLocation(QOpenGLShaderProgram& program, const char* name);
+
+} // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/render/GpuMesh.h"
+
+#include <cstddef>
+#include <limits>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+int byteSize(std::size_t count, std::size_t elementSize) {
+    if (count > static_cast<std::size_t>(std::numeric_limits<int>::max()) / elementSize) {
+        throw std::runtime_error("mesh upload: the mesh is too large for one GPU buffer");
+    }
+    return static_cast<int>(count * elementSize);
+}
+
+// Writes data into buffer, growing it (to the exact size) only when it is too small.
+void fill(QOpenGLBuffer& buffer, const void* data, int bytes, int& capacity) {
+    if (bytes > capacity) {
+        buffer.allocate(data, bytes);
+        capacity = bytes;
+    } else if (bytes > 0) {
+        buffer.write(0, data, bytes);
+    }
+}
+
+} // namespace
+
+GpuMesh::GpuMesh(QOpenGLFunctions_3_3_Core& gl) : m_gl(gl) {
+    if (!m_vertexArray.create() || !m_vertices.create() || !m_indices.create()) {
+        throw std::runtime_error("mesh upload: could not create OpenGL buffers");
+    }
+    m_vertices.setUsagePattern(QOpenGLBuffer::StaticDraw);
+    m_indices.setUsagePattern(QOpenGLBuffer::StaticDraw);
+
+    // The index buffer binding is part of the vertex array's state.
+    const QOpenGLVertexArrayObject::Binder bound(&m_vertexArray);
+    m_vertices.bind();
+    m_indices.bind();
+    constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    m_gl.glEnableVertexAttribArray(kPositionLocation);
+    m_gl.glVertexAttribPointer(kPositionLocation, 3, GL_FLOAT, GL_FALSE, stride,
+                               reinterpret_cast<const void*>(offsetof(Vertex, position)));
+    m_gl.glEnableVertexAttribArray(kNormalLocation);
+    m_gl.glVertexAttribPointer(kNormalLocation, 3, GL_FLOAT, GL_FALSE, stride,
+                               reinterpret_cast<const void*>(offsetof(Vertex, normal)));
+    m_gl.glEnableVertexAttribArray(kTexCoordLocation);
+    m_gl.glVertexAttribPointer(kTexCoordLocation, 2, GL_FLOAT, GL_FALSE, stride,
+                               reinterpret_cast<const void*>(offsetof(Vertex, texCoord)));
+}
+
+void GpuMesh::upload(const Mesh& mesh) {
+    const int vertexBytes = byteSize(mesh.vertices.size(), sizeof(Vertex));
+    const int indexBytes = byteSize(mesh.indices.size(), sizeof(std::uint32_t));
+    m_vertices.bind();
+    fill(m_vertices, mesh.vertices.data(), vertexBytes, m_vertexCapacityBytes);
+    m_vertices.release();
+    // Binding an index buffer outside a vertex array would rebind whichever array is current.
+    const QOpenGLVertexArrayObject::Binder bound(&m_vertexArray);
+    m_indices.bind();
+    fill(m_indices, mesh.indices.data(), indexBytes, m_indexCapacityBytes);
+    m_indexCount = static_cast<int>(mesh.indices.size());
+}
+
+void GpuMesh::drawRange(int firstIndex, int indexCount) const {
+    if (indexCount <= 0) {
+        return;
+    }
+    m_vertexArray.bind();
+    m_gl.glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
+                        reinterpret_cast<const void*>(static_cast<std::size_t>(firstIndex) *
+                                                      sizeof(std::uint32_t)));
+    m_vertexArray.release();
+}
+
+} // namespace engine

@@ -1,0 +1,281 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/SceneObjects.h"
+#include "engine/fire/FireFX.h"
+#include "engine/render/FirePainter.h"
+#include "engine/render/GeometryCache.h"
+#include "engine/render/GlSupport.h"
+#include "engine/render/SkyBoxPainter.h"
+#include "engine/render/SurfaceProgram.h"
+#include "engine/render/TextureCache.h"
+
+#include <QOpenGLContext>
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+// Room for this many sky boxes and held-back objects before the first frame;
+// prepare() sizes the latter for the tree it is given.
+constexpr std::size_t kInitialSkyBoxes = 4;
+constexpr std::size_t kInitialHeldBack = 64;
+
+float determinant3(const QMatrix4x4& m) {
+    return m(0, 0) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1)) -
+           m(0, 1) * (m(1, 0) * m(2, 2) - m(1, 2) * m(2, 0)) +
+           m(0, 2) * (m(1, 0) * m(2, 1) - m(1, 1) * m(2, 0));
+}
+
+std::size_t countObjects(const SceneObject& object) {
+    std::size_t count = 1;
+    for (const auto& child : object.children()) {
+        count += countObjects(*child);
+    }
+    return count;
+}
+
+} // namespace
+
+// Everything that lives with the context, and the state of the frame being drawn.
+class Renderer::Frame {
+public:
+    Frame(QOpenGLContext& context, QOpenGLFunctions_3_3_Core& gl)
+        : m_context(context), m_gl(gl), m_geometry(gl), m_sky(gl), m_fire(gl) {
+        m_skyBoxes.reserve(kInitialSkyBoxes);
+        m_heldBack.reserve(kInitialHeldBack);
+    }
+
+    void prepare(const SceneObject& object) {
+        m_geometry.meshFor(object);
+        const MaterialProperties& material = object.material().effective();
+        if (material.isTextured()) {
+            m_textures.texture(*material.picture);
+        }
+        if (object.kind() == ObjectKind::SkyBox) {
+            m_sky.prepare(static_cast<const SkyBox&>(object), m_textures);
+        }
+        if (const FireFXManager* const fire = object.fireEffect()) {
+            m_fire.prepare(*fire);
+        }
+        for (const auto& child : object.children()) {
+            prepare(*child);
+        }
+    }
+
+    void reserveHeldBack(std::size_t objects) { m_heldBack.reserve(objects); }
+
+    // Throws unless the context of initialize() is current.
+    QOpenGLFunctions_3_3_Core& gl(const char* who) const {
+        if (QOpenGLContext::currentContext() != &m_context) {
+            throw std::logic_error(std::string(who) +
+                                   ": the renderer's OpenGL context is not current");
+        }
+        return m_gl;
+    }
+
+    void render(const SceneObject& root, const Camera& camera, const ViewSettings& settings,
+                QSize size, qreal devicePixelRatio) {
+        const QVector4D& background = settings.backgroundColor;
+        m_gl.glViewport(0, 0, qRound(size.width() * devicePixelRatio),
+                        qRound(size.height() * devicePixelRatio));
+        m_gl.glDepthMask(GL_TRUE);
+        m_gl.glClearColor(background.x(), background.y(), background.z(), background.w());
+        m_gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (size.width() <= 0 || size.height() <= 0 || !root.isVisible()) {
+            return;
+        }
+
+        const auto width = static_cast<float>(size.width());
+        const auto height = static_cast<float>(size.height());
+        m_projection = camera.projectionMatrix(width, height);
+        m_view = camera.viewMatrix();
+        m_eye = camera.absolutePosition();
+        const float skyScale = 0.5f * (camera.nearPlane(width, height) + camera.depthOfView);
+
+        m_lights.clear();
+        m_skyBoxes.clear();
+        const QMatrix4x4 rootMatrix = root.absoluteMatrix();
+        scan(root, rootMatrix, true);
+
+        m_surface.bind();
+        m_surface.setProjection(m_projection);
+        m_surface.setLighting(settings.ambientColor, m_lights);
+        for (const PlacedObject& sky : m_skyBoxes) {
+            m_sky.draw(static_cast<const SkyBox&>(*sky.object), sky.matrix, m_eye, skyScale, m_view,
+                       m_surface, m_textures);
+        }
+
+        m_gl.glEnable(GL_DEPTH_TEST);
+        m_gl.glDepthFunc(GL_LEQUAL);
+        m_gl.glDepthMask(GL_TRUE);
+        m_gl.glEnable(GL_CULL_FACE);
+        m_gl.glCullFace(GL_BACK);
+        m_gl.glDisable(GL_BLEND);
+        drawSubtree(root, rootMatrix);
+
+        m_surface.release();
+        m_gl.glDisable(GL_BLEND);
+        m_gl.glDepthMask(GL_TRUE);
+        m_gl.glFrontFace(GL_CCW);
+    }
+
+private:
+    struct PlacedObject {
+        const SceneObject* object;
+        QMatrix4x4 matrix; // the object's frame in the scene
+        float distanceSquared = 0.0f;
+    };
+
+    // Gathers the shining lights of the whole tree and the visible sky boxes.
+    void scan(const SceneObject& object, const QMatrix4x4& matrix, bool visible) {
+        visible = visible && object.isVisible();
+        if (object.kind() == ObjectKind::Light) {
+            const auto& light = static_cast<const LightSource&>(object);
+            if (light.shining) {
+                m_lights.add(eyeLight(light, matrix, m_view));
+            }
+        } else if (object.kind() == ObjectKind::SkyBox && visible) {
+            m_skyBoxes.push_back({&object, matrix});
+        }
+        for (const auto& child : object.children()) {
+            scan(*child, matrix * child->localMatrix(), visible);
+        }
+    }
+
+    // Draws a visible object and its visible children.
+    void drawSubtree(const SceneObject& object, const QMatrix4x4& matrix) {
+        drawObject(object, matrix);
+
+        // Blending children wait for their opaque siblings. They are stacked
+        // above the held-back objects of the levels up the tree and taken
+        // off again before returning.
+        const std::size_t firstHeld = m_heldBack.size();
+        for (const auto& child : object.children()) {
+            if (!child->isVisible()) {
+                continue;
+            }
+            const QMatrix4x4 childMatrix = matrix * child->localMatrix();
+            if (child->material().effective().blends()) {
+                const QVector3D offset = childMatrix.map(QVector3D()) - m_eye;
+                m_heldBack.push_back({child.get(), childMatrix, offset.lengthSquared()});
+            } else {
+                drawSubtree(*child, childMatrix);
+            }
+        }
+        const std::size_t endHeld = m_heldBack.size();
+        std::sort(m_heldBack.begin() + static_cast<std::ptrdiff_t>(firstHeld), m_heldBack.end(),
+                  [](const PlacedObject& a, const PlacedObject& b) {
+                      return a.distanceSquared > b.distanceSquared;
+                  });
+        for (std::size_t i = firstHeld; i < endHeld; ++i) {
+            const PlacedObject held = m_heldBack[i]; // the stack may move while drawing
+            drawSubtree(*held.object, held.matrix);
+        }
+        m_heldBack.resize(firstHeld);
+    }
+
+    void drawObject(const SceneObject& object, const QMatrix4x4& matrix) {
+        if (const GpuMesh* const mesh = m_geometry.meshFor(object)) {
+            drawSurface(object.material().effective(), *mesh, matrix);
+        }
+        if (const FireFXManager* const fire = object.fireEffect()) {
+            m_fire.draw(*fire, m_view, m_projection);
+            // Back to the surfaces' state.
+            m_gl.glDepthMask(GL_TRUE);
+            m_gl.glEnable(GL_CULL_FACE);
+            m_gl.glDisable(GL_BLEND);
+            m_surface.bind();
+        }
+    }
+
+    void drawSurface(const MaterialProperties& material, const GpuMesh& mesh,
+                     const QMatrix4x4& matrix) {
+        if (material.blends()) {
+            m_gl.glEnable(GL_BLEND);
+            m_gl.glBlendFunc(GL_SRC_ALPHA, material.blending == Blending::Additive
+                                               ? GL_ONE
+                                               : GL_ONE_MINUS_SRC_ALPHA);
+        } else {
+            m_gl.glDisable(GL_BLEND);
+        }
+        // A mirroring frame turns the winding of every triangle around.
+        m_gl.glFrontFace(determinant3(matrix) < 0.0f ? GL_CW : GL_CCW);
+        const bool textured = material.isTextured();
+        if (textured) {
+            m_textures.texture(*material.picture).bind(SurfaceProgram::kTextureUnit);
+        }
+        m_surface.setModelView(m_view * matrix);
+        m_surface.setMaterial(material, true, textured);
+        mesh.draw();
+    }
+
+    QOpenGLContext& m_context;
+    QOpenGLFunctions_3_3_Core& m_gl;
+    SurfaceProgram m_surface;
+    TextureCache m_textures;
+    GeometryCache m_geometry;
+    SkyBoxPainter m_sky;
+    FirePainter m_fire;
+
+    QMatrix4x4 m_projection;
+    QMatrix4x4 m_view;
+    QVector3D m_eye;
+    LightSet m_lights;
+    std::vector<PlacedObject> m_skyBoxes;
+    std::vector<PlacedObject> m_heldBack;
+};
+
+Renderer::Renderer() = default;
+
+Renderer::~Renderer() {
+    if (!m_frame) {
+        return;
+    }
+    if (QOpenGLContext::currentContext()) {
+        release();
+    } else {
+        // Without a context its OpenGL objects cannot be freed; leaving them
+        // (and their wrappers) behind is better than calling into no context.
+        static_cast<void>(m_frame.release());
+    }
+}
+
+void Renderer::initialize() {
+    if (m_frame) {
+        throw std::logic_error("Renderer::initialize: already initialized; release() first");
+    }
+    QOpenGLFunctions_3_3_Core& gl = currentGlFunctions("renderer");
+    auto frame = std::make_unique<Frame>(*QOpenGLContext::currentContext(), gl);
+    throwIfGlError(gl, "renderer set-up");
+    m_frame = std::move(frame);
+}
+
+void Renderer::prepare(const SceneObject& root) {
+    if (!m_frame) {
+        throw std::logic_error("Renderer::prepare: initialize() has not been called");
+    }
+    QOpenGLFunctions_3_3_Core& gl = m_frame->gl("Renderer::prepare");
+    m_frame->prepare(root);
+    m_frame->reserveHeldBack(countObjects(root));
+    throwIfGlError(gl, "scene upload");
+}
+
+void Renderer::render(const SceneObject& root, const Camera& camera, const ViewSettings& view,
+                      QSize viewSizeInDeviceIndependentPixels, qreal devicePixelRatio) {
+    if (!m_frame) {
+        throw std::logic_error("Renderer::render: initialize() has not been called");
+    }
+    QOpenGLFunctions_3_3_Core& gl = m_frame->gl("Renderer::render");
+    m_frame->render(root, camera, view, viewSizeInDeviceIndependentPixels, devicePixelRatio);
+    throwIfGlError(gl, "drawing a frame");
+}
+
+void Renderer::release() {
+    m_frame.reset();
+}
+
+} // namespace engine

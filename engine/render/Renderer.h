@@ -1,0 +1,78 @@
+// Draws a scene tree through a camera with OpenGL 3.3 core.
+//
+// All of the renderer's OpenGL resources (shader programs, vertex and index
+// buffers, textures) live inside it and are made and freed with a context
+// current: initialize() and release(), called with the same context current
+// as every prepare() and render() in between. The constructor and destructor
+// touch no OpenGL; release before the context goes away (a renderer destroyed
+// unreleased frees its resources if some context is current, else leaves them).
+//
+// A frame: clear to the background colour; draw the visible sky boxes first;
+// then the visible tree in order. A hidden object hides everything beneath
+// it; a child whose material blends is held back and drawn after its opaque
+// siblings, farthest from the camera first. Pivots, lights, cameras and
+// mirrors draw nothing themselves. Surfaces are depth tested, back faces are
+// culled, and lighting follows the fixed-function model with the view's
+// global ambient and up to 8 shining lights of the tree (see
+// SurfaceProgram.h); textured surfaces show their picture unshaded. A fire
+// carried by an object is drawn where that object is drawn.
+//
+// Meshes and textures are built on first sight (or in prepare()) and reused;
+// once every object has been seen, a frame allocates nothing. Objects and
+// pictures are known by their address while the renderer holds them.
+#pragma once
+
+#include "engine/core/Camera.h"
+#include "engine/core/SceneObject.h"
+
+#include <QSize>
+#include <QVector4D>
+#include <memory>
+
+namespace engine {
+
+struct ViewSettings {
+    QVector4D backgroundColor{0.502f, 0.502f, 0.502f, 1.0f};
+    QVector4D ambientColor{1.0f, 1.0f, 1.0f, 1.0f}; // the lighting model's global ambient
+};
+
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Builds shaders and state in the current context. Throws
+    // std::runtime_error when no context is current, it cannot do OpenGL 3.3
+    // core, or a shader fails (with the driver's log); std::logic_error when
+    // already initialized.
+    void initialize();
+    bool isInitialized() const { return m_frame != nullptr; }
+
+    // Optional warm-up: uploads the mesh and picture of every object beneath
+    // root (hidden ones too) and sizes the frame's scratch space, so that the
+    // first frames allocate nothing either. Same errors as render().
+    void prepare(const SceneObject& root);
+
+    // Draws root's tree through the camera into the framebuffer bound now.
+    // The lens is computed for the view's size in device-independent pixels;
+    // the viewport covers size * devicePixelRatio device pixels, so a
+    // high-DPI screen shows the same picture, sharper. Throws
+    // std::runtime_error on an OpenGL error (or a text whose font cannot be
+    // opened), std::logic_error when not initialized or when another context
+    // is current.
+    void render(const SceneObject& root, const Camera& camera, const ViewSettings& view,
+                QSize viewSizeInDeviceIndependentPixels, qreal devicePixelRatio);
+
+    // Frees every OpenGL resource; the context of initialize() must be
+    // current. Afterwards initialize() may be called again (in a new context,
+    // say, after the old one was lost). Does nothing when not initialized.
+    void release();
+
+private:
+    class Frame;
+    std::unique_ptr<Frame> m_frame;
+};
+
+} // namespace engine

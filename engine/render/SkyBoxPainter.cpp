@@ -1,0 +1,127 @@
+#include "engine/render/SkyBoxPainter.h"
+
+#include <array>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+constexpr float kFaceTexMin = 0.002f;
+constexpr float kFaceTexMax = 0.998f;
+constexpr int kIndicesPerFace = 6;
+constexpr int kCloudFace = 6;
+
+// The faces in mesh order, each as its material name in the sky box.
+constexpr std::array<const std::string SkyBox::*, 6> kFaceNames = {
+    &SkyBox::matNameFront, &SkyBox::matNameBack, &SkyBox::matNameLeft,
+    &SkyBox::matNameRight, &SkyBox::matNameTop,  &SkyBox::matNameBottom};
+
+void appendFace(const QVector3D& centre, const QVector3D& right, const QVector3D& up, float texMin,
+                float texMax, Mesh& out) {
+    const auto base = static_cast<std::uint32_t>(out.vertices.size());
+    const QVector3D normal = QVector3D::crossProduct(right, up); // unused: the sky is unlit
+    out.vertices.push_back({centre - right - up, normal, {texMin, texMin}});
+    out.vertices.push_back({centre + right - up, normal, {texMax, texMin}});
+    out.vertices.push_back({centre + right + up, normal, {texMax, texMax}});
+    out.vertices.push_back({centre - right + up, normal, {texMin, texMax}});
+    for (const std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) {
+        out.indices.push_back(base + i);
+    }
+}
+
+Mesh skyMesh() {
+    const QVector3D x(1.0f, 0.0f, 0.0f);
+    const QVector3D y(0.0f, 1.0f, 0.0f);
+    const QVector3D z(0.0f, 0.0f, 1.0f);
+    Mesh mesh;
+    // Centre, then the picture's right and up as seen from inside.
+    appendFace(-z, x, y, kFaceTexMin, kFaceTexMax, mesh);  // front
+    appendFace(z, -x, y, kFaceTexMin, kFaceTexMax, mesh);  // back
+    appendFace(-x, -z, y, kFaceTexMin, kFaceTexMax, mesh); // left
+    appendFace(x, z, y, kFaceTexMin, kFaceTexMax, mesh);   // right
+    appendFace(y, x, z, kFaceTexMin, kFaceTexMax, mesh);   // top
+    appendFace(-y, x, -z, kFaceTexMin, kFaceTexMax, mesh); // bottom
+    appendFace({}, x, z, 0.0f, 1.0f, mesh);                // clouds, unit half-size at y = 0
+    return mesh;
+}
+
+const MaterialProperties* findMaterial(const SkyBox& sky, const std::string& name) {
+    if (name.empty() || !sky.materialLibrary) {
+        return nullptr;
+    }
+    const LibraryMaterial* const item = sky.materialLibrary->find(name);
+    return item ? &item->properties : nullptr;
+}
+
+} // namespace
+
+SkyBoxPainter::SkyBoxPainter(QOpenGLFunctions_3_3_Core& gl) : m_gl(gl), m_mesh(gl) {
+    m_mesh.upload(skyMesh());
+}
+
+void SkyBoxPainter::prepare(const SkyBox& sky, TextureCache& textures) {
+    for (const auto name : kFaceNames) {
+        if (const MaterialProperties* const material = findMaterial(sky, sky.*name);
+            material && material->isTextured()) {
+            textures.texture(*material->picture);
+        }
+    }
+    if (const MaterialProperties* const clouds = findMaterial(sky, sky.matNameClouds);
+        clouds && clouds->isTextured()) {
+        textures.texture(*clouds->picture);
+    }
+}
+
+void SkyBoxPainter::draw(const SkyBox& sky, const QMatrix4x4& absoluteMatrix,
+                         const QVector3D& cameraPosition, float scale, const QMatrix4x4& view,
+                         SurfaceProgram& program, TextureCache& textures) {
+    m_gl.glDisable(GL_DEPTH_TEST);
+    m_gl.glDepthMask(GL_FALSE);
+    m_gl.glDisable(GL_CULL_FACE);
+
+    // The sky box's own axes, without its scale or place.
+    const QVector3D direction = absoluteMatrix.mapVector({0.0f, 0.0f, 1.0f}).normalized();
+    const QVector3D up = absoluteMatrix.mapVector({0.0f, 1.0f, 0.0f}).normalized();
+    const QVector3D right = QVector3D::crossProduct(up, direction);
+    QMatrix4x4 frame(right.x(), up.x(), direction.x(), cameraPosition.x(), //
+                     right.y(), up.y(), direction.y(), cameraPosition.y(), //
+                     right.z(), up.z(), direction.z(), cameraPosition.z(), //
+                     0.0f, 0.0f, 0.0f, 1.0f);
+    frame.scale(scale);
+
+    const auto drawPart = [&](const MaterialProperties& material, const QMatrix4x4& model,
+                              int part) {
+        const bool textured = material.isTextured();
+        if (textured) {
+            textures.texture(*material.picture).bind(SurfaceProgram::kTextureUnit);
+        }
+        if (material.blends()) {
+            m_gl.glEnable(GL_BLEND);
+            m_gl.glBlendFunc(GL_SRC_ALPHA, material.blending == Blending::Additive
+                                               ? GL_ONE
+                                               : GL_ONE_MINUS_SRC_ALPHA);
+        } else {
+            m_gl.glDisable(GL_BLEND);
+        }
+        program.setModelView(view * model);
+        program.setMaterial(material, false, textured);
+        m_mesh.drawRange(part * kIndicesPerFace, kIndicesPerFace);
+    };
+
+    for (std::size_t face = 0; face < kFaceNames.size(); ++face) {
+        if (const MaterialProperties* const material = findMaterial(sky, sky.*kFaceNames[face])) {
+            drawPart(*material, frame, static_cast<int>(face));
+        }
+    }
+    if (const MaterialProperties* const clouds = findMaterial(sky, sky.matNameClouds)) {
+        QMatrix4x4 plane = frame;
+        plane.translate(0.0f, sky.cloudsPlaneOffset, 0.0f);
+        const float half = 0.5f * sky.cloudsPlaneSize;
+        plane.scale(half, 1.0f, half);
+        drawPart(*clouds, plane, kCloudFace);
+    }
+    m_gl.glDisable(GL_BLEND);
+}
+
+} // namespace engine

@@ -1,0 +1,83 @@
+// The shader program that draws surfaces: the fixed-function lighting model,
+// evaluated per vertex and shaded smoothly, or a picture shown unshaded.
+//
+// Lit colour = emission + global ambient * material ambient + for each light
+// (light ambient * material ambient + light diffuse * material diffuse *
+// max(N.L, 0) + light specular * material specular * (N.H)^shininess when
+// N.L > 0), clamped to 0..1; alpha is the material's diffuse alpha. The viewer
+// is taken at infinity (H = normalised L + eye +Z), as the fixed-function
+// default does. Point and spot lights fade with distance and cone; parallel
+// lights do not. A textured surface shows its picture's colour (decal) with
+// the material's alpha; an unlit surface shows its material's diffuse colour.
+//
+// Build, use and destroy it with the same OpenGL context current.
+#pragma once
+
+#include "engine/core/Material.h"
+#include "engine/core/SceneObjects.h"
+
+#include <QMatrix4x4>
+#include <QOpenGLShaderProgram>
+#include <QVector3D>
+#include <QVector4D>
+#include <array>
+#include <memory>
+
+namespace engine {
+
+// One light as the shader takes it, in eye coordinates.
+struct EyeLight {
+    QVector4D position; // w = 0: the direction toward a parallel light; w = 1: a point
+    QVector4D ambient, diffuse, specular;
+    QVector4D spot;    // xyz: the cone's axis; w: cosine of the cut-off (-1: no cone)
+    QVector4D falloff; // constant, linear, quadratic attenuation; spot exponent
+};
+
+// A light source of the scene seen through a view transform. absoluteMatrix is
+// the light's frame in the scene.
+EyeLight eyeLight(const LightSource& light, const QMatrix4x4& absoluteMatrix,
+                  const QMatrix4x4& view);
+
+struct LightSet {
+    static constexpr int kMaxLights = 8;
+    std::array<EyeLight, kMaxLights> lights{};
+    int count = 0;
+
+    void clear() { count = 0; }
+    // Adds a light; beyond the eighth, lights are left out.
+    void add(const EyeLight& light) {
+        if (count < kMaxLights) {
+            lights[static_cast<std::size_t>(count++)] = light;
+        }
+    }
+};
+
+class SurfaceProgram {
+public:
+    static constexpr int kTextureUnit = 0;
+
+    SurfaceProgram(); // throws std::runtime_error with the compiler's log
+
+    void bind();
+    void release();
+
+    // Per frame.
+    void setProjection(const QMatrix4x4& projection);
+    void setLighting(const QVector4D& globalAmbient, const LightSet& lights);
+    // Per surface. A lit surface follows the lighting model; an unlit one
+    // shows its diffuse colour. The texture, if any, is bound to kTextureUnit
+    // by the caller.
+    void setModelView(const QMatrix4x4& modelView);
+    void setMaterial(const MaterialProperties& material, bool lit, bool textured);
+
+private:
+    std::unique_ptr<QOpenGLShaderProgram> m_program;
+    struct Locations {
+        int modelView, projection, normalMatrix, lit, textured, texture;
+        int ambient, diffuse, specular, emission, shininess, globalAmbient;
+        int lightCount, lightPosition, lightAmbient, lightDiffuse, lightSpecular, lightSpot,
+            lightFalloff;
+    } m_at{};
+};
+
+} // namespace engine
