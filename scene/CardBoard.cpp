@@ -1,0 +1,75 @@
+#include "scene/CardBoard.h"
+
+#include <stdexcept>
+
+namespace scene {
+
+namespace {
+
+struct CellPlacement {
+    QVector3D position; // in GLDummyCube1's frame
+    float turn;         // the side columns face the centre line
+};
+
+// The side columns stand 0.3 nearer the camera than the centre column, so the
+// board is a shallow curve opening toward the viewer.
+constexpr std::array<CellPlacement, 9> kCells = {{
+    {{-1.4f, 0.0f, 1.5f}, 30.0f},
+    {{0.0f, 0.0f, 1.2f}, 0.0f},
+    {{1.4f, 0.0f, 1.5f}, -30.0f},
+    {{-1.4f, 1.4f, 1.5f}, 30.0f},
+    {{0.0f, 1.4f, 1.2f}, 0.0f},
+    {{1.4f, 1.4f, 1.5f}, -30.0f},
+    {{-1.4f, -1.4f, 1.5f}, 30.0f},
+    {{0.0f, -1.4f, 1.2f}, 0.0f},
+    {{1.4f, -1.4f, 1.5f}, -30.0f},
+}};
+
+constexpr QVector3D kCardScale{1.35f, 1.35f, 0.01f};
+constexpr std::string_view kClover = "trifylli";
+constexpr std::string_view kHat = "kapello";
+
+engine::Plane& addFace(engine::Pivot& card, const engine::MaterialLibrary& library,
+                       std::string_view picture) {
+    engine::Plane& face = card.addNew<engine::Plane>();
+    face.material().setMaterialLibrary(&library);
+    face.material().setLibMaterialName(picture);
+    return face;
+}
+
+} // namespace
+
+void BuildCardBoard(GameScene& scene) {
+    if (scene.CardPivot[0] != nullptr) {
+        throw std::logic_error("the card board is built already");
+    }
+    for (std::size_t i = 0; i < kCells.size(); ++i) {
+        engine::Pivot& card = scene.GLDummyCube1->addNew<engine::Pivot>();
+        scene.CardPivot[i] = &card;
+        card.setPosition(kCells[i].position);
+        card.setTurnAngle(kCells[i].turn);
+        card.setScale(kCardScale);
+
+        scene.CardFace[i].Front = &addFace(card, scene.GLMaterialLibrary1, kClover);
+
+        // Half a turn about the card's horizontal axis: after the card has
+        // pitched half a turn, the Back looks where the Front did, upright.
+        engine::Plane& back = addFace(card, scene.GLMaterialLibrary1, kHat);
+        back.setTurnAngle(180.0f);
+        back.setRollAngle(180.0f);
+        scene.CardFace[i].Back = &back;
+    }
+}
+
+void ApplyCardFaces(GameScene& scene, std::span<const std::uint8_t, 9> grid) {
+    if (scene.CardPivot[0] == nullptr) {
+        throw std::logic_error("the card board is not built yet");
+    }
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+        const bool clover = grid[i] == 0;
+        scene.CardFace[i].Front->material().setLibMaterialName(clover ? kClover : kHat);
+        scene.CardFace[i].Back->material().setLibMaterialName(clover ? kHat : kClover);
+    }
+}
+
+} // namespace scene

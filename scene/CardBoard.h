@@ -1,0 +1,28 @@
+// The card board: nine two-faced cards in three rows of three in front of the
+// backdrop, built under the board pivot at start-up so that they turn with it.
+//
+// Cells are numbered middle row 0..2, top row 3..5, bottom row 6..8, each row
+// left to right as seen from the camera's starting place. Every card is a
+// pivot carrying a Front face looking the pivot's way and a Back face on the
+// other side; one shows "trifylli", the other "kapello".
+#pragma once
+
+#include "scene/GameScene.h"
+
+#include <cstdint>
+#include <span>
+
+namespace scene {
+
+// Creates the nine cards as children of GLDummyCube1, after the reels, in cell
+// order, and fills CardPivot and CardFace. Every Front then shows "trifylli"
+// and every Back "kapello". Throws std::logic_error when the board exists
+// already.
+void BuildCardBoard(GameScene& scene);
+
+// Puts the grid's pictures on the cards: a cell holding 0 shows "trifylli" on
+// its Front and "kapello" on its Back; any other value the reverse. Moves
+// nothing. Throws std::logic_error before BuildCardBoard.
+void ApplyCardFaces(GameScene& scene, std::span<const std::uint8_t, 9> grid);
+
+} // namespace scene

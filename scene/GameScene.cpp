@@ -1,0 +1,263 @@
+#include "scene/GameScene.h"
+
+#include <string>
+#include <utility>
+
+namespace scene {
+
+namespace {
+
+// Tilts of the reels' outer columns and of the two texts.
+constexpr float kCos10 = 0.98480775f;
+constexpr float kSin10 = 0.17364818f;
+constexpr float kCos20 = 0.93969262f;
+constexpr float kSin20 = 0.34202014f;
+
+struct ReelPlacement {
+    const char* name;
+    QVector3D position;
+    QVector3D direction;
+    QVector3D up; // the reel's axis, across the board
+    float pitch;  // recorded only
+};
+
+// Three columns of three; the outer columns lean 10 degrees toward the middle
+// one as seen from the bonus side.
+constexpr std::array<ReelPlacement, 9> kReels = {{
+    {"cyl1", {1.7f, 0.0f, -1.0f}, {kSin10, 0.0f, kCos10}, {-kCos10, 0.0f, kSin10}, -10.0f},
+    {"cyl2", {0.0f, 0.0f, -0.9f}, {0.0f, 0.0f, 1.0f}, {-1.0f, 0.0f, 0.0f}, 0.0f},
+    {"cyl3", {-1.7f, 0.0f, -1.0f}, {-kSin10, 0.0f, kCos10}, {-kCos10, 0.0f, -kSin10}, 10.0f},
+    {"cyl4", {1.7f, 1.8f, -1.0f}, {kSin10, 0.0f, kCos10}, {-kCos10, 0.0f, kSin10}, -10.0f},
+    {"cyl5", {0.0f, 1.8f, -0.9f}, {0.0f, 0.0f, 1.0f}, {-1.0f, 0.0f, 0.0f}, 0.0f},
+    {"cyl6", {-1.7f, 1.8f, -1.0f}, {-kSin10, 0.0f, kCos10}, {-kCos10, 0.0f, -kSin10}, 10.0f},
+    {"cyl7", {1.7f, -1.8f, -1.0f}, {kSin10, 0.0f, kCos10}, {-kCos10, 0.0f, kSin10}, -10.0f},
+    {"cyl8", {0.0f, -1.8f, -0.9f}, {0.0f, 0.0f, 1.0f}, {-1.0f, 0.0f, 0.0f}, 0.0f},
+    {"cyl9", {-1.7f, -1.8f, -1.0f}, {-kSin10, 0.0f, kCos10}, {-kCos10, 0.0f, -kSin10}, 10.0f},
+}};
+
+constexpr QVector4D kYellow{1.0f, 1.0f, 0.0f, 1.0f};
+constexpr QVector4D kTitleGreen{0.137255f, 0.556863f, 0.137255f, 1.0f};
+
+engine::MaterialProperties texturedWith(const engine::Image& picture) {
+    engine::MaterialProperties properties;
+    properties.textureEnabled = true;
+    properties.picture = &picture;
+    return properties;
+}
+
+void fillLibraries(GameScene& s, GameMedia& media) {
+    s.pictures = std::move(media.pictures);
+    for (std::size_t i = 0; i < kLibraryMaterialNames.size(); ++i) {
+        s.GLMaterialLibrary1.add(std::string(kLibraryMaterialNames[i]),
+                                 texturedWith(s.pictures.library[i]));
+    }
+    for (engine::SampleData& sample : media.samples) {
+        s.GLSoundLibrary1.add(std::move(sample));
+    }
+}
+
+// Both texts face the camera side, tipped forward at the top; they record a
+// turn of 30 that their vectors do not carry.
+void setUpText(engine::SpaceText& text, float tilt, float sinTilt, float cosTilt,
+               const QVector4D& colour) {
+    text.setDirection({0.0f, -sinTilt, cosTilt});
+    text.setUp({0.0f, cosTilt, sinTilt});
+    text.setRecordedAngles(30.0f, -tilt, 0.0f);
+    text.fontFamily = "Arial";
+    text.extrusion = 0.1f;
+    text.aspectRatio = 1.0f;
+    text.centred = true;
+    text.material().own().diffuse = colour;
+}
+
+void addSkyBox(GameScene& s) {
+    engine::SkyBox& sky = s.GLScene1.addNew<engine::SkyBox>("GLSkyBox1");
+    sky.materialLibrary = &s.GLMaterialLibrary1;
+    sky.matNameBottom = "clover";
+    sky.matNameClouds = "clouds";
+    sky.cloudsPlaneOffset = 0.2f;
+    sky.cloudsPlaneSize = 32.0f;
+    s.GLSkyBox1 = &sky;
+}
+
+void addInfoText(GameScene& s) {
+    engine::SpaceText& text = s.GLScene1.addNew<engine::SpaceText>("infotext");
+    text.setPosition({0.0f, 2.7f, 3.0f});
+    text.setScale({0.5f, 0.5f, 0.5f});
+    setUpText(text, 10.0f, kSin10, kCos10, kYellow);
+    text.setText("info");
+    s.infotext = &text;
+}
+
+// A bar along the board's X axis: its own axis (up) is turned onto -X.
+engine::Cylinder& addFrameBar(engine::Pivot& board, const char* name, float y) {
+    engine::Cylinder& bar = board.addNew<engine::Cylinder>(name);
+    bar.setPosition({0.0f, y, 0.0f});
+    bar.setUp({-1.0f, 0.0f, 0.0f});
+    bar.setRecordedAngles(0.0f, 0.0f, 90.0f);
+    bar.height = 10.0f;
+    bar.bottomRadius = 0.1f;
+    bar.topRadius = 0.1f;
+    bar.slices = 16;
+    bar.stacks = 4;
+    return bar;
+}
+
+void addBoard(GameScene& s) {
+    engine::Pivot& board = s.GLScene1.addNew<engine::Pivot>("GLDummyCube1");
+    board.setPosition({0.0f, 0.0f, 2.0f});
+    s.GLDummyCube1 = &board;
+
+    engine::Box& backdrop = board.addNew<engine::Box>("fonto");
+    backdrop.cubeSize = {10.0f, 7.0f, 0.01f};
+    backdrop.material().own() = texturedWith(s.pictures.backdrop);
+    s.fonto = &backdrop;
+
+    s.frame_top = &addFrameBar(board, "frame_top", 3.6f);
+    s.frame_bottom = &addFrameBar(board, "frame_bottom", -3.6f);
+
+    for (std::size_t i = 0; i < kReels.size(); ++i) {
+        const ReelPlacement& placement = kReels[i];
+        engine::Cylinder& reel = board.addNew<engine::Cylinder>(placement.name);
+        reel.setPosition(placement.position);
+        reel.setDirection(placement.direction);
+        reel.setUp(placement.up);
+        reel.setRecordedAngles(0.0f, placement.pitch, 90.0f);
+        reel.height = 1.3f;
+        reel.bottomRadius = 0.8f;
+        reel.topRadius = 0.8f;
+        reel.slices = 20;
+        reel.stacks = 4;
+        reel.material().setMaterialLibrary(&s.GLMaterialLibrary1);
+        reel.material().setLibMaterialName("tainia_pet");
+        s.cyl[i] = &reel;
+    }
+}
+
+void addTitleGroup(GameScene& s) {
+    engine::Pivot& group = s.GLScene1.addNew<engine::Pivot>("GLDummyCube2");
+    group.setPosition({-4.4f, 2.7f, 3.0f});
+    s.GLDummyCube2 = &group;
+
+    engine::LightSource& light = group.addNew<engine::LightSource>("light1");
+    light.setPosition({0.0f, 0.0f, 1.0f});
+    light.style = engine::LightStyle::Parallel;
+    light.ambient = {0.6f, 0.196078f, 0.8f, 1.0f};
+    light.diffuse = {1.0f, 1.0f, 1.0f, 1.0f};
+    light.specular = {1.0f, 1.0f, 1.0f, 1.0f};
+    // The light comes from +Z and travels toward -Z, so that whatever faces the
+    // camera is lit fully. Our lights take the direction they travel; the
+    // stored setting 0, 0, 1 names the side they come from.
+    light.spotDirection = {0.0f, 0.0f, -1.0f};
+    light.shining = true;
+    // Kept as stored; a parallel light is neither a spot nor attenuated.
+    light.spotCutOff = 180.0f;
+    light.spotExponent = 5.0f;
+    light.constAttenuation = 5.0f;
+    light.linearAttenuation = 4.0f;
+    light.quadraticAttenuation = 5.0f;
+    s.light1 = &light;
+
+    engine::SpaceText& title = group.addNew<engine::SpaceText>("toptitle");
+    title.setPosition({0.0f, 0.0f, 0.1f});
+    title.setScale({0.3f, 0.3f, 0.5f});
+    setUpText(title, 20.0f, kSin20, kCos20, kTitleGreen);
+    title.setText(kTitleText);
+    s.toptitle = &title;
+}
+
+void addFireReference(GameScene& s) {
+    engine::Pivot& reference = s.GLScene1.addNew<engine::Pivot>("GLDummyCube3");
+    reference.setPosition({0.0f, -3.5f, 5.0f});
+    reference.setDirection({0.0f, 1.0f, 0.0f});
+    reference.setUp({0.0f, 0.0f, -1.0f});
+    reference.setRecordedAngles(0.0f, 90.0f, 0.0f);
+    reference.setScale({10.0f, 1.0f, 1.0f});
+    reference.setVisible(false);
+    s.GLDummyCube3 = &reference;
+
+    engine::Mirror& mirror = reference.addNew<engine::Mirror>("GLMirror1");
+    mirror.setPosition({0.0f, 0.0f, 1.0f});
+    mirror.width = 1.0f;
+    mirror.height = 5.0f;
+    mirror.radius = 1.0f;
+    mirror.material().own().blending = engine::Blending::Transparency;
+    s.GLMirror1 = &mirror;
+}
+
+void addFireCarrier(GameScene& s) {
+    engine::Pivot& carrier = s.GLScene1.addNew<engine::Pivot>("fire1_cube");
+    carrier.setPosition({-3.5f, -2.0f, 3.0f});
+    carrier.setFireEffect(&s.GLFireFXManager1);
+    s.fire1_cube = &carrier;
+}
+
+void addCamera(GameScene& s) {
+    engine::Camera& camera = s.GLScene1.addNew<engine::Camera>("GLCamera1");
+    camera.setPosition({0.0f, 0.0f, 9.0f});
+    camera.targetObject = s.GLDummyCube1;
+    camera.focalLength = 87.314f;
+    camera.depthOfView = 100.0f;
+    s.GLCamera1 = &camera;
+}
+
+// The fire burns at GLDummyCube3, fed twice as fast as the cadencer's time,
+// and starts switched off.
+void setUpFire(GameScene& s) {
+    engine::FireSettings& fire = s.GLFireFXManager1.settings();
+    fire.reference = s.GLDummyCube3;
+    fire.innerColor = {0.3f, 0.3f, 1.0f, 1.0f};
+    fire.outerColor = {1.0f, 0.25f, 0.0f, 1.0f};
+    fire.fireDensity = 2.0f;
+    fire.fireEvaporation = 2.0f;
+    fire.fireBurst = 1.0f;
+    fire.fireRadius = 1.0f;
+    fire.particleInterval = 0.1f;
+    fire.useInterval = true;
+    fire.paused = false;
+    fire.maxParticles = 256;
+    fire.particleSize = 1.0f;
+    fire.particleLife = 3.0f;
+    fire.fireDir = {0.0f, 0.5f, 0.0f};
+    fire.initialDir = {0.0f, 1.0f, 0.0f};
+    fire.fireCrown = 0.0f;
+    fire.noZWrite = true;
+    s.GLFireFXManager1.setDisabled(true);
+}
+
+// The ear sits at the board pivot and turns with the board. The manager mixes
+// at 44100 Hz of its own accord.
+void setUpSoundManager(GameScene& s) {
+    engine::SoundManager& sound = s.GLSMBASS1;
+    sound.setMaxChannels(32);
+    sound.setMasterVolume(1.0f);
+    sound.setListener(s.GLDummyCube1);
+    sound.setUpdateFrequency(10.0);
+    sound.setDistanceFactor(1.0f);
+    sound.setRollOffFactor(1.0f);
+    sound.setDopplerFactor(1.0f);
+}
+
+} // namespace
+
+std::unique_ptr<GameScene> CreateGameScene(GameMedia media) {
+    auto s = std::make_unique<GameScene>();
+    fillLibraries(*s, media);
+    // The tree, in drawing order.
+    addSkyBox(*s);
+    addInfoText(*s);
+    addBoard(*s);
+    addTitleGroup(*s);
+    addFireReference(*s);
+    addFireCarrier(*s);
+    addCamera(*s);
+    setUpFire(*s);
+    setUpSoundManager(*s);
+    return s;
+}
+
+std::unique_ptr<GameScene> CreateGameScene() {
+    return CreateGameScene(LoadMedia());
+}
+
+} // namespace scene

@@ -1,0 +1,90 @@
+// The game's one 3D scene: the object tree with all its settings, the material
+// and sound libraries, the fire and the sound output's settings.
+//
+// The scene is fixed data. CreateGameScene builds it complete, in drawing
+// order, before the window's create handler runs; afterwards only the game
+// changes it (turning the board, the reels and the title, setting the message,
+// orbiting the camera, switching the fire). The card board is added later
+// (CardBoard.h) and is owned here too. Components keep the names the rest of
+// the game knows them by.
+#pragma once
+
+#include "engine/core/Camera.h"
+#include "engine/core/Material.h"
+#include "engine/core/SceneObjects.h"
+#include "engine/fire/FireFX.h"
+#include "engine/sound/SoundLibrary.h"
+#include "engine/sound/SoundManager.h"
+#include "scene/GameMedia.h"
+
+#include <QVector4D>
+#include <array>
+#include <memory>
+
+namespace scene {
+
+// How the 3D view draws: the window reads these when it sets up its surface.
+struct ViewerSettings {
+    QVector4D backgroundColor{128.0f / 255.0f, 128.0f / 255.0f, 128.0f / 255.0f, 1.0f}; // grey
+    QVector4D ambientColor{1.0f, 1.0f, 1.0f, 1.0f}; // global ambient of the lighting model
+    int depthBufferBits = 16;
+    bool vsync = true; // swap interval 1
+};
+
+// The two faces of one card; Front looks the way its pivot does.
+struct CardFaces {
+    engine::Plane* Front = nullptr;
+    engine::Plane* Back = nullptr;
+};
+
+struct GameScene {
+    GameScene() = default;
+    GameScene(const GameScene&) = delete;
+    GameScene& operator=(const GameScene&) = delete;
+
+    // Declared first so that they outlive everything that points at them.
+    ScenePictures pictures;
+    engine::MaterialLibrary GLMaterialLibrary1;
+    engine::SoundLibrary GLSoundLibrary1;
+    engine::FireFXManager GLFireFXManager1;
+
+    // The root of the object tree; it owns every scene object.
+    engine::Pivot GLScene1{"GLScene1"};
+
+    // Declared after the tree: its listener is a scene object. Not started
+    // here; the window starts it while it is being built.
+    engine::SoundManager GLSMBASS1;
+
+    ViewerSettings viewer;
+
+    // The objects, in tree order. They belong to GLScene1.
+    engine::SkyBox* GLSkyBox1 = nullptr;
+    engine::SpaceText* infotext = nullptr;
+    engine::Pivot* GLDummyCube1 = nullptr; // the board
+    engine::Box* fonto = nullptr;          // the backdrop
+    engine::Cylinder* frame_top = nullptr;
+    engine::Cylinder* frame_bottom = nullptr;
+    std::array<engine::Cylinder*, 9> cyl{}; // cyl1 .. cyl9, the reels
+    engine::Pivot* GLDummyCube2 = nullptr;  // the title group
+    engine::LightSource* light1 = nullptr;
+    engine::SpaceText* toptitle = nullptr;
+    engine::Pivot* GLDummyCube3 = nullptr; // hidden; where the fire burns
+    engine::Mirror* GLMirror1 = nullptr;
+    engine::Pivot* fire1_cube = nullptr; // carries the fire in the drawing order
+    engine::Camera* GLCamera1 = nullptr;
+
+    // The card board, by cell number; empty until BuildCardBoard.
+    std::array<engine::Pivot*, 9> CardPivot{};
+    std::array<CardFaces, 9> CardFace{};
+};
+
+// The title's text: the maker's web address.
+inline constexpr std::string_view kTitleText = "orvistane.games";
+
+// Builds the whole scene from decoded media, which it takes over.
+std::unique_ptr<GameScene> CreateGameScene(GameMedia media);
+// Decodes the media (LoadMedia) and builds the scene. Throws
+// std::runtime_error naming the asset when one is damaged.
+std::unique_ptr<GameScene> CreateGameScene();
+
+} // namespace scene

@@ -1,0 +1,136 @@
+// What the scene is dressed with: its materials and pictures, its samples, the
+// sound output's settings and the fire.
+#include "SceneTestSupport.h"
+#include "assets/EmbeddedAssets.h"
+
+#include <QVector4D>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace scene {
+namespace {
+
+using testing::freshScene;
+using testing::near;
+
+struct PictureSize {
+    const char* name;
+    int width, height;
+};
+
+TEST(SceneMaterials, LibraryHoldsTheFivePicturesInOrder) {
+    const auto s = freshScene();
+    const PictureSize expected[] = {{"trifylli", 166, 153},
+                                    {"kapello", 160, 148},
+                                    {"tainia_pet", 900, 193},
+                                    {"clover", 128, 128},
+                                    {"clouds", 256, 256}};
+    const auto materials = s->GLMaterialLibrary1.materials();
+    ASSERT_EQ(materials.size(), std::size(expected));
+    for (std::size_t i = 0; i < materials.size(); ++i) {
+        SCOPED_TRACE(expected[i].name);
+        const engine::MaterialProperties& p = materials[i]->properties;
+        EXPECT_EQ(materials[i]->name, expected[i].name);
+        ASSERT_TRUE(p.isTextured());
+        EXPECT_EQ(p.picture->name, expected[i].name);
+        EXPECT_EQ(p.picture->width, expected[i].width);
+        EXPECT_EQ(p.picture->height, expected[i].height);
+        EXPECT_EQ(p.diffuse, engine::MaterialProperties{}.diffuse); // all else default
+    }
+}
+
+TEST(SceneMaterials, ObjectsShowTheirOwnOrTheLibrarysMaterial) {
+    const auto s = freshScene();
+    const engine::MaterialProperties& backdrop = s->fonto->material().effective();
+    ASSERT_TRUE(backdrop.isTextured());
+    EXPECT_EQ(backdrop.picture->width, 800);
+    EXPECT_EQ(backdrop.picture->height, 600);
+    EXPECT_EQ(s->fonto->material().materialLibrary(), nullptr);
+
+    const engine::LibraryMaterial* strip = s->GLMaterialLibrary1.find("tainia_pet");
+    for (const engine::Cylinder* reel : s->cyl) {
+        EXPECT_EQ(&reel->material().effective(), &strip->properties) << reel->name();
+    }
+
+    EXPECT_EQ(s->infotext->material().effective().diffuse, QVector4D(1, 1, 0, 1));
+    EXPECT_EQ(s->toptitle->material().effective().diffuse,
+              QVector4D(0.137255f, 0.556863f, 0.137255f, 1));
+    const engine::MaterialProperties defaults;
+    for (const engine::SceneObject* untextured : std::vector<const engine::SceneObject*>{
+             s->infotext, s->toptitle, s->frame_top, s->frame_bottom}) {
+        const engine::MaterialProperties& p = untextured->material().effective();
+        EXPECT_FALSE(p.isTextured()) << untextured->name();
+        EXPECT_EQ(p.ambient, defaults.ambient) << untextured->name();
+    }
+    EXPECT_EQ(s->frame_top->material().effective().diffuse, defaults.diffuse);
+
+    EXPECT_EQ(s->GLSkyBox1->materialLibrary, &s->GLMaterialLibrary1);
+    EXPECT_EQ(s->GLSkyBox1->matNameBottom, "clover");
+    EXPECT_EQ(s->GLSkyBox1->matNameClouds, "clouds");
+    EXPECT_TRUE(s->GLSkyBox1->matNameTop.empty());
+}
+
+TEST(SceneSounds, LibraryHoldsTheThreeSamplesAndOutputWaitsForTheWindow) {
+    const auto s = freshScene();
+    const auto samples = s->GLSoundLibrary1.samples();
+    ASSERT_EQ(samples.size(), 3u);
+    const std::pair<const char*, std::size_t> expected[] = {
+        {"sound1", 13920}, {"sound2", 52416}, {"wins", 33984}};
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        EXPECT_EQ(samples[i].name, expected[i].first);
+        EXPECT_EQ(samples[i].frames(), expected[i].second) << expected[i].first;
+        EXPECT_EQ(samples[i].sampleRate, 22050) << expected[i].first;
+    }
+    EXPECT_EQ(s->GLSoundLibrary1.find("WINS"), &samples[2]);
+
+    const engine::SoundManager& sound = s->GLSMBASS1;
+    EXPECT_FALSE(sound.isActive());
+    EXPECT_EQ(sound.maxChannels(), 32);
+    EXPECT_FLOAT_EQ(sound.masterVolume(), 1.0f);
+    EXPECT_EQ(sound.listener(), s->GLDummyCube1);
+    EXPECT_DOUBLE_EQ(sound.updateFrequency(), 10.0);
+}
+
+// The fire starts switched off; switched on, it burns at the hidden pivot in
+// front of the board, not where its carrier stands.
+TEST(SceneFire, BurnsAtTheHiddenPivotOnceSwitchedOn) {
+    const auto s = freshScene();
+    EXPECT_EQ(s->fire1_cube->fireEffect(), &s->GLFireFXManager1);
+    EXPECT_TRUE(s->GLFireFXManager1.disabled());
+    EXPECT_EQ(s->GLFireFXManager1.settings().reference, s->GLDummyCube3);
+
+    s->GLFireFXManager1.advance(0.5);
+    EXPECT_TRUE(s->GLFireFXManager1.particles().empty());
+
+    s->GLFireFXManager1.setDisabled(false);
+    for (int frame = 0; frame < 20; ++frame) {
+        s->GLFireFXManager1.advance(1.0 / 60.0);
+    }
+    ASSERT_FALSE(s->GLFireFXManager1.particles().empty());
+    for (const engine::FireParticle& flame : s->GLFireFXManager1.particles()) {
+        EXPECT_LT((flame.position - QVector3D(0, -3.5f, 5)).length(), 2.0f);
+    }
+}
+
+// A damaged stored file stops start-up with an error that names it.
+TEST(SceneMedia, DamagedAssetIsNamedInTheError) {
+    for (const std::string damaged : {"clouds.jpg", "wins.wav"}) {
+        SCOPED_TRACE(damaged);
+        const AssetSource truncating = [&damaged](std::string_view fileName) {
+            const auto bytes = embeddedAsset(fileName);
+            return fileName == damaged ? bytes.first(bytes.size() / 2) : bytes;
+        };
+        try {
+            (void)LoadMedia(truncating);
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(damaged.substr(0, damaged.find('.'))),
+                      std::string::npos)
+                << error.what();
+        }
+    }
+}
+
+} // namespace
+} // namespace scene
