@@ -38,6 +38,7 @@ ALenum formatOf(const SampleData& sample) {
 SoundManager::~SoundManager() {
     deactivate();
     for (SoundEmitter* emitter : m_emitters) {
+        emitter->m_playing = false;
         emitter->m_manager = nullptr;
     }
 }
@@ -67,13 +68,13 @@ bool SoundManager::activate(AudioDevice device) {
 }
 
 void SoundManager::deactivate() {
+    // The requests stay, spent: the next update lets go of them and their
+    // emitters as it does after any end.
     makeCurrent();
-    for (const Playback& playback : m_playbacks) {
-        if (playback.emitter != nullptr) {
-            playback.emitter->m_playing = false;
-        }
+    for (Playback& playback : m_playbacks) {
+        playback.source = AlSource();
+        playback.buffer = AlBuffer();
     }
-    m_playbacks.clear();
     m_context.reset();
     m_device = AudioDevice();
 }

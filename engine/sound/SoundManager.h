@@ -49,7 +49,8 @@ public:
 
     // Output. activate() opens the default device; activating on a device
     // that is not open, or on which no context starts, leaves the manager
-    // inactive without any report. Either frees whatever played before.
+    // inactive without any report. Activating again or deactivating silences
+    // and frees what plays; the next update lets go of those requests.
     bool activate();
     bool activate(AudioDevice device);
     void deactivate();

@@ -240,6 +240,21 @@ TEST_F(LoopbackSound, StoppingOrDestroyingAPlayingEmitterSilencesAndFreesItsPlay
     EXPECT_EQ(title.behaviours().size(), 1u) << "only the hand-made emitter is left";
 }
 
+TEST_F(LoopbackSound, DeactivatingFreesWhatPlaysAndLaterCuesWarn) {
+    library.add(tone("long", 3 * kRate));
+    manager.playOnce(title, library, "long");
+    manager.deactivate();
+    EXPECT_FALSE(manager.isActive());
+    EXPECT_EQ(manager.liveSources(), 0u);
+    EXPECT_EQ(manager.liveBuffers(), 0u);
+
+    manager.playOnce(title, library, "long");
+    EXPECT_EQ(warnings.size(), 1u);
+    manager.update(0.11);
+    EXPECT_EQ(manager.liveEmitters(), 0u);
+    EXPECT_TRUE(title.behaviours().empty());
+}
+
 TEST_F(LoopbackSound, UnknownNamePlaysNothingAndIsReleasedAtTheNextUpdate) {
     library.add(tone("sound1", 1000));
     const SoundEmitter& emitter = manager.playOnce(title, library, "sound3");
