@@ -1,0 +1,28 @@
+#include "assets/EmbeddedAssets.h"
+
+#include "DamageMatchers.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+TEST(EmbeddedAssets, HoldsEveryPictureAndSampleAsStored) {
+    // The first bytes are the files' own magic numbers: the resource is stored
+    // uncompressed and handed out in place.
+    for (const char* const name : {"trifylli.jpg", "kapello.jpg", "tainia_pet.jpg", "clover.jpg",
+                                   "clouds.jpg", "backdrop.jpg"}) {
+        const auto bytes = embeddedAsset(name);
+        ASSERT_GT(bytes.size(), 2u) << name;
+        EXPECT_EQ(bytes[0], 0xFF) << name;
+        EXPECT_EQ(bytes[1], 0xD8) << name;
+    }
+    for (const char* const name : {"sound1.wav", "sound2.wav", "wins.wav"}) {
+        const auto bytes = embeddedAsset(name);
+        ASSERT_GT(bytes.size(), 12u) << name;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data()), 4), "RIFF") << name;
+    }
+}
+
+TEST(EmbeddedAssets, MissingFileIsReportedByName) {
+    expectRejected([] { embeddedAsset("nosuch.jpg"); }, "embedded asset \"nosuch.jpg\"");
+    expectRejected([] { embeddedAsset(""); }, "embedded asset \"\"");
+}
