@@ -1,0 +1,169 @@
+// The whole scene drawn offscreen at 1280 x 1000 and probed at known pixels.
+// Runs under Xvfb (or any display with OpenGL 3.3 core).
+#include "SceneTestSupport.h"
+#include "engine/render/Renderer.h"
+#include "scene/CardBoard.h"
+
+#include <QImage>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+
+namespace scene {
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 1000;
+
+struct Rgb {
+    double r = 0, g = 0, b = 0;
+    double distanceTo(const Rgb& o) const {
+        return std::abs(r - o.r) + std::abs(g - o.g) + std::abs(b - o.b);
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Rgb& c) {
+    return out << "rgb(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+// Mean colour of the square of side 2 * half + 1 around (x, y).
+Rgb meanOf(const QImage& image, int x, int y, int half) {
+    Rgb sum;
+    int count = 0;
+    for (int j = y - half; j <= y + half; ++j) {
+        for (int i = x - half; i <= x + half; ++i) {
+            const QColor c = image.pixelColor(i, j);
+            sum.r += c.red();
+            sum.g += c.green();
+            sum.b += c.blue();
+            ++count;
+        }
+    }
+    return {sum.r / count, sum.g / count, sum.b / count};
+}
+
+// Mean colour of a decoded picture around the texture coordinate (u, v), v down.
+Rgb meanOf(const engine::Image& picture, double u, double v, int half) {
+    const int x = static_cast<int>(u * (picture.width - 1));
+    const int y = static_cast<int>(v * (picture.height - 1));
+    Rgb sum;
+    int count = 0;
+    for (int j = y - half; j <= y + half; ++j) {
+        for (int i = x - half; i <= x + half; ++i) {
+            const std::uint8_t* p =
+                &picture.rgb[3 * (static_cast<std::size_t>(j) * picture.width + i)];
+            sum.r += p[0];
+            sum.g += p[1];
+            sum.b += p[2];
+            ++count;
+        }
+    }
+    return {sum.r / count, sum.g / count, sum.b / count};
+}
+
+class SceneFrameTest : public ::testing::Test {
+protected:
+    static constexpr std::array<std::uint8_t, 9> kGrid{0, 1, 0, 1, 1, 0, 0, 0, 1};
+
+    void SetUp() override {
+        QSurfaceFormat format;
+        format.setVersion(3, 3);
+        format.setProfile(QSurfaceFormat::CoreProfile);
+        surface.setFormat(format);
+        surface.create();
+        context.setFormat(format);
+        ASSERT_TRUE(context.create()) << "no OpenGL 3.3 core context";
+        ASSERT_TRUE(context.makeCurrent(&surface));
+
+        s = testing::freshScene();
+        BuildCardBoard(*s);
+        ApplyCardFaces(*s, kGrid);
+    }
+    void TearDown() override {
+        renderer.release();
+        context.doneCurrent();
+    }
+
+    QImage renderFrame() {
+        QOpenGLFramebufferObject fbo(kWidth, kHeight, QOpenGLFramebufferObject::Depth);
+        fbo.bind();
+        if (!renderer.isInitialized()) {
+            renderer.initialize();
+        }
+        const engine::ViewSettings view{s->viewer.backgroundColor, s->viewer.ambientColor};
+        renderer.render(s->GLScene1, *s->GLCamera1, view, QSize(kWidth, kHeight), 1.0);
+        fbo.release();
+        return fbo.toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Where a point of the scene lands in the frame, in pixels from the top left.
+    QPoint pixelOf(const QVector3D& scenePoint) const {
+        const QMatrix4x4 clip =
+            s->GLCamera1->projectionMatrix(kWidth, kHeight) * s->GLCamera1->viewMatrix();
+        const QVector3D ndc = clip.map(scenePoint);
+        return {static_cast<int>((ndc.x() + 1.0f) / 2.0f * kWidth),
+                static_cast<int>((1.0f - ndc.y()) / 2.0f * kHeight)};
+    }
+    QPoint pixelOnBoard(const QVector3D& boardPoint) const {
+        return pixelOf(s->GLDummyCube1->absoluteMatrix().map(boardPoint));
+    }
+
+    QOffscreenSurface surface;
+    QOpenGLContext context;
+    engine::Renderer renderer;
+    std::unique_ptr<GameScene> s;
+};
+
+TEST_F(SceneFrameTest, BackgroundBackdropBarsAndCardsShowWhereTheyShould) {
+    const QImage frame = renderFrame();
+    if (const char* dir = std::getenv("SCENE_FRAME_DIR")) {
+        frame.save(QString::fromLocal8Bit(dir) + "/scene_frame.png");
+    }
+
+    // Left of the board, below the cloud plane's far edge: the clover floor
+    // shows only more than 45 degrees below the eye, out of this view, so
+    // only the grey background is there.
+    const Rgb grey = meanOf(frame, 20, kHeight * 7 / 10, 3);
+    EXPECT_LT(grey.distanceTo({128, 128, 128}), 6.0) << grey;
+
+    // The backdrop's own picture, unshaded, around the cards and between the
+    // top cards and the top bar.
+    const engine::Image& backdrop = s->pictures.backdrop;
+    for (const QVector3D& at : {QVector3D(-4.0f, 0, 0), QVector3D(4.0f, 0, 0),
+                                QVector3D(0, 3.0f, 0), QVector3D(0, -3.0f, 0)}) {
+        const QPoint p = pixelOnBoard(at);
+        const Rgb shown = meanOf(frame, p.x(), p.y(), 2);
+        const Rgb expected = meanOf(backdrop, (at.x() + 5.0) / 10.0, (3.5 - at.y()) / 7.0, 2);
+        EXPECT_LT(shown.distanceTo(expected), 30.0)
+            << "backdrop at " << at.x() << ", " << at.y() << ": " << shown << " vs " << expected;
+    }
+
+    // The bars, untextured and lit head-on by the white light plus ambient,
+    // saturate to white just above and below the backdrop.
+    for (const float y : {3.6f, -3.6f}) {
+        const QPoint p = pixelOnBoard({0, y, 0.1f});
+        const Rgb bar = meanOf(frame, p.x(), p.y(), 1);
+        EXPECT_GT(std::min({bar.r, bar.g, bar.b}), 235.0) << "bar at y " << y << ": " << bar;
+    }
+
+    // Each card's centre shows the picture its grid value chooses.
+    const engine::Image& clover = *s->GLMaterialLibrary1.find("trifylli")->properties.picture;
+    const engine::Image& hat = *s->GLMaterialLibrary1.find("kapello")->properties.picture;
+    const Rgb cloverCentre = meanOf(clover, 0.5, 0.5, 8);
+    const Rgb hatCentre = meanOf(hat, 0.5, 0.5, 8);
+    for (std::size_t cell = 0; cell < 9; ++cell) {
+        const QPoint p = pixelOf(s->CardPivot[cell]->absolutePosition());
+        const Rgb shown = meanOf(frame, p.x(), p.y(), 7);
+        const bool wantsClover = kGrid[cell] == 0;
+        const double toWanted = shown.distanceTo(wantsClover ? cloverCentre : hatCentre);
+        const double toOther = shown.distanceTo(wantsClover ? hatCentre : cloverCentre);
+        EXPECT_LT(toWanted, toOther) << "cell " << cell << " shows " << shown;
+        EXPECT_LT(toWanted, 60.0) << "cell " << cell << " shows " << shown;
+    }
+}
+
+} // namespace
+} // namespace scene
