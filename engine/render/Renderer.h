@@ -13,9 +13,10 @@
 // siblings, farthest from the camera first. Pivots, lights, cameras and
 // mirrors draw nothing themselves. Surfaces are depth tested, back faces are
 // culled, and lighting follows the fixed-function model with the view's
-// global ambient and up to 8 shining lights of the tree (see
-// SurfaceProgram.h); textured surfaces show their picture unshaded. A fire
-// carried by an object is drawn where that object is drawn.
+// global ambient and the first 8 shining lights anywhere in the tree, in tree
+// order (a light is not drawn, so hiding it or its parent does not put it
+// out; see SurfaceProgram.h); textured surfaces show their picture unshaded.
+// A fire carried by an object is drawn where that object is drawn.
 //
 // Meshes and textures are built on first sight (or in prepare()) and reused;
 // once every object has been seen, a frame allocates nothing. Objects and
