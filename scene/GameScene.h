@@ -13,6 +13,7 @@
 #include "engine/core/Material.h"
 #include "engine/core/SceneObjects.h"
 #include "engine/fire/FireFX.h"
+#include "engine/render/Renderer.h"
 #include "engine/sound/SoundLibrary.h"
 #include "engine/sound/SoundManager.h"
 #include "scene/GameMedia.h"
@@ -23,12 +24,11 @@
 
 namespace scene {
 
-// How the 3D view draws: the window reads these when it sets up its surface.
+// What the window asks of the 3D view's surface. The colours it clears to and
+// lights with are GameScene::viewSettings, which the renderer reads.
 struct ViewerSettings {
-    QVector4D backgroundColor{128.0f / 255.0f, 128.0f / 255.0f, 128.0f / 255.0f, 1.0f}; // grey
-    QVector4D ambientColor{1.0f, 1.0f, 1.0f, 1.0f}; // global ambient of the lighting model
     int depthBufferBits = 16;
-    bool vsync = true; // swap interval 1
+    bool vsync = true; // buffer swaps wait for the vertical retrace
 };
 
 // The two faces of one card; Front looks the way its pivot does.
@@ -55,6 +55,9 @@ struct GameScene {
     // here; the window starts it while it is being built.
     engine::SoundManager GLSMBASS1;
 
+    // Cleared to grey (RGB 128, 128, 128); the lighting model's global ambient is white.
+    engine::ViewSettings viewSettings{{128.0f / 255.0f, 128.0f / 255.0f, 128.0f / 255.0f, 1.0f},
+                                      {1.0f, 1.0f, 1.0f, 1.0f}};
     ViewerSettings viewer;
 
     // The objects, in tree order. They belong to GLScene1.

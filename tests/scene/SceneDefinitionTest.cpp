@@ -132,7 +132,9 @@ TEST(SceneValues, ShapesTextsAndLens) {
     EXPECT_TRUE(near(s->light1->absoluteLightDirection(), {0, 0, -1}));
     EXPECT_EQ(s->light1->ambient, QVector4D(0.6f, 0.196078f, 0.8f, 1.0f));
 
-    EXPECT_EQ(s->viewer.backgroundColor, QVector4D(128 / 255.0f, 128 / 255.0f, 128 / 255.0f, 1));
+    EXPECT_LT((s->viewSettings.backgroundColor - QVector4D(0.502f, 0.502f, 0.502f, 1)).length(),
+              1e-3f);
+    EXPECT_EQ(s->viewSettings.ambientColor, QVector4D(1, 1, 1, 1));
     EXPECT_EQ(s->viewer.depthBufferBits, 16);
     EXPECT_TRUE(s->viewer.vsync);
 }

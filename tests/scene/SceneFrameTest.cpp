@@ -93,8 +93,7 @@ protected:
         if (!renderer.isInitialized()) {
             renderer.initialize();
         }
-        const engine::ViewSettings view{s->viewer.backgroundColor, s->viewer.ambientColor};
-        renderer.render(s->GLScene1, *s->GLCamera1, view, QSize(kWidth, kHeight), 1.0);
+        renderer.render(s->GLScene1, *s->GLCamera1, s->viewSettings, QSize(kWidth, kHeight), 1.0);
         fbo.release();
         return fbo.toImage().convertToFormat(QImage::Format_RGB32);
     }
