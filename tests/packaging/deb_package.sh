@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the built tree, checks its control fields,
+# unpacks it into a staging root and runs the game installed there on the
+# current X display until its first frame is on screen; Esc must then end it
+# with exit code 0.
+# usage: deb_package.sh BUILD_DIR VERSION
+set -euo pipefail
+
+build=$1 version=$2
+fail() { echo "deb_package: $*" >&2; exit 1; }
+
+[ -n "${DISPLAY:-}" ] || fail "no X display; run under xvfb-run"
+for tool in cpack dpkg-deb dpkg-shlibdeps xdotool import identify; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+
+work=$(mktemp -d)
+pid=
+cleanup() {
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log" >&2; fail "cpack could not build the package"; }
+debs=("$work"/out/*.deb)
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    fail "cpack made no single .deb: $(ls "$work/out")"
+fi
+deb=${debs[0]}
+
+expect_field() {
+    local actual
+    actual=$(dpkg-deb -f "$deb" "$1")
+    [ "$actual" = "$2" ] || fail "control field $1 is '$actual', expected '$2'"
+}
+expect_field Package quorvels
+expect_field Version "$version"
+expect_field Maintainer "Orvistane <games@orvistane.example>"
+expect_field Section games
+
+# Package names of Depends, one a line, versions and alternatives' bars dropped.
+depends=$(dpkg-deb -f "$deb" Depends | tr ',|' '\n' | sed -E 's/^ +//; s/[ (].*//')
+for package in libqt6widgets6 libqt6opengl6 libqt6gui6 libopenal1 libsndfile1 \
+               libjpeg62-turbo libfreetype6 libfontconfig1 libglu1-mesa fonts-liberation2; do
+    grep -qx "$package" <<<"$depends" ||
+        fail "Depends lacks $package: $(dpkg-deb -f "$deb" Depends)"
+done
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+game=$root/usr/bin/quorvels
+[ -x "$game" ] || fail "the package holds no executable /usr/bin/quorvels: $(dpkg-deb -c "$deb")"
+
+"$game" >"$work/game.log" 2>&1 &
+pid=$!
+game_failed() {
+    cat "$work/game.log" >&2
+    fail "$@"
+}
+
+# Qt may replace the native window while it sets up OpenGL, so the window is
+# looked up afresh each time it is used.
+find_window() {
+    xdotool search --pid "$pid" --onlyvisible --name "3D quorvels" 2>/dev/null | head -1 || true
+}
+
+win=
+for _ in $(seq 100); do
+    win=$(find_window)
+    [ -n "$win" ] && break
+    kill -0 "$pid" 2>/dev/null || game_failed "the installed game ended before showing its window"
+    sleep 0.1
+done
+[ -n "$win" ] || game_failed "the installed game showed no window within 10 s"
+
+# The first frame is there once the window holds a picture rather than one flat
+# colour; a rendered board has thousands.
+colours=0
+for _ in $(seq 60); do
+    win=$(find_window)
+    if [ -n "$win" ] && import -window "$win" "$work/frame.png" 2>/dev/null; then
+        colours=$(identify -format '%k' "$work/frame.png")
+        [ "$colours" -gt 100 ] && break
+    fi
+    kill -0 "$pid" 2>/dev/null || game_failed "the installed game ended before its first frame"
+    sleep 0.5
+done
+[ "$colours" -gt 100 ] || game_failed "no frame drawn within 30 s (window has $colours colours)"
+
+win=$(find_window)
+[ -n "$win" ] || game_failed "the game's window went away after its first frame"
+# Esc ends the game on the key press, so the window may be gone before the
+# key release is sent and xdotool then reports BadWindow; whether the game ended
+# is what counts.
+xdotool key --window "$win" Escape 2>/dev/null || true
+for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && game_failed "the installed game did not end within 10 s of Esc"
+code=0
+wait "$pid" || code=$?
+pid=
+[ "$code" -eq 0 ] || game_failed "the installed game ended with exit code $code after Esc"
+echo "deb_package: $(basename "$deb") ran from its staging root: first frame had $colours colours, Esc ended it with code 0"

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the game (installing what it needs) and its Debian package,
+# quorvels_<version>_<arch>.deb, into OUTPUT_DIR (default: build/deb):
+#
+#     tools/package.sh [OUTPUT_DIR]
+#
+# It shares the default preset's build/ with tools/play.sh and tools/test.sh;
+# the packaged binary is stripped. The package installs under /usr and depends
+# on what the binary links (found by dpkg-shlibdeps) plus fonts-liberation2.
+# Install it with
+#
+#     sudo apt install ./build/deb/quorvels_1.0.0_amd64.deb
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=$(realpath -m "${1:-build/deb}")
+
+tools/install-deps.sh
+cmake --preset default >/dev/null
+cmake --build --preset default --target quorvels
+mkdir -p "$out"
+cpack --config build/CPackConfig.cmake -G DEB -B "$out"
+rm -rf "$out/_CPack_Packages"
+ls "$out"/quorvels_*.deb
