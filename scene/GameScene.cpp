@@ -145,10 +145,9 @@ void addTitleGroup(GameScene& s) {
     light.ambient = {0.6f, 0.196078f, 0.8f, 1.0f};
     light.diffuse = {1.0f, 1.0f, 1.0f, 1.0f};
     light.specular = {1.0f, 1.0f, 1.0f, 1.0f};
-    // The light comes from +Z and travels toward -Z, so that whatever faces the
-    // camera is lit fully. Our lights take the direction they travel; the
-    // stored setting 0, 0, 1 names the side they come from.
-    light.spotDirection = {0.0f, 0.0f, -1.0f};
+    // A parallel light from +Z, travelling toward -Z: whatever faces the
+    // camera is lit fully.
+    light.spotDirection = {0.0f, 0.0f, 1.0f};
     light.shining = true;
     // Kept as stored; a parallel light is neither a spot nor attenuated.
     light.spotCutOff = 180.0f;

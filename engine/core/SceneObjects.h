@@ -80,8 +80,10 @@ private:
 
 enum class LightStyle { Omni, Spot, Parallel };
 
-// A light of the fixed-function model. A parallel light shines along its
-// spotDirection, taken in the light's own frame.
+// A light of the fixed-function model. A spot shines along its spotDirection;
+// a parallel light, as in the fixed-function model's directional lights, comes
+// from the side its spotDirection names and travels the opposite way. Both
+// directions are taken in the light's own frame.
 class LightSource : public SceneObject {
 public:
     explicit LightSource(std::string name = {}) : SceneObject(ObjectKind::Light, std::move(name)) {}
@@ -100,7 +102,8 @@ public:
 
     // The direction the light travels, in the scene's frame.
     QVector3D absoluteLightDirection() const {
-        return absoluteMatrix().mapVector(spotDirection).normalized();
+        const QVector3D travel = style == LightStyle::Parallel ? -spotDirection : spotDirection;
+        return absoluteMatrix().mapVector(travel).normalized();
     }
 };
 

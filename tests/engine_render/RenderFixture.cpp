@@ -73,7 +73,7 @@ RenderFixture::RenderFixture()
     camera.focalLength = 50.0f;
     camera.targetObject = &target;
     light.style = engine::LightStyle::Parallel;
-    light.spotDirection = {0.0f, 0.0f, -1.0f};
+    light.spotDirection = {0.0f, 0.0f, 1.0f}; // from the camera's side
     light.ambient = {0.0f, 0.0f, 0.0f, 1.0f};
 }
 

@@ -58,7 +58,7 @@ TEST_P(LitSurface, ShowsTheColourOfTheLightingFormula) {
     light.specular = c.lightSpecular;
     light.shining = c.shining;
     const float angle = c.lightAngle * std::numbers::pi_v<float> / 180.0f;
-    light.spotDirection = {std::sin(angle), 0.0f, -std::cos(angle)};
+    light.spotDirection = {-std::sin(angle), 0.0f, std::cos(angle)}; // where it comes from
     auto& box = root.addNew<engine::Box>("box");
     box.cubeSize = {2.0f, 2.0f, 2.0f};
     MaterialProperties& material = box.material().own();
