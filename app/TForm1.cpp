@@ -190,7 +190,7 @@ void TForm1::FormCreate() {
     m_random.seed(m_platform.seed ? *m_platform.seed : m_ticks.ticks());
     layoutControls(); // the view fills the client area from here on
     scene::BuildCardBoard(*m_scene);
-    m_game->Start();
+    m_game->StartMainSide();
     m_presentation->ShowInfo("Welcome to 3D demo", 3000);
 }
 
