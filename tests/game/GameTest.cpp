@@ -1,0 +1,655 @@
+// The game state machine, driven step by step on a real scene with a manual
+// tick counter, a fixed seed and a recorder in place of the sound output.
+#include "game/Game.h"
+
+#include "scene/CardBoard.h"
+#include "scene/GameMedia.h"
+#include "scene/GameScene.h"
+
+#include <QMatrix4x4>
+#include <QVector3D>
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t kStartTicks = 100000;
+constexpr std::uint32_t kFrameMs = 16; // about 60 frames a second
+
+const scene::GameMedia& Media() {
+    static const scene::GameMedia media = scene::LoadMedia();
+    return media;
+}
+
+// A seed whose first draw from the prize table gives n winning lines.
+std::uint32_t SeedForLines(std::uint8_t n) {
+    for (std::uint32_t seed = 1; seed < 1000000; ++seed) {
+        engine::RandomGenerator random(seed);
+        if (game::PrizeForDraw(random.nextBelow(game::kPrizeDrawRange)) == n) {
+            return seed;
+        }
+    }
+    ADD_FAILURE() << "no seed draws " << int{n} << " lines";
+    return 0;
+}
+
+bool Near(const QVector3D& a, const QVector3D& b, float tolerance = 1e-3f) {
+    return (a - b).length() <= tolerance;
+}
+
+// Everything the game keeps, for checking that a step or a request changed nothing.
+auto Vars(const game::Game& g) {
+    return std::tuple(g.GameState, g.GameMode, g.BonusTurns, g.Grid, g.LineSum, g.WinCount,
+                      g.SpinSpeed, g.SpinTicks, g.FlashLine, g.FlashTicks, g.BoardTurn,
+                      g.StateClock);
+}
+
+struct Orientation {
+    QVector3D direction;
+    QVector3D up;
+    bool operator==(const Orientation&) const = default;
+};
+
+Orientation OrientationOf(const engine::SceneObject& object) {
+    return {object.direction(), object.up()};
+}
+
+class GameTest : public ::testing::Test {
+protected:
+    GameTest()
+        : scene(scene::CreateGameScene(Media())),
+          presentation(*scene->infotext, *scene->toptitle, ticks,
+                       [this](std::string_view name) { cues.emplace_back(name); }),
+          game(*scene, presentation, ticks, random, [this] { ++repaints; }) {
+        scene::BuildCardBoard(*scene);
+        game.StartMainSide();
+    }
+
+    // One frame: time moves on, then the game steps.
+    void Step() {
+        ticks.advance(frameMs);
+        game.StepGame();
+    }
+
+    // Steps while the game stays in state; returns the number of steps.
+    int StepThrough(std::int32_t state) {
+        int steps = 0;
+        while (game.GameState == state && steps < 100000) {
+            Step();
+            ++steps;
+        }
+        return steps;
+    }
+
+    // Starts a main spin whose draw gives n winning lines.
+    void SpinWithLines(std::uint8_t n) {
+        random.seed(SeedForLines(n));
+        game.RequestSpin();
+        ASSERT_EQ(game.GameState, 101);
+        ASSERT_EQ(game.BonusTurns, n);
+    }
+
+    // Plays on, taking every bonus spin, until the game waits on the main side.
+    void PlayBackToMainSide() {
+        for (int steps = 0; steps < 100000; ++steps) {
+            if (game.GameState == 100) {
+                return;
+            }
+            if (game.GameState == 200) {
+                game.RequestSpin();
+            }
+            Step();
+        }
+        FAIL() << "the game did not come back to the main side";
+    }
+
+    // Steps through a board turn, checking every step; returns the number of steps.
+    int TurnBoard() {
+        int steps = 0;
+        while (game.GameState == 501 && steps < 100) {
+            const float before = scene->GLDummyCube1->turnAngle();
+            const int repaintsBefore = repaints;
+            Step();
+            ++steps;
+            // Always the same way round.
+            EXPECT_NEAR(engine::normalizedDegrees(scene->GLDummyCube1->turnAngle() - before), 5.0f,
+                        1e-4f);
+            EXPECT_EQ(repaints, repaintsBefore + 1);
+            EXPECT_EQ(game.BoardTurn, 5 * steps);
+            EXPECT_EQ(Text(), "");
+        }
+        return steps;
+    }
+
+    const std::string& Text() const { return scene->infotext->text(); }
+
+    std::array<Orientation, 9> Cards() const {
+        std::array<Orientation, 9> cards;
+        for (int i = 0; i < 9; ++i) {
+            cards[i] = OrientationOf(*scene->CardPivot[i]);
+        }
+        return cards;
+    }
+
+    // The facing of a card face in the board's frame.
+    QVector3D FacingOnBoard(const engine::SceneObject& face) const {
+        const QMatrix4x4 toBoard =
+            scene->GLDummyCube1->absoluteMatrix().inverted() * face.absoluteMatrix();
+        return toBoard.mapVector({0.0f, 0.0f, 1.0f}).normalized();
+    }
+
+    // The face of card i that looks toward the board's +Z, where the camera is.
+    const engine::Plane& VisibleFace(int i) const {
+        const scene::CardFaces& faces = scene->CardFace[i];
+        return FacingOnBoard(*faces.Front).z() > 0.0f ? *faces.Front : *faces.Back;
+    }
+
+    engine::ManualTickCounter ticks{kStartTicks};
+    engine::RandomGenerator random{1};
+    std::uint32_t frameMs = kFrameMs;
+    std::vector<std::string> cues;
+    int repaints = 0;
+    std::unique_ptr<scene::GameScene> scene;
+    ui::Presentation presentation;
+    game::Game game;
+};
+
+TEST_F(GameTest, StartsOnTheMainSideWithABoardWithoutWinningLines) {
+    EXPECT_EQ(game.GameMode, 1);
+    EXPECT_EQ(game.GameState, 100);
+    EXPECT_EQ(game.WinCount, 0);
+    EXPECT_EQ(game.BonusTurns, 0);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(scene->CardFace[i].Front->material().libMaterialName(),
+                  game.Grid[i] == 0 ? "trifylli" : "kapello");
+    }
+}
+
+TEST_F(GameTest, MainSpinRequestDrawsAndDealsAtOnceInTheDrawOrder) {
+    for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+        game.GameState = 100;
+        game.BonusTurns = 0;
+        random.seed(seed);
+        game.RequestSpin();
+        ASSERT_EQ(game.GameState, 101);
+
+        engine::RandomGenerator replay(seed);
+        const game::Outcome outcome = game::DrawOutcome(replay);
+        ASSERT_EQ(game.BonusTurns, outcome.BonusTurns) << "seed " << seed;
+        ASSERT_EQ(game.BonusTurns, game.WinCount) << "seed " << seed;
+        ASSERT_EQ(game.Grid, outcome.deal.Grid) << "seed " << seed;
+        ASSERT_EQ(game.LineSum, outcome.deal.LineSum) << "seed " << seed;
+    }
+}
+
+TEST_F(GameTest, SpinWithoutWinFlipsTheCardsHalfATurnInEightyOneSteps) {
+    const std::array<Orientation, 9> start = Cards();
+    const QVector3D boardFacing = scene->GLDummyCube1->direction();
+    SpinWithLines(0);
+
+    // Unknown names on every face show when, and how often, the faces are put on.
+    const auto markFaces = [this] {
+        for (const scene::CardFaces& faces : scene->CardFace) {
+            faces.Front->material().setLibMaterialName("none yet");
+            faces.Back->material().setLibMaterialName("none yet");
+        }
+    };
+    markFaces();
+
+    Step();
+    EXPECT_EQ(game.GameState, 102);
+    EXPECT_EQ(game.SpinSpeed, (std::array<float, 9>{40.5f, 40.5f, 40.5f, 40.5f, 40.5f, 40.5f, 40.5f,
+                                                    40.5f, 40.5f}));
+
+    std::array<double, 9> pitched{};
+    std::vector<int> facesPutOnAt;
+    int steps = 0;
+    while (game.GameState == 102 && steps < 1000) {
+        std::array<float, 9> before;
+        for (int i = 0; i < 9; ++i) {
+            before[i] = scene->CardPivot[i]->pitchAngle();
+        }
+        game.RequestSpin(); // ignored, and not kept for later
+        Step();
+        ++steps;
+        for (int i = 0; i < 9; ++i) {
+            pitched[i] += engine::normalizedDegrees(scene->CardPivot[i]->pitchAngle() - before[i]);
+        }
+        if (scene->CardFace[0].Front->material().libMaterialName() != "none yet") {
+            facesPutOnAt.push_back(steps);
+            for (int i = 0; i < 9; ++i) {
+                const bool clover = game.Grid[i] == 0;
+                EXPECT_EQ(scene->CardFace[i].Front->material().libMaterialName(),
+                          clover ? "trifylli" : "kapello");
+                EXPECT_EQ(scene->CardFace[i].Back->material().libMaterialName(),
+                          clover ? "kapello" : "trifylli");
+            }
+            markFaces();
+        }
+        EXPECT_EQ(Text(), "") << "step " << steps;
+    }
+    EXPECT_EQ(steps, 81);
+    EXPECT_EQ(game.GameState, 100);
+    EXPECT_EQ(game.SpinTicks, 81);
+    EXPECT_EQ(facesPutOnAt, std::vector<int>{10});
+
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_NEAR(pitched[i], -1620.0, 1e-3) << "card " << i;
+        // Half a turn about the card's own side axis: facing and up reversed.
+        const Orientation now = OrientationOf(*scene->CardPivot[i]);
+        EXPECT_TRUE(Near(now.direction, -start[i].direction)) << "card " << i;
+        EXPECT_TRUE(Near(now.up, -start[i].up)) << "card " << i;
+    }
+
+    for (int i = 0; i < 30; ++i) {
+        Step();
+    }
+    EXPECT_EQ(game.GameState, 100);
+    EXPECT_EQ(cues, std::vector<std::string>{"sound1"});
+    EXPECT_EQ(Text(), "");
+    EXPECT_EQ(repaints, 0);
+    EXPECT_EQ(scene->GLDummyCube1->direction(), boardFacing);
+}
+
+// A main spin with n winning lines, all the way to the bonus side.
+class WinningSpinTest : public GameTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WinningSpinTest, CelebratesTurnsTheBoardAndWaitsOnTheBonusSide) {
+    const auto n = static_cast<std::uint8_t>(GetParam());
+    const std::string won = "You won " + std::to_string(n) + " bonus turns";
+    const Orientation boardStart = OrientationOf(*scene->GLDummyCube1);
+    SpinWithLines(n);
+    std::vector<int> winningLines;
+    for (std::uint8_t k = 1; k <= 8; ++k) {
+        if (game.IsWinningLine(k)) {
+            winningLines.push_back(k);
+        }
+    }
+    ASSERT_EQ(winningLines.size(), std::size_t{n});
+
+    Step();
+    EXPECT_EQ(cues, std::vector<std::string>{"sound1"});
+    EXPECT_EQ(StepThrough(102), 81);
+
+    // The last spin step starts the celebration.
+    EXPECT_EQ(game.GameState, 110);
+    EXPECT_EQ(game.FlashLine, 1);
+    EXPECT_EQ(game.FlashTicks, 0);
+    EXPECT_EQ(cues, (std::vector<std::string>{"sound1", "wins"}));
+    EXPECT_EQ(Text(), won);
+    EXPECT_EQ(presentation.InfoDuration, 5000);
+    EXPECT_EQ(presentation.InfoStart, ticks.ticks());
+
+    // Each step of the celebration moves the cards of at most one line, by 10
+    // degrees about their own up axes: +10 first, then turn about.
+    const std::array<Orientation, 9> cardsBefore = Cards();
+    std::vector<int> swungLines;
+    int expectedSign = +1;
+    std::uint32_t lastWinningLineDoneAt = 0;
+    while (game.GameState == 110) {
+        const std::array<Orientation, 9> before = Cards();
+        const std::int32_t lineBefore = game.FlashLine;
+        Step();
+        if ((game.FlashLine != lineBefore || game.GameState != 110) &&
+            game.IsWinningLine(static_cast<std::uint8_t>(lineBefore))) {
+            lastWinningLineDoneAt = ticks.ticks();
+        }
+        const std::array<Orientation, 9> after = Cards();
+        std::vector<std::uint8_t> moved;
+        for (std::uint8_t i = 0; i < 9; ++i) {
+            if (!(after[i] == before[i])) {
+                moved.push_back(i);
+                const float sine = QVector3D::dotProduct(
+                    QVector3D::crossProduct(before[i].direction, after[i].direction), before[i].up);
+                EXPECT_NEAR(sine, expectedSign * std::sin(10.0 * std::numbers::pi / 180.0), 1e-3)
+                    << "card " << int{i};
+            }
+        }
+        if (moved.empty()) {
+            continue;
+        }
+        expectedSign = -expectedSign;
+        std::vector<std::uint8_t> line(game::kLines[game.FlashLine - 1].begin(),
+                                       game::kLines[game.FlashLine - 1].end());
+        std::sort(line.begin(), line.end());
+        EXPECT_EQ(moved, line) << "line " << game.FlashLine;
+        swungLines.push_back(game.FlashLine);
+    }
+    std::vector<int> expectedSwings;
+    for (const int k : winningLines) {
+        expectedSwings.insert(expectedSwings.end(), 20, k);
+    }
+    EXPECT_EQ(swungLines, expectedSwings);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_TRUE(Near(Cards()[i].direction, cardsBefore[i].direction, 1e-4f)) << i;
+        EXPECT_TRUE(Near(Cards()[i].up, cardsBefore[i].up, 1e-4f)) << i;
+    }
+
+    // More than 2000 ms from the last winning line's last beat: lines that
+    // did not win leave the stamp alone.
+    EXPECT_EQ(game.GameState, 150);
+    const std::uint32_t stamp = game.StateClock;
+    EXPECT_EQ(stamp, lastWinningLineDoneAt);
+    StepThrough(150);
+    EXPECT_EQ(game.GameState, 500);
+    EXPECT_GT(ticks.ticks() - stamp, 2000u);
+    EXPECT_LE(ticks.ticks() - kFrameMs - stamp, 2000u);
+
+    Step();
+    EXPECT_EQ(game.GameState, 501);
+    EXPECT_EQ(Text(), "");
+    EXPECT_EQ(game.BoardTurn, 0);
+    EXPECT_EQ(repaints, 0);
+
+    EXPECT_EQ(TurnBoard(), 36);
+    EXPECT_EQ(game.GameState, 502);
+    const Orientation board = OrientationOf(*scene->GLDummyCube1);
+    EXPECT_TRUE(Near(board.direction, -boardStart.direction));
+    EXPECT_TRUE(Near(board.up, boardStart.up));
+
+    Step();
+    EXPECT_EQ(game.GameMode, 2);
+    EXPECT_EQ(game.GameState, 200);
+    for (int i = 0; i < 5; ++i) {
+        Step();
+        EXPECT_EQ(game.GameState, 200);
+        EXPECT_EQ(Text(), "Bonus turns left:" + std::to_string(n));
+    }
+    EXPECT_EQ(game.BonusTurns, n);
+    EXPECT_EQ(cues, (std::vector<std::string>{"sound1", "wins"}));
+    EXPECT_EQ(repaints, 36);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDrawnCount, WinningSpinTest, ::testing::Values(1, 2, 3, 4, 5, 6, 8));
+
+TEST_F(GameTest, WinMessageStillShowingIsClearedWhenTheBoardTurnStarts) {
+    SpinWithLines(1);
+    for (int steps = 0; game.GameState != 500 && steps < 10000; ++steps) {
+        Step();
+    }
+    // About a second of celebration and two of pause: within its 5000 ms.
+    EXPECT_EQ(Text(), "You won 1 bonus turns");
+    Step();
+    EXPECT_EQ(Text(), "");
+}
+
+// Timed waits with time moved by hand, starting at several points of the tick
+// counter, two of which make it wrap during a wait.
+class PauseTest : public GameTest, public ::testing::WithParamInterface<std::uint32_t> {};
+
+TEST_P(PauseTest, BeatsComeAfterMoreThan40MsAndTheTurnAfterMoreThan2000Ms) {
+    frameMs = 0;
+    ticks.set(GetParam());
+    SpinWithLines(1);
+    StepThrough(101);
+    StepThrough(102);
+    ASSERT_EQ(game.GameState, 110);
+    std::uint8_t winningLine = 1;
+    while (!game.IsWinningLine(winningLine)) {
+        ++winningLine;
+    }
+
+    int timedBeats = 0;
+    while (game.GameState == 110) {
+        const auto before = std::tuple(Vars(game), Cards());
+        Step();
+        if (std::tuple(Vars(game), Cards()) != before) {
+            continue; // due already: a stale stamp, or a line that passes at once
+        }
+        ticks.advance(40);
+        Step();
+        ASSERT_EQ(std::tuple(Vars(game), Cards()), before) << "a beat after only 40 ms";
+        ticks.advance(1);
+        Step();
+        ASSERT_NE(std::tuple(Vars(game), Cards()), before) << "no beat after 41 ms";
+        ++timedBeats;
+    }
+    // The stamp left by the last spin is long past, so the first beat comes at
+    // once; the line after the winning one waits for one beat, and the lines
+    // after that pass at once.
+    EXPECT_EQ(timedBeats, winningLine < 8 ? 21 : 20) << "winning line " << int{winningLine};
+
+    ASSERT_EQ(game.GameState, 150);
+    const std::uint32_t stamp = game.StateClock;
+    ticks.set(stamp + 2000);
+    Step();
+    EXPECT_EQ(game.GameState, 150);
+    ticks.set(stamp + 2001);
+    Step();
+    EXPECT_EQ(game.GameState, 500);
+    if (GetParam() > 0xF0000000u) {
+        EXPECT_LT(ticks.ticks(), GetParam()) << "the counter was meant to wrap";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AcrossTheCounter, PauseTest,
+                         ::testing::Values(kStartTicks,
+                                           0xFFFFFFFFu - 299u,    // wraps during the beats
+                                           0xFFFFFFFFu - 1499u)); // during the 2000 ms pause
+
+// Bonus spins after a main spin with n winning lines, and the way back.
+class BonusSpinTest : public GameTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BonusSpinTest, EachSpinSpendsATurnAndTheLastTurnsTheBoardBack) {
+    const auto n = static_cast<std::uint8_t>(GetParam());
+    const Orientation boardStart = OrientationOf(*scene->GLDummyCube1);
+    SpinWithLines(n);
+    for (int steps = 0; game.GameState != 200 && steps < 10000; ++steps) {
+        Step();
+    }
+    ASSERT_EQ(game.GameState, 200);
+    ASSERT_EQ(game.GameMode, 2);
+    const int repaintsToBonusSide = repaints;
+
+    for (int spin = 1; spin <= n; ++spin) {
+        const int left = n - spin;
+        Step();
+        EXPECT_EQ(Text(), "Bonus turns left:" + std::to_string(left + 1));
+        game.RequestSpin();
+        EXPECT_EQ(game.GameState, 201);
+        EXPECT_EQ(game.BonusTurns, left + 1) << "spent by the step, not the request";
+
+        // The reels' speeds are drawn in reel order, 30 plus 0 to 19 each.
+        engine::RandomGenerator replay = random;
+        std::array<float, 9> drawn;
+        for (float& speed : drawn) {
+            speed = static_cast<float>(30 + replay.nextBelow(20));
+        }
+        Step();
+        EXPECT_EQ(game.SpinSpeed, drawn);
+        EXPECT_EQ(cues.back(), "sound2");
+        EXPECT_EQ(game.BonusTurns, left);
+        EXPECT_EQ(Text(), "Bonus turns left:" + std::to_string(left));
+        EXPECT_EQ(presentation.InfoDuration, 0);
+        EXPECT_EQ(game.GameState, 202);
+        const float top = *std::max_element(drawn.begin(), drawn.end());
+
+        if (left == 0) {
+            // Let the pause after the last spin run across a wrap of the counter.
+            ticks.set(0xFFFFFFFFu - 999u - kFrameMs * static_cast<std::uint32_t>(5 * top + 1));
+        }
+        int reelSteps = 0;
+        while (game.GameState == 202 && reelSteps < 1000) {
+            std::array<float, 9> angles;
+            for (int i = 0; i < 9; ++i) {
+                angles[i] = scene->cyl[i]->turnAngle();
+            }
+            Step();
+            ++reelSteps;
+            for (int i = 0; i < 9; ++i) {
+                EXPECT_NEAR(engine::normalizedDegrees(scene->cyl[i]->turnAngle() - angles[i]),
+                            game.SpinSpeed[i], 1e-3f)
+                    << "cyl" << i + 1;
+            }
+            if (game.GameState == 202) {
+                EXPECT_EQ(Text(), "") << "while the reels spin";
+            }
+        }
+        EXPECT_EQ(reelSteps, static_cast<int>(5 * top + 1));
+        EXPECT_EQ(game.SpinSpeed, (std::array<float, 9>{}));
+        EXPECT_EQ(game.GameState, left > 0 ? 200 : 210);
+    }
+    EXPECT_EQ(cues.size(), 2u + n);
+    EXPECT_EQ(std::count(cues.begin(), cues.end(), "sound2"), n);
+
+    EXPECT_EQ(Text(), "Back to main game...");
+    EXPECT_EQ(presentation.InfoDuration, 2000);
+    const std::uint32_t stamp = game.StateClock;
+    EXPECT_EQ(stamp, ticks.ticks());
+    EXPECT_EQ(stamp, 0xFFFFFFFFu - 999u);
+    ticks.set(stamp + 2000);
+    game.StepGame();
+    EXPECT_EQ(game.GameState, 210);
+    EXPECT_EQ(Text(), "Back to main game...");
+    ticks.set(stamp + 2001);
+    game.StepGame();
+    EXPECT_EQ(game.GameState, 500);
+    EXPECT_EQ(Text(), "");
+
+    Step();
+    EXPECT_EQ(game.GameState, 501);
+    EXPECT_EQ(TurnBoard(), 36);
+    EXPECT_EQ(repaints, repaintsToBonusSide + 36);
+    EXPECT_EQ(game.GameState, 502);
+    Step();
+    EXPECT_EQ(game.GameMode, 1);
+    EXPECT_EQ(game.GameState, 100);
+    EXPECT_EQ(game.BonusTurns, 0);
+    // A whole turn, the same way round both times.
+    const Orientation board = OrientationOf(*scene->GLDummyCube1);
+    EXPECT_TRUE(Near(board.direction, boardStart.direction));
+    EXPECT_TRUE(Near(board.up, boardStart.up));
+}
+
+INSTANTIATE_TEST_SUITE_P(WonTurns, BonusSpinTest, ::testing::Values(1, 3, 8));
+
+TEST_F(GameTest, ReelStartingAtSStopsAfterFiveSPlusOneSteps) {
+    for (int s = 30; s <= 49; ++s) {
+        game.GameMode = 2;
+        game.GameState = 202;
+        game.BonusTurns = 1;
+        game.SpinSpeed.fill(static_cast<float>(s));
+        double turned = 0.0;
+        int steps = 0;
+        while (game.GameState == 202 && steps < 1000) {
+            const float before = scene->cyl[4]->turnAngle();
+            Step();
+            ++steps;
+            turned += engine::normalizedDegrees(scene->cyl[4]->turnAngle() - before);
+            if (steps == 5 * s) {
+                // Just short of 0.2 left before this step: a hair below 0 now.
+                EXPECT_LT(game.SpinSpeed[4], 0.0f) << "s = " << s;
+                EXPECT_GT(game.SpinSpeed[4], -0.001f) << "s = " << s;
+            }
+        }
+        EXPECT_EQ(steps, 5 * s + 1) << "s = " << s;
+        EXPECT_EQ(game.GameState, 200);
+        EXPECT_NEAR(turned, s * (5.0 * s - 1) / 2, 0.05) << "s = " << s;
+    }
+}
+
+TEST_F(GameTest, CardsShowTheirBackFacesAfterAnOddNumberOfMainSpins) {
+    const std::uint8_t linesPerSpin[] = {0, 3, 1, 0};
+    for (int spin = 1; spin <= 4; ++spin) {
+        SpinWithLines(linesPerSpin[spin - 1]);
+        StepThrough(101);
+        StepThrough(102);
+        const bool odd = spin % 2 == 1;
+        for (int i = 0; i < 9; ++i) {
+            const scene::CardFaces& faces = scene->CardFace[i];
+            EXPECT_EQ(&VisibleFace(i), odd ? faces.Back : faces.Front) << "spin " << spin;
+            EXPECT_GT(FacingOnBoard(VisibleFace(i)).z(), 0.8f);
+            const bool clover = (game.Grid[i] == 0) != odd;
+            EXPECT_EQ(VisibleFace(i).material().libMaterialName(), clover ? "trifylli" : "kapello");
+        }
+        for (std::uint8_t k = 1; k <= 8; ++k) {
+            const game::Line& line = game::kLines[k - 1];
+            const std::string& first = VisibleFace(line[0]).material().libMaterialName();
+            const bool looksUniform = VisibleFace(line[1]).material().libMaterialName() == first &&
+                                      VisibleFace(line[2]).material().libMaterialName() == first;
+            EXPECT_EQ(looksUniform, game.IsWinningLine(k)) << "spin " << spin << " line " << int{k};
+        }
+        PlayBackToMainSide();
+    }
+}
+
+TEST_F(GameTest, SpinRequestsAreHonouredOnlyWhereTheGameWaitsForThem) {
+    const std::int32_t states[] = {0,   100, 101, 102, 110, 150, 200,
+                                   201, 202, 210, 500, 501, 502, 777};
+    for (const std::uint8_t mode : {1, 2}) {
+        for (const std::int32_t state : states) {
+            for (const std::uint8_t turns : {0, 3}) {
+                game.GameMode = mode;
+                game.GameState = state;
+                game.BonusTurns = turns;
+                const auto before = Vars(game);
+                engine::RandomGenerator untouched = random;
+
+                game.RequestSpin();
+
+                const bool mainSpin = mode == 1 && state == 100 && turns == 0;
+                const bool bonusSpin = mode == 2 && state == 200 && turns > 0;
+                const std::string where = "mode " + std::to_string(mode) + " state " +
+                                          std::to_string(state) + " turns " + std::to_string(turns);
+                if (mainSpin || bonusSpin) {
+                    EXPECT_EQ(game.GameState, mainSpin ? 101 : 201) << where;
+                    EXPECT_EQ(game.BonusTurns, mainSpin ? game.WinCount : turns) << where;
+                    continue;
+                }
+                EXPECT_EQ(Vars(game), before) << where;
+                EXPECT_EQ(random.nextBelow(1 << 30), untouched.nextBelow(1 << 30)) << where;
+            }
+        }
+    }
+}
+
+TEST_F(GameTest, RequestsDuringARoundAreNotKeptForLater) {
+    // Ask at every step where asking is refused, through a whole round with a win.
+    SpinWithLines(2);
+    int refused = 0;
+    for (int steps = 0; steps < 100000 && !(game.GameState == 100 && refused > 0); ++steps) {
+        if (game.GameState == 200) {
+            game.RequestSpin();
+        } else {
+            const auto before = Vars(game);
+            game.RequestSpin();
+            ASSERT_EQ(Vars(game), before) << "state " << game.GameState;
+            ++refused;
+        }
+        Step();
+    }
+    ASSERT_EQ(game.GameState, 100);
+    const std::size_t cuesOfTheRound = cues.size();
+    for (int i = 0; i < 100; ++i) {
+        Step();
+    }
+    EXPECT_EQ(game.GameState, 100);
+    EXPECT_EQ(cues.size(), cuesOfTheRound);
+    EXPECT_EQ(cues, (std::vector<std::string>{"sound1", "wins", "sound2", "sound2"}));
+}
+
+TEST_F(GameTest, OtherStatesOnlyTurnTheTitleAndExpireTheMessage) {
+    presentation.ShowInfo("hello", 100);
+    for (const std::int32_t state : {0, 99, 103, 300, 503, -1}) {
+        game.GameState = state;
+        const auto before = std::tuple(Vars(game), Cards(), OrientationOf(*scene->GLDummyCube1));
+        const float title = scene->toptitle->turnAngle();
+        Step();
+        EXPECT_EQ(std::tuple(Vars(game), Cards(), OrientationOf(*scene->GLDummyCube1)), before)
+            << "state " << state;
+        EXPECT_NEAR(engine::normalizedDegrees(scene->toptitle->turnAngle() - title), 1.0f, 1e-4f);
+    }
+    EXPECT_EQ(Text(), "hello") << "96 ms after it was shown";
+    ticks.advance(5);
+    game.StepGame();
+    EXPECT_EQ(Text(), "");
+    EXPECT_TRUE(cues.empty());
+}
+
+} // namespace
