@@ -1,6 +1,7 @@
 #include "app/TForm1.h"
 
 #include "app/ButtonLayout.h"
+#include "app/FormButton.h"
 #include "app/KeyPreview.h"
 #include "app/SceneViewer.h"
 #include "game/Game.h"
@@ -158,7 +159,7 @@ void TForm1::createControls() {
     viewContainer->setGeometry(kViewerDesignedRect);
 
     const auto makeButton = [this](const ButtonDesign& design) {
-        auto* button = new QPushButton(QString::fromLatin1(design.caption), this);
+        auto* button = new FormButton(QString::fromLatin1(design.caption), this);
         // Native, so that it stacks above the native view.
         button->setAttribute(Qt::WA_NativeWindow);
         button->setFont(design.fontPixels ? buttonFont(design.fontPixels) : windowFont());

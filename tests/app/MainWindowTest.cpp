@@ -31,6 +31,8 @@ protected:
         form->resize(1280, 1000);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
     // Lets the frame driver run until the game has taken at least n more steps.
@@ -134,9 +136,11 @@ TEST_F(MainWindow, LeftArrowOrbitsAndClampsNearTheBottom) {
             (s.GLCamera1->absolutePosition() - s.GLDummyCube1->absolutePosition()).normalized();
         return std::acos(n.y()) * 180.0f / 3.14159265f;
     };
+    form->Button3->setFocus();
     for (int press = 1; press <= 10; ++press) {
         pressKey(Qt::Key_Left);
     }
+    EXPECT_TRUE(form->Button3->hasFocus()) << "the arrow keys never move the focus";
     EXPECT_NEAR(angleFromUp(), 180.0f - 0.025f * 180.0f / 3.14159265f, 0.01f);
     const auto& s = form->scene();
     EXPECT_NEAR((s.GLCamera1->absolutePosition() - s.GLDummyCube1->absolutePosition()).length(),
