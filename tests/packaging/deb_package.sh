@@ -75,19 +75,23 @@ for _ in $(seq 100); do
 done
 [ -n "$win" ] || game_failed "the installed game showed no window within 10 s"
 
-# The first frame is there once the window holds a picture rather than one flat
-# colour; a rendered board has thousands.
+# The first frame is there once the 3D view holds a picture rather than the
+# one flat colour it has before: a drawn board has thousands. Only the left half
+# of the window is counted, since the buttons down the right edge have colours
+# of their own from the start.
 colours=0
 for _ in $(seq 60); do
     win=$(find_window)
     if [ -n "$win" ] && import -window "$win" "$work/frame.png" 2>/dev/null; then
-        colours=$(identify -format '%k' "$work/frame.png")
+        half=$(identify -format '%[fx:floor(w/2)]x%h+0+0' "$work/frame.png")
+        colours=$(identify -format '%k' "$work/frame.png[$half]")
         [ "$colours" -gt 100 ] && break
     fi
     kill -0 "$pid" 2>/dev/null || game_failed "the installed game ended before its first frame"
     sleep 0.5
 done
-[ "$colours" -gt 100 ] || game_failed "no frame drawn within 30 s (window has $colours colours)"
+[ "$colours" -gt 100 ] ||
+    game_failed "no frame drawn within 30 s (the view has $colours colours)"
 
 win=$(find_window)
 [ -n "$win" ] || game_failed "the game's window went away after its first frame"
