@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSurfaceFormat>
 
 #include <memory>
@@ -24,6 +25,11 @@ int main(int argc, char** argv) {
         QMessageBox::critical(nullptr, QStringLiteral("3D quorvels - Orvistane"),
                               QString::fromUtf8(error.what()));
         return 1;
+    }
+    // Centred at its designed size, which it takes back if the window manager
+    // ever restores it; maximized from the start.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        form->move(screen->availableGeometry().center() - form->rect().center());
     }
     form->showMaximized();
     return QApplication::exec();

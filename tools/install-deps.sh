@@ -12,7 +12,7 @@ packages=(
     libopenal-dev libsndfile1-dev libjpeg62-turbo-dev libfreetype-dev libfontconfig-dev
     fonts-liberation2
     # tests and benchmarks under a virtual screen
-    libgtest-dev libbenchmark-dev xvfb xauth xdotool appstream
+    libgtest-dev libbenchmark-dev xvfb xauth xdotool openbox imagemagick appstream
 )
 
 missing=()

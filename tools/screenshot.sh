@@ -18,10 +18,17 @@ done
 [ -n "$display" ] || { echo "screenshot: no free X display" >&2; exit 1; }
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $game_pid $xvfb 2>/dev/null || true' EXIT
+game_pid="" wm_pid=""
+trap 'kill $game_pid $wm_pid $xvfb 2>/dev/null || true' EXIT
 export DISPLAY=$display
 for _ in $(seq 50); do [ -e /tmp/.X11-unix/X${display#:} ] && break; sleep 0.1; done
 
+# A window manager, so that the game opens maximized as on a desktop.
+if command -v openbox >/dev/null; then
+    openbox >/dev/null 2>&1 &
+    wm_pid=$!
+    sleep 0.5
+fi
 ALSOFT_DRIVERS=null "$game" >/dev/null 2>&1 &
 game_pid=$!
 for _ in $(seq 100); do
