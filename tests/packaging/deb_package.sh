@@ -63,7 +63,7 @@ game_failed() {
 # Qt may replace the native window while it sets up OpenGL, so the window is
 # looked up afresh each time it is used.
 find_window() {
-    xdotool search --pid "$pid" --onlyvisible --name "3D quorvels" 2>/dev/null | head -1 || true
+    xdotool search --all --pid "$pid" --onlyvisible --name "3D quorvels" 2>/dev/null | head -1 || true
 }
 
 win=
@@ -95,6 +95,12 @@ done
 
 win=$(find_window)
 [ -n "$win" ] || game_failed "the game's window went away after its first frame"
+
+# A dock matches the running window to the desktop entry by its WM_CLASS.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/com.orvistane.quorvels.desktop")
+[ -n "$wm_class" ] || game_failed "the installed desktop entry names no StartupWMClass"
+xdotool search --all --pid "$pid" --class "^$wm_class\$" 2>/dev/null | grep -qx "$win" ||
+    game_failed "the game's window is not of class '$wm_class', the desktop entry's StartupWMClass"
 # Esc ends the game on the key press, so the window may be gone before the
 # key release is sent and xdotool then reports BadWindow; whether the game ended
 # is what counts.
