@@ -1,0 +1,472 @@
+// Frame rate of the game's real main window, phase by phase, against the bare
+// window, measured side by side in one run: game, bare, game, bare ...
+//
+// The game runs on a manual tick counter and a seed whose first spin wins
+// lines, so every phase is reached by the game's own course and held there by
+// re-arming the state it would leave (a spin starts again, the celebration
+// goes back to its first line, the board turns again, the reels spin again).
+// Swap interval 0 lets every window run as fast as it can draw. With the fire
+// on, each game sample is preceded by a build-up of the flames, which die out
+// while the window is hidden.
+//
+//   bench_frame_rate [--seconds S] [--rounds N] [--phases a,b,...] [--summary FILE]
+//   bench_frame_rate --profile game|bare --phase NAME --frames N
+//
+// --profile runs only one window in one phase for N frames inside
+// profiledFrames(), for `valgrind --tool=callgrind --toggle-collect=*profiledFrames*`.
+#include "app/SceneViewer.h"
+#include "app/TForm1.h"
+#include "bench/support/BareWindow.h"
+#include "bench/support/WinningSeed.h"
+#include "game/Game.h"
+#include "scene/GameScene.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QOpenGLContext>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kClientWidth = 1280;
+constexpr int kClientHeight = 1000;
+// Lines the first spin wins: three lines make a celebration of some 65 frames
+// and three bonus spins.
+constexpr int kFirstSpinLines = 3;
+constexpr std::uint32_t kTicksPerFrame = 17;     // about 60 frames a second of game time
+constexpr std::uint32_t kTicksPerBeatFrame = 41; // every frame a celebration beat
+constexpr std::uint32_t kPauseBeforeTurnTicks = 2001;
+constexpr double kWarmUpSeconds = 0.3;
+constexpr double kFireBuildUpSeconds = 1.2;
+constexpr double kTimeoutSeconds = 60.0;
+
+enum class Hold { None, MainSpin, Celebration, BoardTurn, BonusSpin };
+
+struct Phase {
+    std::string name;
+    std::string label;
+    Hold hold;
+    bool extra; // not one of the phases
+};
+
+const std::vector<Phase>& phases() {
+    static const std::vector<Phase> all{
+        {"rest", "main side at rest (100)", Hold::None, false},
+        {"spin", "main spin (101/102)", Hold::MainSpin, false},
+        {"celebration", "celebration (110)", Hold::Celebration, false},
+        {"turn", "board turn (500/501)", Hold::BoardTurn, false},
+        {"bonus-rest", "bonus side at rest (200)", Hold::None, true},
+        {"bonus-spin", "bonus spin (201/202)", Hold::BonusSpin, false},
+    };
+    return all;
+}
+
+struct Options {
+    double seconds = 2.0;
+    int rounds = 3;
+    std::vector<std::string> only;
+    std::string summary;
+    std::string profile; // "game" or "bare"
+    std::string profilePhase = "rest";
+    bool profileFire = false;
+    int profileFrames = 300;
+};
+
+std::vector<std::string> splitList(const std::string& text) {
+    std::vector<std::string> items;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = text.find(',', start);
+        const std::size_t end = comma == std::string::npos ? text.size() : comma;
+        if (end > start) {
+            items.push_back(text.substr(start, end - start));
+        }
+        start = end + 1;
+    }
+    return items;
+}
+
+Options parseOptions(const QStringList& args) {
+    Options options;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        const auto value = [&]() -> std::string {
+            if (i + 1 >= args.size()) {
+                throw std::invalid_argument(arg.toStdString() + " needs a value");
+            }
+            return args[++i].toStdString();
+        };
+        if (arg == QLatin1String("--seconds")) {
+            options.seconds = std::stod(value());
+        } else if (arg == QLatin1String("--rounds")) {
+            options.rounds = std::stoi(value());
+        } else if (arg == QLatin1String("--phases")) {
+            options.only = splitList(value());
+        } else if (arg == QLatin1String("--summary")) {
+            options.summary = value();
+        } else if (arg == QLatin1String("--profile")) {
+            options.profile = value();
+        } else if (arg == QLatin1String("--phase")) {
+            options.profilePhase = value();
+        } else if (arg == QLatin1String("--fire")) {
+            options.profileFire = true;
+        } else if (arg == QLatin1String("--frames")) {
+            options.profileFrames = std::stoi(value());
+        } else {
+            throw std::invalid_argument("unknown argument " + arg.toStdString());
+        }
+    }
+    if (options.seconds <= 0.0 || options.rounds < 1) {
+        throw std::invalid_argument("--seconds must be positive and --rounds at least 1");
+    }
+    if (!options.profile.empty() && options.profile != "game" && options.profile != "bare") {
+        throw std::invalid_argument("--profile takes game or bare");
+    }
+    return options;
+}
+
+void runFor(double seconds) {
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(seconds * 1000.0), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void runUntil(const std::function<bool()>& done, const char* what) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > static_cast<qint64>(kTimeoutSeconds * 1000.0)) {
+            throw std::runtime_error(std::string("timed out waiting for ") + what);
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
+// One window under measurement: what to show, the view whose frames count.
+struct Subject {
+    QWidget* window;
+    QOpenGLWindow* view;
+    long long frames = 0;
+};
+
+class FrameRateBench {
+public:
+    FrameRateBench(app::TForm1& form, bench::BareWindow& bare, engine::ManualTickCounter& ticks)
+        : m_form(form),
+          m_ticks(ticks), m_game{&form, form.GLSceneViewer1}, m_bare{&bare, bare.view()} {
+        // Connected after the frame driver's, so it runs after the game's step.
+        QObject::connect(form.GLSceneViewer1, &QOpenGLWindow::frameSwapped, &form,
+                         [this] { onGameFrame(); });
+        QObject::connect(bare.view(), &QOpenGLWindow::frameSwapped, &bare,
+                         [this] { ++m_bare.frames; });
+    }
+
+    game::Game& game() { return m_form.game(); }
+
+    void showOnly(Subject& shown) {
+        Subject& hidden = &shown == &m_game ? m_bare : m_game;
+        hidden.window->hide();
+        shown.window->show();
+        runUntil([&] { return shown.view->isExposed(); }, "the window to be exposed");
+        shown.view->update();
+    }
+
+    // Frames per second of one window over seconds, after a warm-up.
+    double sample(Subject& subject, double warmUp, double seconds) {
+        showOnly(subject);
+        runFor(warmUp);
+        const long long start = subject.frames;
+        QElapsedTimer clock;
+        clock.start();
+        runFor(seconds);
+        const double elapsed = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
+        return static_cast<double>(subject.frames - start) / elapsed;
+    }
+
+    void setHold(Hold hold) { m_hold = hold; }
+
+    // Brings the game from where the previous phase left it into this one.
+    void enter(const Phase& phase) {
+        showOnly(m_game);
+        game::Game& g = game();
+        m_hold = Hold::None;
+        if (phase.name == "rest") {
+            runUntil([&] { return g.GameState == game::kStateAwaitMainSpin; }, "state 100");
+        } else if (phase.name == "spin") {
+            runUntil([&] { return g.GameState == game::kStateAwaitMainSpin; }, "state 100");
+            g.RequestSpin();
+            if (g.BonusTurns != kFirstSpinLines) {
+                throw std::runtime_error("the first spin drew " + std::to_string(g.BonusTurns) +
+                                         " lines, not the " + std::to_string(kFirstSpinLines) +
+                                         " its seed was chosen for");
+            }
+        } else if (phase.name == "celebration") {
+            runUntil([&] { return g.GameState == game::kStateCelebrate; }, "state 110");
+        } else if (phase.name == "turn") {
+            runUntil([&] { return g.GameState == game::kStatePauseBeforeBonus; }, "state 150");
+            m_ticks.advance(kPauseBeforeTurnTicks);
+            runUntil([&] { return g.GameState == game::kStateBoardTurn; }, "state 501");
+        } else if (phase.name == "bonus-rest") {
+            runUntil(
+                [&] {
+                    if (g.GameState == game::kStateAwaitMainSpin) {
+                        g.GameState = game::kStateStartBoardTurn; // turn once more
+                    }
+                    return g.GameState == game::kStateAwaitBonusSpin;
+                },
+                "state 200");
+        } else if (phase.name == "bonus-spin") {
+            runUntil([&] { return g.GameState == game::kStateAwaitBonusSpin; }, "state 200");
+            if (g.BonusTurns == 0) {
+                g.BonusTurns = kFirstSpinLines;
+            }
+            g.RequestSpin();
+        }
+        m_hold = phase.hold;
+    }
+
+    void setFire(bool on) {
+        if (m_form.FireOn != on) {
+            m_form.Button4Click();
+        }
+        showOnly(m_game);
+        if (on) {
+            runFor(kFireBuildUpSeconds);
+        } else {
+            runUntil([&] { return m_form.scene().GLFireFXManager1.particles().empty(); },
+                     "the flames to die out");
+        }
+    }
+
+    Subject& gameSubject() { return m_game; }
+    Subject& bareSubject() { return m_bare; }
+
+private:
+    void onGameFrame() {
+        ++m_game.frames;
+        m_ticks.advance(m_hold == Hold::Celebration ? kTicksPerBeatFrame : kTicksPerFrame);
+        applyHold();
+    }
+
+    void applyHold() {
+        game::Game& g = game();
+        switch (m_hold) {
+        case Hold::None:
+            break;
+        case Hold::MainSpin:
+            if (g.GameState != game::kStateStartMainSpin && g.GameState != game::kStateMainSpin) {
+                g.GameState = game::kStateStartMainSpin;
+            }
+            break;
+        case Hold::Celebration:
+            if (g.GameState == game::kStatePauseBeforeBonus) {
+                g.FlashLine = 1;
+                g.FlashTicks = 0;
+                g.GameState = game::kStateCelebrate;
+            }
+            break;
+        case Hold::BoardTurn:
+            if (g.GameState == game::kStateAwaitMainSpin ||
+                g.GameState == game::kStateAwaitBonusSpin) {
+                g.GameState = game::kStateStartBoardTurn;
+            }
+            break;
+        case Hold::BonusSpin:
+            if (g.GameState == game::kStateAwaitBonusSpin ||
+                g.GameState == game::kStatePauseBeforeMain) {
+                if (g.BonusTurns == 0) {
+                    g.BonusTurns = kFirstSpinLines;
+                }
+                g.GameState = game::kStateStartBonusSpin;
+            }
+            break;
+        }
+    }
+
+    app::TForm1& m_form;
+    engine::ManualTickCounter& m_ticks;
+    Subject m_game;
+    Subject m_bare;
+    Hold m_hold = Hold::None;
+};
+
+struct Result {
+    std::string label;
+    bool fire;
+    bool extra;
+    std::vector<double> game;
+    std::vector<double> bare;
+};
+
+double mean(const std::vector<double>& values) {
+    double sum = 0.0;
+    for (const double v : values) {
+        sum += v;
+    }
+    return values.empty() ? 0.0 : sum / static_cast<double>(values.size());
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
+}
+
+std::vector<double> pairRatios(const Result& r) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < r.game.size() && i < r.bare.size(); ++i) {
+        ratios.push_back(r.game[i] / r.bare[i]);
+    }
+    return ratios;
+}
+
+void report(const std::vector<Result>& results, const Options& options,
+            const QSurfaceFormat& gameFormat) {
+    std::string table;
+    table += "| Phase | Fire | Game frames/s | Bare frames/s | Game/bare (median of pairs) | "
+             "Pair range | Goal | Met |\n";
+    table += "|---|---|---:|---:|---:|---|---:|---|\n";
+    char row[512];
+    for (const Result& r : results) {
+        const std::vector<double> ratios = pairRatios(r);
+        const double ratio = median(ratios);
+        const double goal = r.fire ? 0.5 : 0.75;
+        const auto [lo, hi] = std::minmax_element(ratios.begin(), ratios.end());
+        std::snprintf(
+            row, sizeof row, "| %s%s | %s | %.1f | %.1f | %.3f | %.3f-%.3f | %.2f | %s |\n",
+            r.label.c_str(), r.extra ? " *" : "", r.fire ? "on" : "off", mean(r.game), mean(r.bare),
+            ratio, *lo, *hi, goal, r.extra ? "(extra)" : (ratio >= goal ? "yes" : "**no**"));
+        table += row;
+    }
+    std::snprintf(row, sizeof row,
+                  "\n%d rounds of game %.1f s / bare %.1f s per phase; client %dx%d, swap interval "
+                  "%d; * = not one of the issue's phases.\n",
+                  options.rounds, options.seconds, options.seconds, kClientWidth, kClientHeight,
+                  gameFormat.swapInterval());
+    table += row;
+    std::fputs(table.c_str(), stdout);
+    if (!options.summary.empty()) {
+        std::ofstream(options.summary) << table;
+    }
+}
+
+// Everything in here is what a callgrind run with --toggle-collect collects.
+[[gnu::noinline]] void profiledFrames(Subject& subject, int frames) {
+    const long long end = subject.frames + frames;
+    runUntil([&] { return subject.frames >= end; }, "the profiled frames");
+}
+
+int run(QApplication& application) {
+    const Options options = parseOptions(application.arguments());
+
+    const std::uint32_t seed = bench::seedWinning(kFirstSpinLines);
+    engine::ManualTickCounter ticks{1000};
+    app::Platform platform;
+    platform.ticks = &ticks;
+    platform.seed = seed;
+    platform.showError = [](const QString& text) {
+        std::fprintf(stderr, "game error: %s\n", qPrintable(text));
+        std::exit(1);
+    };
+    platform.showWarning = [](const QString& text) {
+        std::fprintf(stderr, "game warning: %s\n", qPrintable(text));
+    };
+    app::TForm1 form(platform);
+    // The view asks for vertical sync itself; the benchmark runs uncapped.
+    form.GLSceneViewer1->setFormat(QSurfaceFormat::defaultFormat());
+    form.resize(kClientWidth, kClientHeight);
+    bench::BareWindow bare;
+    bare.resize(kClientWidth, kClientHeight);
+
+    FrameRateBench bench(form, bare, ticks);
+    bench.showOnly(bench.gameSubject());
+    const QSurfaceFormat actual = form.GLSceneViewer1->context()->format();
+    std::printf("seed %u (first spin wins %d lines); view %dx%d, OpenGL %d.%d, swap interval %d\n",
+                seed, kFirstSpinLines, form.GLSceneViewer1->width(), form.GLSceneViewer1->height(),
+                actual.majorVersion(), actual.minorVersion(), actual.swapInterval());
+    std::fflush(stdout);
+
+    if (!options.profile.empty()) {
+        for (const Phase& phase : phases()) {
+            bench.enter(phase);
+            if (phase.name == options.profilePhase) {
+                bench.setFire(options.profileFire);
+                Subject& subject =
+                    options.profile == "game" ? bench.gameSubject() : bench.bareSubject();
+                bench.showOnly(subject);
+                runFor(kWarmUpSeconds);
+                QElapsedTimer clock;
+                clock.start();
+                profiledFrames(subject, options.profileFrames);
+                std::printf("%s, %s, fire %s: %d frames in %.2f s\n", options.profile.c_str(),
+                            phase.label.c_str(), options.profileFire ? "on" : "off",
+                            options.profileFrames, static_cast<double>(clock.elapsed()) / 1000.0);
+                return 0;
+            }
+        }
+        throw std::invalid_argument("unknown phase " + options.profilePhase);
+    }
+
+    std::vector<Result> results;
+    for (const Phase& phase : phases()) {
+        // Every phase is passed through: each leads into the next.
+        bench.enter(phase);
+        const bool wanted =
+            options.only.empty() ||
+            std::find(options.only.begin(), options.only.end(), phase.name) != options.only.end();
+        if (!wanted) {
+            continue;
+        }
+        for (const bool fire : {false, true}) {
+            bench.setFire(fire);
+            Result result{phase.label, fire, phase.extra, {}, {}};
+            for (int round = 0; round < options.rounds; ++round) {
+                result.game.push_back(bench.sample(bench.gameSubject(),
+                                                   fire ? kFireBuildUpSeconds : kWarmUpSeconds,
+                                                   options.seconds));
+                result.bare.push_back(
+                    bench.sample(bench.bareSubject(), kWarmUpSeconds, options.seconds));
+                std::printf("  %-26s fire %-3s round %d: game %7.1f  bare %7.1f frames/s  (state "
+                            "%d)\n",
+                            phase.label.c_str(), fire ? "on" : "off", round + 1, result.game.back(),
+                            result.bare.back(), bench.game().GameState);
+                std::fflush(stdout);
+            }
+            results.push_back(std::move(result));
+        }
+        bench.setFire(false);
+    }
+    std::printf("\n");
+    report(results, options, actual);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QSurfaceFormat format = app::SceneViewer::requestedFormat();
+    if (format != bench::bareViewFormat(format.swapInterval())) {
+        std::fprintf(stderr, "the bare window's format no longer matches the game view's\n");
+        return 1;
+    }
+    format.setSwapInterval(0);
+    QSurfaceFormat::setDefaultFormat(format);
+    QApplication application(argc, argv);
+    try {
+        return run(application);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench_frame_rate: %s\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,76 @@
+// The game's start-up, timed from inside a program made like the game's entry.
+//
+// It does what the game's main does (the view's surface format as the default,
+// the application, the main window, shown) and prints, on the system-wide
+// monotonic clock, when main was entered, when each of those steps was done
+// and when the first frame was presented, so a launcher that noted the clock
+// before starting the process gets start-up to the first frame. The window is
+// shown at the benchmarks' client size instead of maximized, like the bare
+// twin. Errors and warnings go to stderr rather than to message boxes.
+//
+//   bench_startup_game --first-frame        quits after the first frame
+//   bench_startup_game --play SECONDS       fire on, spins whenever it may, then quits
+#include "app/SceneViewer.h"
+#include "app/TForm1.h"
+#include "bench/startup/StartupProbe.h"
+#include "bench/support/MonotonicClock.h"
+#include "bench/support/WinningSeed.h"
+#include "game/Game.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+int main(int argc, char** argv) {
+    bench::StartupProbe probe(bench::monotonicNanoseconds());
+    QSurfaceFormat::setDefaultFormat(app::SceneViewer::requestedFormat());
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("quorvels"));
+    probe.mark("application");
+    bench::StartupOptions options;
+    try {
+        options = bench::parseStartupOptions(application.arguments());
+    } catch (const std::invalid_argument& error) {
+        std::fprintf(stderr, "bench_startup_game: %s\n", error.what());
+        return 2;
+    }
+
+    app::Platform platform;
+    if (options.playSeconds > 0) {
+        platform.seed = bench::seedWinning(3); // a spin that leads to the bonus side
+    }
+    platform.showError = [](const QString& text) {
+        std::fprintf(stderr, "game error: %s\n", qPrintable(text));
+    };
+    platform.showWarning = [](const QString& text) {
+        std::fprintf(stderr, "game warning: %s\n", qPrintable(text));
+    };
+    std::unique_ptr<app::TForm1> form;
+    try {
+        form = std::make_unique<app::TForm1>(platform);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "game error: %s\n", error.what());
+        return 1;
+    }
+    probe.mark("window");
+    form->resize(bench::kStartupClientWidth, bench::kStartupClientHeight);
+    form->show();
+    probe.mark("shown");
+    probe.watchFirstFrame(*form->GLSceneViewer1, options);
+
+    if (options.playSeconds > 0) {
+        form->Button4->click(); // the fire on
+        auto* spinner = new QTimer(form.get());
+        QObject::connect(spinner, &QTimer::timeout, form.get(), [&form] {
+            const std::int32_t state = form->game().GameState;
+            if (state == game::kStateAwaitMainSpin || state == game::kStateAwaitBonusSpin) {
+                form->Button3->click();
+            }
+        });
+        spinner->start(100);
+    }
+    return QApplication::exec();
+}

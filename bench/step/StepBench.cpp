@@ -1,0 +1,339 @@
+// Per-step costs of the game, without a window: StepGame in each state, the
+// message text's mesh rebuild, and the outcome draw with its deal.
+//
+// The game is driven as the window drives it (the real scene with its card
+// board, a presentation whose cues go nowhere, a manual tick counter), put into
+// a state before every step and, where the step would leave it, put back; that
+// re-arming is a few stores and is timed with the step. Every benchmark also
+// counts the heap allocations per iteration ("allocs"), through the global
+// operator new that this program replaces.
+#include "engine/core/Mesh.h"
+#include "engine/text/TextMeshBuilder.h"
+#include "engine/timing/RandomGenerator.h"
+#include "engine/timing/TickCounter.h"
+#include "game/Game.h"
+#include "game/GridDeal.h"
+#include "scene/CardBoard.h"
+#include "scene/GameScene.h"
+#include "ui/Presentation.h"
+
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <new>
+#include <string>
+
+namespace {
+
+std::atomic<std::size_t> g_allocations{0};
+
+void* countedAllocation(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* const p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    return countedAllocation(size);
+}
+void* operator new[](std::size_t size) {
+    return countedAllocation(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return countedAllocation(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return countedAllocation(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+constexpr std::uint32_t kSeed = 12345;
+constexpr std::uint8_t kWinningLines = 3;
+constexpr std::string_view kBonusMessage = "Bonus turns left:3";
+
+// The game with everything it steps on, built once for all benchmarks.
+struct Rig {
+    Rig() : scene(scene::CreateGameScene()) {
+        scene::BuildCardBoard(*scene);
+        presentation = std::make_unique<ui::Presentation>(*scene->infotext, *scene->toptitle, ticks,
+                                                          [](std::string_view) {});
+        game = std::make_unique<game::Game>(*scene, *presentation, ticks, random, [] {});
+        game->StartMainSide();
+        game->DealGrid(kWinningLines); // LineSum with winning lines for the celebration
+    }
+
+    engine::ManualTickCounter ticks{1000};
+    engine::RandomGenerator random{kSeed};
+    std::unique_ptr<scene::GameScene> scene;
+    std::unique_ptr<ui::Presentation> presentation;
+    std::unique_ptr<game::Game> game;
+};
+
+Rig& rig() {
+    static Rig instance;
+    return instance;
+}
+
+std::uint8_t firstWinningLine(const game::Game& g) {
+    for (std::uint8_t k = 1; k <= game::kLineCount; ++k) {
+        if (g.IsWinningLine(k)) {
+            return k;
+        }
+    }
+    return 1;
+}
+
+class AllocationsPerIteration {
+public:
+    explicit AllocationsPerIteration(benchmark::State& state)
+        : m_state(state), m_start(g_allocations.load(std::memory_order_relaxed)) {}
+    ~AllocationsPerIteration() {
+        m_state.counters["allocs"] = benchmark::Counter(
+            static_cast<double>(g_allocations.load(std::memory_order_relaxed) - m_start),
+            benchmark::Counter::kAvgIterations);
+    }
+    AllocationsPerIteration(const AllocationsPerIteration&) = delete;
+    AllocationsPerIteration& operator=(const AllocationsPerIteration&) = delete;
+
+private:
+    benchmark::State& m_state;
+    std::size_t m_start;
+};
+
+// A state's step: `arm` puts the game where the step starts, each iteration.
+void stepIn(benchmark::State& state, const std::function<void(Rig&)>& setUp, void (*arm)(Rig&)) {
+    Rig& r = rig();
+    r.game->GameMode = game::kMainSide;
+    r.presentation->ShowInfo({}, 0);
+    r.game->StepGame(); // the message line is empty and expired from here on
+    setUp(r);
+    {
+        AllocationsPerIteration allocations(state);
+        for (auto _ : state) {
+            arm(r);
+            r.game->StepGame();
+            benchmark::DoNotOptimize(r.game->GameState);
+        }
+    }
+    r.game->GameMode = game::kMainSide;
+    r.game->GameState = game::kStateAwaitMainSpin;
+    r.game->BonusTurns = 0;
+}
+
+void noSetUp(Rig&) {}
+
+void BM_Step_100_AwaitMainSpin(benchmark::State& state) {
+    stepIn(state, noSetUp, [](Rig& r) { r.game->GameState = game::kStateAwaitMainSpin; });
+}
+void BM_Step_101_StartMainSpin(benchmark::State& state) {
+    stepIn(state, noSetUp, [](Rig& r) { r.game->GameState = game::kStateStartMainSpin; });
+}
+void BM_Step_102_CardsSpinning(benchmark::State& state) {
+    stepIn(state, noSetUp, [](Rig& r) {
+        r.game->SpinSpeed.fill(20.0f);
+        r.game->SpinTicks = 40;
+        r.game->GameState = game::kStateMainSpin;
+    });
+}
+void BM_Step_102_FaceSwap(benchmark::State& state) {
+    stepIn(state, noSetUp, [](Rig& r) {
+        r.game->SpinSpeed.fill(36.0f);
+        r.game->SpinTicks = 9; // this step is the tenth: the new faces go on
+        r.game->GameState = game::kStateMainSpin;
+    });
+}
+void BM_Step_102_LastStepToCelebration(benchmark::State& state) {
+    stepIn(state, noSetUp, [](Rig& r) {
+        r.game->SpinSpeed.fill(0.5f);
+        r.game->BonusTurns = kWinningLines;
+        r.game->GameState = game::kStateMainSpin;
+    });
+}
+void BM_Step_110_CelebrationBeat(benchmark::State& state) {
+    stepIn(
+        state, [](Rig& r) { r.game->FlashLine = firstWinningLine(*r.game); },
+        [](Rig& r) {
+            r.ticks.advance(41);
+            r.game->FlashTicks = 1;
+            r.game->GameState = game::kStateCelebrate;
+        });
+}
+void BM_Step_110_BetweenBeats(benchmark::State& state) {
+    stepIn(
+        state,
+        [](Rig& r) {
+            r.game->FlashLine = firstWinningLine(*r.game);
+            r.game->StateClock = r.ticks.ticks();
+        },
+        [](Rig& r) { r.game->GameState = game::kStateCelebrate; });
+}
+void BM_Step_150_PauseBeforeBonus(benchmark::State& state) {
+    stepIn(
+        state, [](Rig& r) { r.game->StateClock = r.ticks.ticks(); },
+        [](Rig& r) { r.game->GameState = game::kStatePauseBeforeBonus; });
+}
+void BM_Step_200_AwaitBonusSpin(benchmark::State& state) {
+    stepIn(
+        state,
+        [](Rig& r) {
+            r.game->GameMode = game::kBonusSide;
+            r.game->BonusTurns = kWinningLines;
+        },
+        [](Rig& r) { r.game->GameState = game::kStateAwaitBonusSpin; });
+}
+void BM_Step_201_StartBonusSpin(benchmark::State& state) {
+    stepIn(
+        state, [](Rig& r) { r.game->GameMode = game::kBonusSide; },
+        [](Rig& r) {
+            r.game->BonusTurns = kWinningLines + 1;
+            r.game->GameState = game::kStateStartBonusSpin;
+        });
+}
+void BM_Step_202_ReelsSpinning(benchmark::State& state) {
+    stepIn(
+        state,
+        [](Rig& r) {
+            r.game->GameMode = game::kBonusSide;
+            r.game->BonusTurns = kWinningLines;
+        },
+        [](Rig& r) {
+            r.game->SpinSpeed.fill(30.0f);
+            r.game->GameState = game::kStateReelSpin;
+        });
+}
+void BM_Step_210_PauseBeforeMain(benchmark::State& state) {
+    stepIn(
+        state,
+        [](Rig& r) {
+            r.game->GameMode = game::kBonusSide;
+            r.game->StateClock = r.ticks.ticks();
+        },
+        [](Rig& r) { r.game->GameState = game::kStatePauseBeforeMain; });
+}
+void BM_Step_500_StartBoardTurn(benchmark::State& state) {
+    stepIn(state, noSetUp, [](Rig& r) { r.game->GameState = game::kStateStartBoardTurn; });
+}
+void BM_Step_501_BoardTurning(benchmark::State& state) {
+    stepIn(state, noSetUp, [](Rig& r) {
+        r.game->BoardTurn = 0;
+        r.game->GameState = game::kStateBoardTurn;
+    });
+}
+void BM_Step_502_ChangeSide(benchmark::State& state) {
+    stepIn(state, noSetUp, [](Rig& r) {
+        r.game->GameMode = game::kMainSide;
+        r.game->GameState = game::kStateChangeSide;
+    });
+}
+
+BENCHMARK(BM_Step_100_AwaitMainSpin);
+BENCHMARK(BM_Step_101_StartMainSpin);
+BENCHMARK(BM_Step_102_CardsSpinning);
+BENCHMARK(BM_Step_102_FaceSwap);
+BENCHMARK(BM_Step_102_LastStepToCelebration);
+BENCHMARK(BM_Step_110_CelebrationBeat);
+BENCHMARK(BM_Step_110_BetweenBeats);
+BENCHMARK(BM_Step_150_PauseBeforeBonus);
+BENCHMARK(BM_Step_200_AwaitBonusSpin);
+BENCHMARK(BM_Step_201_StartBonusSpin);
+BENCHMARK(BM_Step_202_ReelsSpinning);
+BENCHMARK(BM_Step_210_PauseBeforeMain);
+BENCHMARK(BM_Step_500_StartBoardTurn);
+BENCHMARK(BM_Step_501_BoardTurning);
+BENCHMARK(BM_Step_502_ChangeSide);
+
+// The message line's mesh as the renderer rebuilds it when the text changes.
+engine::TextLayout messageLayout() {
+    const engine::SpaceText& infotext = *rig().scene->infotext;
+    return {infotext.extrusion, infotext.aspectRatio, infotext.centred};
+}
+
+void BM_MessageRebuild_FromGlyphCache(benchmark::State& state) {
+    const engine::SpaceText& infotext = *rig().scene->infotext;
+    engine::TextMeshBuilder builder(infotext.fontFamily);
+    engine::Mesh mesh;
+    const engine::TextLayout layout = messageLayout();
+    builder.build(kBonusMessage, layout, mesh); // glyphs and mesh storage are ready
+    AllocationsPerIteration allocations(state);
+    for (auto _ : state) {
+        builder.build(kBonusMessage, layout, mesh);
+        benchmark::DoNotOptimize(mesh.indices.data());
+    }
+}
+BENCHMARK(BM_MessageRebuild_FromGlyphCache);
+
+void BM_MessageRebuild_FromScratch(benchmark::State& state) {
+    const engine::SpaceText& infotext = *rig().scene->infotext;
+    const engine::TextLayout layout = messageLayout();
+    AllocationsPerIteration allocations(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto builder = std::make_unique<engine::TextMeshBuilder>(infotext.fontFamily);
+        engine::Mesh mesh;
+        state.ResumeTiming();
+        builder->build(kBonusMessage, layout, mesh);
+        benchmark::DoNotOptimize(mesh.indices.data());
+        state.PauseTiming();
+        builder.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MessageRebuild_FromScratch)->Unit(benchmark::kMillisecond);
+
+// A spin asked for in state 100: the prize draw and the deal of its grid.
+void BM_OutcomeDrawAndDeal(benchmark::State& state) {
+    Rig& r = rig();
+    AllocationsPerIteration allocations(state);
+    for (auto _ : state) {
+        r.game->GameMode = game::kMainSide;
+        r.game->GameState = game::kStateAwaitMainSpin;
+        r.game->BonusTurns = 0;
+        r.game->RequestSpin();
+        benchmark::DoNotOptimize(r.game->Grid);
+    }
+    r.game->GameState = game::kStateAwaitMainSpin;
+    r.game->BonusTurns = 0;
+}
+BENCHMARK(BM_OutcomeDrawAndDeal);
+
+// The deal alone for each count of lines: rarer counts take more tries.
+void BM_DealGrid(benchmark::State& state) {
+    engine::RandomGenerator random(kSeed);
+    const auto lines = static_cast<std::uint8_t>(state.range(0));
+    AllocationsPerIteration allocations(state);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(game::DealGrid(lines, random));
+    }
+}
+BENCHMARK(BM_DealGrid)->DenseRange(0, 6)->Arg(8);
+
+} // namespace
+
+BENCHMARK_MAIN();
