@@ -4,8 +4,9 @@
 #
 #     tools/package.sh [OUTPUT_DIR]
 #
-# It shares the default preset's build/ with tools/play.sh and tools/test.sh;
-# the packaged binary is stripped. The package installs under /usr and depends
+# It shares the default preset's build/ with tools/play.sh and tools/test.sh,
+# and builds all of it, since cpack first brings the whole tree up to date
+# (one job at a time) anyway. The packaged binary is stripped. The package installs under /usr and depends
 # on what the binary links (found by dpkg-shlibdeps) plus fonts-liberation2.
 # Install it with
 #
@@ -16,7 +17,7 @@ out=$(realpath -m "${1:-build/deb}")
 
 tools/install-deps.sh
 cmake --preset default >/dev/null
-cmake --build --preset default --target quorvels
+cmake --build --preset default
 mkdir -p "$out"
 cpack --config build/CPackConfig.cmake -G DEB -B "$out"
 rm -rf "$out/_CPack_Packages"
