@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
     QSurfaceFormat::setDefaultFormat(app::SceneViewer::requestedFormat());
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quorvels"));
+    // Lets the desktop match the window with its entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.orvistane.quorvels"));
 
     std::unique_ptr<app::TForm1> form;
     try {

@@ -12,7 +12,9 @@ packages=(
     libopenal-dev libsndfile1-dev libjpeg62-turbo-dev libfreetype-dev libfontconfig-dev
     fonts-liberation2
     # tests and benchmarks under a virtual screen
-    libgtest-dev libbenchmark-dev xvfb xauth xdotool openbox imagemagick appstream
+    libgtest-dev libbenchmark-dev xvfb xauth xdotool openbox imagemagick
+    # packaging and its checks
+    dpkg-dev appstream desktop-file-utils
 )
 
 missing=()

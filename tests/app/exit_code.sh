@@ -8,7 +8,7 @@ game=$1 how=$2
 pid=$!
 win=""
 for _ in $(seq 100); do
-    win=$(xdotool search --pid "$pid" --onlyvisible --name "3D quorvels" 2>/dev/null | head -1)
+    win=$(xdotool search --all --pid "$pid" --onlyvisible --name "3D quorvels" 2>/dev/null | head -1)
     [ -n "$win" ] && break
     sleep 0.1
 done
