@@ -1,0 +1,43 @@
+// What keys, mouse moves and the hidden buttons ask for.
+#include "ui/Input.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(KeyActions, OnlyEscLeftAndDownMeanAnything) {
+    EXPECT_EQ(ui::keyActionFor(Qt::Key_Escape), ui::KeyAction::ExitGame);
+    EXPECT_EQ(ui::keyActionFor(Qt::Key_Left), ui::KeyAction::OrbitCamera);
+    EXPECT_EQ(ui::keyActionFor(Qt::Key_Down), ui::KeyAction::RequestSpin);
+    for (const int key : {Qt::Key_Right, Qt::Key_Up, Qt::Key_Space, Qt::Key_Return, Qt::Key_A}) {
+        EXPECT_EQ(ui::keyActionFor(key), ui::KeyAction::None) << key;
+    }
+}
+
+TEST(MouseTracking, DragsOrbitByPixelDifferencesAndEveryMoveKeepsThePlace) {
+    ui::MouseTracker mouse;
+    EXPECT_FALSE(mouse.MouseMove(false, 100, 200)) << "a plain move does not orbit";
+    EXPECT_EQ(mouse.LastMouseX, 100);
+    EXPECT_EQ(mouse.LastMouseY, 200);
+
+    const auto orbit = mouse.MouseMove(true, 130, 150); // right and up
+    ASSERT_TRUE(orbit);
+    EXPECT_EQ(orbit->pitchDelta, 50.0f) << "dragging up lowers the camera";
+    EXPECT_EQ(orbit->turnDelta, -30.0f) << "dragging right turns clockwise";
+
+    mouse.MouseDown(false, 10, 10); // the right button keeps nothing
+    EXPECT_EQ(mouse.LastMouseX, 130);
+    mouse.MouseDown(true, 10, 20);
+    EXPECT_EQ(mouse.LastMouseX, 10);
+    EXPECT_EQ(mouse.LastMouseY, 20);
+}
+
+TEST(HiddenButtons, CaptionsCycle) {
+    EXPECT_EQ(ui::nextLight1Caption("Light1 OFF"), "Light1 ON");
+    EXPECT_EQ(ui::nextLight1Caption("Light1 ON"), "Light1 OFF");
+    EXPECT_EQ(ui::nextLight1Caption("anything"), "Light1 OFF");
+    EXPECT_EQ(ui::nextLight2Caption("Light2 ON"), "Light2 OFF");
+    EXPECT_EQ(ui::nextLight2Caption("Light2 OFF"), "Light2 ON");
+}
+
+} // namespace

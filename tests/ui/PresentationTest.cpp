@@ -1,0 +1,106 @@
+// The message line's timing and the title's spin.
+#include "ui/Presentation.h"
+
+#include "engine/core/SceneObjects.h"
+#include "engine/timing/TickCounter.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct PresentationFixture : ::testing::Test {
+    engine::SpaceText infotext{"infotext"};
+    engine::SpaceText toptitle{"toptitle"};
+    engine::ManualTickCounter ticks{5000};
+    std::vector<std::string> cues;
+    ui::Presentation presentation{infotext, toptitle, ticks,
+                                  [this](std::string_view name) { cues.emplace_back(name); }};
+};
+
+TEST_F(PresentationFixture, TimedMessageStaysUntilMoreThanItsDurationHasPassed) {
+    struct Case {
+        std::uint32_t start;
+        std::int32_t duration;
+        std::uint32_t later;
+        bool shown;
+    };
+    const Case cases[] = {
+        {5000, 3000, 3000, true},
+        {5000, 3000, 3001, false},
+        {5000, 1, 1, true},
+        {5000, 1, 2, false},
+        // The counter wraps between setting and testing: elapsed time is unchanged.
+        {0xFFFFF000u, 3000, 3000, true},
+        {0xFFFFF000u, 3000, 3001, false},
+        {0xFFFFFFFFu, 5000, 5000, true},
+    };
+    for (const Case& c : cases) {
+        ticks.set(c.start);
+        presentation.ShowInfo("Welcome to 3D demo", c.duration);
+        EXPECT_EQ(presentation.InfoStart, c.start);
+        ticks.advance(c.later);
+        presentation.OpenStep();
+        EXPECT_EQ(!infotext.text().empty(), c.shown)
+            << "start " << c.start << " duration " << c.duration << " after " << c.later;
+        EXPECT_EQ(presentation.InfoDuration, c.shown ? c.duration : 0);
+    }
+}
+
+TEST_F(PresentationFixture, UntimedMessageGoesAtTheNextTickAndKeepsTheStartStamp) {
+    presentation.ShowInfo("Welcome to 3D demo", 3000);
+    ticks.advance(10);
+    for (const std::int32_t duration : {0, -1, -5000}) {
+        presentation.ShowInfo("Bonus turns left:2", duration);
+        EXPECT_EQ(presentation.InfoStart, 5000u) << duration;
+        EXPECT_EQ(presentation.InfoDuration, 0) << duration;
+        presentation.OpenStep();
+        EXPECT_EQ(infotext.text(), "") << duration;
+    }
+    // While the counter has not moved since the stamp, it stays one more step.
+    ticks.set(7000);
+    presentation.ShowInfo("x", 1);
+    presentation.ShowInfo("Bonus turns left:1", 0);
+    presentation.OpenStep();
+    EXPECT_EQ(infotext.text(), "Bonus turns left:1");
+}
+
+TEST_F(PresentationFixture, EmptyTextWithOneClearsAtOnceAndStaysClear) {
+    presentation.ShowInfo("You won 3 bonus turns", 5000);
+    presentation.ShowInfo("", 1);
+    EXPECT_EQ(infotext.text(), "");
+    const auto revision = infotext.revision();
+    ticks.advance(2);
+    presentation.OpenStep();
+    presentation.OpenStep();
+    EXPECT_EQ(infotext.revision(), revision) << "clearing an empty line changes nothing";
+}
+
+TEST_F(PresentationFixture, TitleTurnsOneDegreePerStepForever) {
+    toptitle.setUp({0.0f, std::cos(0.349066f), std::sin(0.349066f)});
+    toptitle.setDirection({0.0f, -std::sin(0.349066f), std::cos(0.349066f)});
+    toptitle.setRecordedAngles(30.0f, -20.0f, 0.0f);
+    QVector3D previous = toptitle.direction();
+    for (int step = 0; step < 1000; ++step) {
+        presentation.OpenStep();
+        // The signed angle about the title's own up axis, right-handed.
+        const QVector3D now = toptitle.direction();
+        const double sine =
+            QVector3D::dotProduct(QVector3D::crossProduct(previous, now), toptitle.up());
+        const double cosine = QVector3D::dotProduct(previous, now);
+        ASSERT_NEAR(std::atan2(sine, cosine) * 180.0 / 3.14159265358979, 1.0, 1e-3)
+            << "step " << step;
+        previous = toptitle.direction();
+        ASSERT_LE(std::abs(toptitle.turnAngle()), 180.0f);
+    }
+}
+
+TEST_F(PresentationFixture, CuesGoToThePlayerByName) {
+    presentation.PlaySoundCue("sound1");
+    presentation.PlaySoundCue("wins");
+    EXPECT_EQ(cues, (std::vector<std::string>{"sound1", "wins"}));
+}
+
+} // namespace
