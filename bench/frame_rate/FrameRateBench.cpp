@@ -13,7 +13,8 @@
 //   bench_frame_rate --profile game|bare --phase NAME --frames N
 //
 // --profile runs only one window in one phase for N frames inside
-// profiledFrames(), for `valgrind --tool=callgrind --toggle-collect=*profiledFrames*`.
+// profiledFrames(), which switches callgrind's instrumentation on and off, for
+// `valgrind --tool=callgrind --instr-atstart=no bench_frame_rate --profile ...`.
 #include "app/SceneViewer.h"
 #include "app/TForm1.h"
 #include "bench/support/BareWindow.h"
@@ -27,6 +28,13 @@
 #include <QOpenGLContext>
 #include <QPushButton>
 #include <QTimer>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +58,7 @@ constexpr std::uint32_t kPauseBeforeTurnTicks = 2001;
 constexpr double kWarmUpSeconds = 0.3;
 constexpr double kFireBuildUpSeconds = 1.2;
 constexpr double kTimeoutSeconds = 60.0;
+constexpr double kProfileTimeoutSeconds = 3600.0; // frames under callgrind take seconds each
 
 enum class Hold { None, MainSpin, Celebration, BoardTurn, BonusSpin };
 
@@ -142,11 +151,12 @@ void runFor(double seconds) {
     loop.exec();
 }
 
-void runUntil(const std::function<bool()>& done, const char* what) {
+void runUntil(const std::function<bool()>& done, const char* what,
+              double timeoutSeconds = kTimeoutSeconds) {
     QElapsedTimer clock;
     clock.start();
     while (!done()) {
-        if (clock.elapsed() > static_cast<qint64>(kTimeoutSeconds * 1000.0)) {
+        if (clock.elapsed() > static_cast<qint64>(timeoutSeconds * 1000.0)) {
             throw std::runtime_error(std::string("timed out waiting for ") + what);
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -361,10 +371,12 @@ void report(const std::vector<Result>& results, const Options& options,
     }
 }
 
-// Everything in here is what a callgrind run with --toggle-collect collects.
+// Only what happens in here is instrumented, on every thread (the rasterizer's too).
 [[gnu::noinline]] void profiledFrames(Subject& subject, int frames) {
     const long long end = subject.frames + frames;
-    runUntil([&] { return subject.frames >= end; }, "the profiled frames");
+    CALLGRIND_START_INSTRUMENTATION;
+    runUntil([&] { return subject.frames >= end; }, "the profiled frames", kProfileTimeoutSeconds);
+    CALLGRIND_STOP_INSTRUMENTATION;
 }
 
 int run(QApplication& application) {

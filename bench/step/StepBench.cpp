@@ -281,11 +281,15 @@ void BM_MessageRebuild_FromGlyphCache(benchmark::State& state) {
     engine::Mesh mesh;
     const engine::TextLayout layout = messageLayout();
     builder.build(kBonusMessage, layout, mesh); // glyphs and mesh storage are ready
-    AllocationsPerIteration allocations(state);
-    for (auto _ : state) {
-        builder.build(kBonusMessage, layout, mesh);
-        benchmark::DoNotOptimize(mesh.indices.data());
+    {
+        AllocationsPerIteration allocations(state);
+        for (auto _ : state) {
+            builder.build(kBonusMessage, layout, mesh);
+            benchmark::DoNotOptimize(mesh.indices.data());
+        }
     }
+    state.counters["triangles"] = static_cast<double>(mesh.indices.size() / 3);
+    state.counters["vertices"] = static_cast<double>(mesh.vertices.size());
 }
 BENCHMARK(BM_MessageRebuild_FromGlyphCache);
 

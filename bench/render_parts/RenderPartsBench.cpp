@@ -1,0 +1,319 @@
+// Where a frame's time goes: the game's scene drawn offscreen at the window's
+// size, whole and with one part hidden at a time, and the start-up work done
+// piece by piece, each timed on its own.
+//
+// A frame is render() followed by glFinish(), so the software rasterizer's
+// threads have finished it; no buffer swap is involved (the bare window's
+// frame rate gives that). Configurations are measured in turns (all of them,
+// then all again ...) and the median frame time of each is reported, with the
+// difference hiding a part makes. The start-up pieces run once, in the order
+// the window runs them, so each is timed the first time in the process.
+//
+//   bench_render_parts [--frames N] [--rounds N] [--width W --height H] [--summary FILE]
+#include "bench/support/MonotonicClock.h"
+#include "engine/render/Renderer.h"
+#include "scene/CardBoard.h"
+#include "scene/GameMedia.h"
+#include "scene/GameScene.h"
+
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLFunctions>
+#include <QSurfaceFormat>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Options {
+    int frames = 10;
+    int rounds = 3;
+    int width = 1280;
+    int height = 1000;
+    std::string summary;
+};
+
+Options parseOptions(const QStringList& args) {
+    Options options;
+    for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
+        const QString& arg = args[i];
+        const std::string value = args[i + 1].toStdString();
+        if (arg == QLatin1String("--frames")) {
+            options.frames = std::stoi(value);
+        } else if (arg == QLatin1String("--rounds")) {
+            options.rounds = std::stoi(value);
+        } else if (arg == QLatin1String("--width")) {
+            options.width = std::stoi(value);
+        } else if (arg == QLatin1String("--height")) {
+            options.height = std::stoi(value);
+        } else if (arg == QLatin1String("--summary")) {
+            options.summary = value;
+        } else {
+            throw std::invalid_argument("unknown argument " + arg.toStdString());
+        }
+    }
+    if (args.size() % 2 == 0) {
+        throw std::invalid_argument("every option takes a value");
+    }
+    if (options.frames < 1 || options.rounds < 1 || options.width < 1 || options.height < 1) {
+        throw std::invalid_argument("--frames, --rounds, --width and --height must be positive");
+    }
+    return options;
+}
+
+double milliseconds(std::int64_t from, std::int64_t to) {
+    return static_cast<double>(to - from) * 1e-6;
+}
+
+std::int64_t processCpuNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
+}
+
+// A way to change the scene for one configuration and to undo it.
+struct Configuration {
+    std::string label;
+    std::function<void(scene::GameScene&, QOpenGLFunctions&, bool apply)> change;
+    std::vector<double> frameTimes;
+    std::vector<double> cpuTimes; // all of the process's threads
+};
+
+void hideAll(const std::vector<engine::SceneObject*>& objects, bool hide) {
+    for (engine::SceneObject* object : objects) {
+        object->setVisible(!hide);
+    }
+}
+
+Configuration hiding(std::string label,
+                     std::function<std::vector<engine::SceneObject*>(scene::GameScene&)> parts) {
+    return {std::move(label),
+            [parts = std::move(parts)](scene::GameScene& s, QOpenGLFunctions&, bool apply) {
+                hideAll(parts(s), apply);
+            },
+            {},
+            {}};
+}
+
+// An experiment from outside the renderer: every texture the context holds
+// gets this minifying filter (the renderer's are the only ones).
+void setMinFilter(QOpenGLFunctions& gl, GLint filter) {
+    constexpr GLuint kLastName = 256;
+    for (GLuint name = 1; name <= kLastName; ++name) {
+        if (gl.glIsTexture(name)) {
+            gl.glBindTexture(GL_TEXTURE_2D, name);
+            gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        }
+    }
+    gl.glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+std::vector<Configuration> configurations() {
+    std::vector<Configuration> all;
+    all.push_back({"whole scene, main side (as at rest)",
+                   [](scene::GameScene&, QOpenGLFunctions&, bool) {},
+                   {},
+                   {}});
+    all.push_back(hiding("clear only (everything hidden)", [](scene::GameScene& s) {
+        std::vector<engine::SceneObject*> objects;
+        for (const auto& child : s.GLScene1.children()) {
+            objects.push_back(child.get());
+        }
+        return objects;
+    }));
+    all.push_back(hiding("without the sky box (floor, clouds)", [](scene::GameScene& s) {
+        return std::vector<engine::SceneObject*>{s.GLSkyBox1};
+    }));
+    all.push_back(hiding("without the backdrop", [](scene::GameScene& s) {
+        return std::vector<engine::SceneObject*>{s.fonto};
+    }));
+    all.push_back(hiding("without the nine cards", [](scene::GameScene& s) {
+        return std::vector<engine::SceneObject*>(s.CardPivot.begin(), s.CardPivot.end());
+    }));
+    all.push_back(hiding("without the nine reels", [](scene::GameScene& s) {
+        return std::vector<engine::SceneObject*>(s.cyl.begin(), s.cyl.end());
+    }));
+    all.push_back(hiding("without the frame bars", [](scene::GameScene& s) {
+        return std::vector<engine::SceneObject*>{s.frame_top, s.frame_bottom};
+    }));
+    all.push_back(hiding("without the title", [](scene::GameScene& s) {
+        return std::vector<engine::SceneObject*>{s.GLDummyCube2};
+    }));
+    all.push_back(hiding("without the message line", [](scene::GameScene& s) {
+        return std::vector<engine::SceneObject*>{s.infotext};
+    }));
+    all.push_back({"whole scene, bonus side (board turned)",
+                   [](scene::GameScene& s, QOpenGLFunctions&, bool apply) {
+                       s.GLDummyCube1->setTurnAngle(s.GLDummyCube1->turnAngle() + 180.0f);
+                       (void)apply;
+                   },
+                   {},
+                   {}});
+    all.push_back({"whole scene with the fire burning",
+                   [](scene::GameScene& s, QOpenGLFunctions&, bool apply) {
+                       engine::FireFXManager& fire = s.GLFireFXManager1;
+                       if (apply) {
+                           fire.setDisabled(false);
+                           for (int i = 0; i < 200; ++i) {
+                               fire.advance(0.01); // 2 s: the flames at full height
+                           }
+                       } else {
+                           fire.setDisabled(true);
+                           fire.advance(10.0); // every flame dies
+                       }
+                   },
+                   {},
+                   {}});
+    all.push_back({"experiment: textures sampled from the nearest mip level, not trilinear",
+                   [](scene::GameScene&, QOpenGLFunctions& gl, bool apply) {
+                       setMinFilter(gl, apply ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+                   },
+                   {},
+                   {}});
+    all.push_back({"experiment: textures sampled bilinear from full size, no mip levels",
+                   [](scene::GameScene&, QOpenGLFunctions& gl, bool apply) {
+                       setMinFilter(gl, apply ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR);
+                   },
+                   {},
+                   {}});
+    return all;
+}
+
+struct StartupPiece {
+    std::string label;
+    double ms;
+};
+
+int run(const Options& options) {
+    std::vector<StartupPiece> pieces;
+    std::int64_t t = bench::monotonicNanoseconds();
+    const auto piece = [&](const char* label) {
+        const std::int64_t now = bench::monotonicNanoseconds();
+        pieces.push_back({label, milliseconds(t, now)});
+        t = now;
+    };
+    scene::GameMedia media = scene::LoadMedia();
+    piece("decode pictures and samples (LoadMedia)");
+    std::unique_ptr<scene::GameScene> s = scene::CreateGameScene(std::move(media));
+    piece("build the scene from them");
+    s->GLSMBASS1.activate();
+    piece("open the audio device (SoundManager::activate)");
+    scene::BuildCardBoard(*s);
+    piece("build the card board");
+
+    QOffscreenSurface surface;
+    surface.setFormat(QSurfaceFormat::defaultFormat());
+    surface.create();
+    QOpenGLContext context;
+    context.setFormat(QSurfaceFormat::defaultFormat());
+    if (!context.create() || !context.makeCurrent(&surface)) {
+        throw std::runtime_error("cannot make an OpenGL 3.3 core context current");
+    }
+    QOpenGLFramebufferObject target(options.width, options.height, QOpenGLFramebufferObject::Depth);
+    target.bind();
+    QOpenGLFunctions* const gl = context.functions();
+    piece("OpenGL context and target (not the window's)");
+
+    engine::Renderer renderer;
+    renderer.initialize();
+    gl->glFinish();
+    piece("Renderer::initialize (shader programs)");
+    renderer.prepare(s->GLScene1);
+    gl->glFinish();
+    piece("Renderer::prepare (textures with mipmaps, meshes, texts)");
+    const QSize size(options.width, options.height);
+    const auto frame = [&] {
+        target.bind();
+        renderer.render(s->GLScene1, *s->GLCamera1, s->viewSettings, size, 1.0);
+        gl->glFinish();
+    };
+    frame();
+    piece("first frame (shader variants compiled on first draw)");
+    frame();
+    piece("second frame");
+
+    s->infotext->setText("Welcome to 3D demo");
+    std::vector<Configuration> configs = configurations();
+    for (Configuration& config : configs) { // every variant compiled before timing
+        config.change(*s, *gl, true);
+        frame();
+        frame();
+        config.change(*s, *gl, false);
+    }
+    for (int round = 0; round < options.rounds; ++round) {
+        for (Configuration& config : configs) {
+            config.change(*s, *gl, true);
+            frame();
+            for (int i = 0; i < options.frames; ++i) {
+                const std::int64_t start = bench::monotonicNanoseconds();
+                const std::int64_t cpuStart = processCpuNanoseconds();
+                frame();
+                config.frameTimes.push_back(milliseconds(start, bench::monotonicNanoseconds()));
+                config.cpuTimes.push_back(milliseconds(cpuStart, processCpuNanoseconds()));
+            }
+            config.change(*s, *gl, false);
+        }
+    }
+    renderer.release();
+
+    std::string table;
+    char row[512];
+    std::snprintf(row, sizeof row,
+                  "| Offscreen frame at %dx%d (render + glFinish) | Median ms | Frames/s | "
+                  "Change from whole | CPU ms (all threads) | Change from whole |\n"
+                  "|---|---:|---:|---:|---:|---:|\n",
+                  options.width, options.height);
+    table += row;
+    const double whole = median(configs.front().frameTimes);
+    const double wholeCpu = median(configs.front().cpuTimes);
+    for (const Configuration& config : configs) {
+        const double ms = median(config.frameTimes);
+        const double cpu = median(config.cpuTimes);
+        std::snprintf(row, sizeof row, "| %s | %.2f | %.0f | %+.2f | %.2f | %+.2f |\n",
+                      config.label.c_str(), ms, 1000.0 / ms, ms - whole, cpu, cpu - wholeCpu);
+        table += row;
+    }
+    table += "\n| Start-up piece (one process, in the window's order) | ms |\n|---|---:|\n";
+    for (const StartupPiece& p : pieces) {
+        std::snprintf(row, sizeof row, "| %s | %.1f |\n", p.label.c_str(), p.ms);
+        table += row;
+    }
+    std::fputs(table.c_str(), stdout);
+    if (!options.summary.empty()) {
+        std::ofstream(options.summary) << table;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setVersion(3, 3);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    format.setDepthBufferSize(16);
+    QSurfaceFormat::setDefaultFormat(format);
+    QGuiApplication application(argc, argv);
+    try {
+        return run(parseOptions(application.arguments()));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench_render_parts: %s\n", error.what());
+        return 1;
+    }
+}
