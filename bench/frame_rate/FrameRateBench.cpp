@@ -26,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QPushButton>
 #include <QTimer>
 #if __has_include(<valgrind/callgrind.h>)
@@ -342,7 +343,7 @@ std::vector<double> pairRatios(const Result& r) {
 }
 
 void report(const std::vector<Result>& results, const Options& options,
-            const QSurfaceFormat& gameFormat) {
+            const QSurfaceFormat& gameFormat, const std::string& rendererName) {
     std::string table;
     table += "| Phase | Fire | Game frames/s | Bare frames/s | Game/bare (median of pairs) | "
              "Pair range | Goal | Met |\n";
@@ -360,10 +361,10 @@ void report(const std::vector<Result>& results, const Options& options,
         table += row;
     }
     std::snprintf(row, sizeof row,
-                  "\n%d rounds of game %.1f s / bare %.1f s per phase; client %dx%d, swap interval "
-                  "%d; * = not one of the issue's phases.\n",
+                  "\n%d rounds of game %.1f s / bare %.1f s per phase, alternating; client %dx%d, "
+                  "swap interval %d, renderer %s; * = not one of the issue's phases.\n",
                   options.rounds, options.seconds, options.seconds, kClientWidth, kClientHeight,
-                  gameFormat.swapInterval());
+                  gameFormat.swapInterval(), rendererName.c_str());
     table += row;
     std::fputs(table.c_str(), stdout);
     if (!options.summary.empty()) {
@@ -404,9 +405,16 @@ int run(QApplication& application) {
     FrameRateBench bench(form, bare, ticks);
     bench.showOnly(bench.gameSubject());
     const QSurfaceFormat actual = form.GLSceneViewer1->context()->format();
-    std::printf("seed %u (first spin wins %d lines); view %dx%d, OpenGL %d.%d, swap interval %d\n",
+    form.GLSceneViewer1->makeCurrent();
+    const auto* renderer = reinterpret_cast<const char*>(
+        form.GLSceneViewer1->context()->functions()->glGetString(GL_RENDERER));
+    const std::string rendererName = renderer ? renderer : "unknown";
+    form.GLSceneViewer1->doneCurrent();
+    std::printf("seed %u (first spin wins %d lines); view %dx%d, OpenGL %d.%d (%s), swap interval "
+                "%d\n",
                 seed, kFirstSpinLines, form.GLSceneViewer1->width(), form.GLSceneViewer1->height(),
-                actual.majorVersion(), actual.minorVersion(), actual.swapInterval());
+                actual.majorVersion(), actual.minorVersion(), rendererName.c_str(),
+                actual.swapInterval());
     std::fflush(stdout);
 
     if (!options.profile.empty()) {
@@ -460,7 +468,7 @@ int run(QApplication& application) {
         bench.setFire(false);
     }
     std::printf("\n");
-    report(results, options, actual);
+    report(results, options, actual, rendererName);
     return 0;
 }
 

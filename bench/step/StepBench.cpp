@@ -288,8 +288,9 @@ void BM_MessageRebuild_FromGlyphCache(benchmark::State& state) {
             benchmark::DoNotOptimize(mesh.indices.data());
         }
     }
-    state.counters["triangles"] = static_cast<double>(mesh.indices.size() / 3);
-    state.counters["vertices"] = static_cast<double>(mesh.vertices.size());
+    // As a label: the CSV output wants the same counters in every benchmark.
+    state.SetLabel(std::to_string(mesh.indices.size() / 3) + " triangles / " +
+                   std::to_string(mesh.vertices.size()) + " vertices");
 }
 BENCHMARK(BM_MessageRebuild_FromGlyphCache);
 
