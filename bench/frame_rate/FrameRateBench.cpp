@@ -19,6 +19,7 @@
 #include "app/TForm1.h"
 #include "bench/support/BareWindow.h"
 #include "bench/support/WinningSeed.h"
+#include "engine/timing/AsyncTimer.h"
 #include "game/Game.h"
 #include "scene/GameScene.h"
 
@@ -187,6 +188,9 @@ public:
 
     void showOnly(Subject& shown) {
         Subject& hidden = &shown == &m_game ? m_bare : m_game;
+        // The game's 1 ms timer thread only runs while the game is measured:
+        // the bare window's program has nothing of the kind.
+        m_form.AsyncTimer1->setEnabled(&shown == &m_game);
         hidden.window->hide();
         shown.window->show();
         runUntil([&] { return shown.view->isExposed(); }, "the window to be exposed");

@@ -10,6 +10,8 @@
 // the window runs them, so each is timed the first time in the process.
 //
 //   bench_render_parts [--frames N] [--rounds N] [--width W --height H] [--summary FILE]
+//   bench_render_parts --mipmaps gpu|cpu    the six pictures uploaded with their mip
+//                                           levels made either way: ms, MB resident, MB peak
 #include "bench/support/MonotonicClock.h"
 #include "engine/render/Renderer.h"
 #include "scene/CardBoard.h"
@@ -21,6 +23,8 @@
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
+#include <QOpenGLPixelTransferOptions>
+#include <QOpenGLTexture>
 #include <QSurfaceFormat>
 #include <algorithm>
 #include <cstdio>
@@ -40,6 +44,7 @@ struct Options {
     int width = 1280;
     int height = 1000;
     std::string summary;
+    std::string mipmaps; // "gpu" or "cpu": only the texture upload experiment
 };
 
 Options parseOptions(const QStringList& args) {
@@ -57,6 +62,11 @@ Options parseOptions(const QStringList& args) {
             options.height = std::stoi(value);
         } else if (arg == QLatin1String("--summary")) {
             options.summary = value;
+        } else if (arg == QLatin1String("--mipmaps")) {
+            options.mipmaps = value;
+            if (value != "gpu" && value != "cpu") {
+                throw std::invalid_argument("--mipmaps takes gpu or cpu");
+            }
         } else {
             throw std::invalid_argument("unknown argument " + arg.toStdString());
         }
@@ -197,14 +207,119 @@ std::vector<Configuration> configurations() {
 struct StartupPiece {
     std::string label;
     double ms;
+    double residentMb; // after the piece
+    double peakMb;     // the process's peak so far
 };
 
+// A field of /proc/self/status in megabytes ("VmRSS", "VmHWM").
+double statusMegabytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field + ":", 0) == 0) {
+            return std::stod(line.substr(field.size() + 1)) / 1024.0; // given in kB
+        }
+    }
+    return 0.0;
+}
+
+// One level down: each pixel the mean of the (up to) 2 x 2 pixels above it.
+engine::Image halved(const engine::Image& image) {
+    engine::Image half;
+    half.width = std::max(1, image.width / 2);
+    half.height = std::max(1, image.height / 2);
+    half.rgb.resize(static_cast<std::size_t>(half.width) * half.height * 3);
+    for (int y = 0; y < half.height; ++y) {
+        const int y0 = std::min(2 * y, image.height - 1);
+        const int y1 = std::min(2 * y + 1, image.height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int x0 = std::min(2 * x, image.width - 1);
+            const int x1 = std::min(2 * x + 1, image.width - 1);
+            for (int c = 0; c < 3; ++c) {
+                const auto at = [&](int px, int py) {
+                    return image.rgb[(static_cast<std::size_t>(py) * image.width + px) * 3 + c];
+                };
+                half.rgb[(static_cast<std::size_t>(y) * half.width + x) * 3 + c] =
+                    static_cast<std::uint8_t>(
+                        (at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1) + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+// The game's pictures uploaded as the renderer uploads them (RGB8, every mip
+// level, trilinear), the levels made by glGenerateMipmap or on the CPU. Run
+// in a fresh process for each, as the first textures of the process.
+int runMipmapExperiment(const Options& options) {
+    const double residentBefore = statusMegabytes("VmRSS");
+    QOffscreenSurface surface;
+    surface.setFormat(QSurfaceFormat::defaultFormat());
+    surface.create();
+    QOpenGLContext context;
+    context.setFormat(QSurfaceFormat::defaultFormat());
+    if (!context.create() || !context.makeCurrent(&surface)) {
+        throw std::runtime_error("cannot make an OpenGL 3.3 core context current");
+    }
+    scene::GameMedia media = scene::LoadMedia();
+    std::vector<const engine::Image*> pictures;
+    for (const engine::Image& image : media.pictures.library) {
+        pictures.push_back(&image);
+    }
+    pictures.push_back(&media.pictures.backdrop);
+    context.functions()->glFinish();
+    const double residentReady = statusMegabytes("VmRSS");
+    const double peakReady = statusMegabytes("VmHWM");
+
+    const std::int64_t start = bench::monotonicNanoseconds();
+    std::vector<std::unique_ptr<QOpenGLTexture>> textures;
+    QOpenGLPixelTransferOptions tightRows;
+    tightRows.setAlignment(1);
+    for (const engine::Image* picture : pictures) {
+        auto texture = std::make_unique<QOpenGLTexture>(QOpenGLTexture::Target2D);
+        texture->setFormat(QOpenGLTexture::RGB8_UNorm);
+        texture->setSize(picture->width, picture->height);
+        texture->setMipLevels(texture->maximumMipLevels());
+        texture->allocateStorage(QOpenGLTexture::RGB, QOpenGLTexture::UInt8);
+        if (options.mipmaps == "gpu") {
+            texture->setData(0, QOpenGLTexture::RGB, QOpenGLTexture::UInt8, picture->rgb.data(),
+                             &tightRows);
+            texture->generateMipMaps();
+        } else {
+            texture->setAutoMipMapGenerationEnabled(false);
+            engine::Image level = *picture;
+            for (int mip = 0; mip < texture->mipLevels(); ++mip) {
+                texture->setData(mip, QOpenGLTexture::RGB, QOpenGLTexture::UInt8, level.rgb.data(),
+                                 &tightRows);
+                level = halved(level);
+            }
+        }
+        texture->setMinMagFilters(QOpenGLTexture::LinearMipMapLinear, QOpenGLTexture::Linear);
+        textures.push_back(std::move(texture));
+    }
+    context.functions()->glFinish();
+    const double ms = milliseconds(start, bench::monotonicNanoseconds());
+    std::printf("| mip levels made on the %s | %.1f | %+.1f | %+.1f | %.1f |\n",
+                options.mipmaps == "gpu" ? "GPU (glGenerateMipmap, as now)" : "CPU (2x2 box)", ms,
+                statusMegabytes("VmRSS") - residentReady, statusMegabytes("VmHWM") - peakReady,
+                residentReady - residentBefore);
+    textures.clear();
+    context.doneCurrent();
+    return 0;
+}
+
 int run(const Options& options) {
+    if (!options.mipmaps.empty()) {
+        return runMipmapExperiment(options);
+    }
     std::vector<StartupPiece> pieces;
+    pieces.push_back(
+        {"(QGuiApplication made)", 0.0, statusMegabytes("VmRSS"), statusMegabytes("VmHWM")});
     std::int64_t t = bench::monotonicNanoseconds();
     const auto piece = [&](const char* label) {
         const std::int64_t now = bench::monotonicNanoseconds();
-        pieces.push_back({label, milliseconds(t, now)});
+        pieces.push_back(
+            {label, milliseconds(t, now), statusMegabytes("VmRSS"), statusMegabytes("VmHWM")});
         t = now;
     };
     scene::GameMedia media = scene::LoadMedia();
@@ -288,10 +403,14 @@ int run(const Options& options) {
                       config.label.c_str(), ms, 1000.0 / ms, ms - whole, cpu, cpu - wholeCpu);
         table += row;
     }
-    table += "\n| Start-up piece (one process, in the window's order) | ms |\n|---|---:|\n";
+    table += "\n| Start-up piece (one process, in the window's order) | ms | Resident MB after | "
+             "Growth MB | Peak MB so far |\n|---|---:|---:|---:|---:|\n";
+    double previousResident = pieces.front().residentMb;
     for (const StartupPiece& p : pieces) {
-        std::snprintf(row, sizeof row, "| %s | %.1f |\n", p.label.c_str(), p.ms);
+        std::snprintf(row, sizeof row, "| %s | %.1f | %.1f | %+.1f | %.1f |\n", p.label.c_str(),
+                      p.ms, p.residentMb, p.residentMb - previousResident, p.peakMb);
         table += row;
+        previousResident = p.residentMb;
     }
     std::fputs(table.c_str(), stdout);
     if (!options.summary.empty()) {
