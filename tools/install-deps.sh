@@ -15,6 +15,8 @@ packages=(
     libgtest-dev libbenchmark-dev xvfb xauth xdotool openbox imagemagick
     # packaging and its checks
     dpkg-dev appstream desktop-file-utils
+    # benchmarks
+    time
 )
 
 missing=()
