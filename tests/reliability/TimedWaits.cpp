@@ -1,0 +1,182 @@
+#include "TimedWaits.h"
+
+#include "game/Game.h"
+#include "scene/GameScene.h"
+#include "ui/Presentation.h"
+
+#include <algorithm>
+
+namespace reliability {
+
+namespace {
+
+constexpr std::uint64_t kBeat = 40;
+constexpr std::uint64_t kPause = 2000;
+
+std::size_t index(Wait wait) {
+    return static_cast<std::size_t>(wait);
+}
+
+std::string ms(std::uint64_t milliseconds) {
+    return std::to_string(milliseconds) + " ms";
+}
+
+} // namespace
+
+const char* waitName(Wait wait) {
+    switch (wait) {
+    case Wait::Beat:
+        return "celebration beat";
+    case Wait::PauseBeforeBonus:
+        return "state 150 pause";
+    case Wait::PauseBeforeMain:
+        return "state 210 pause";
+    case Wait::Message:
+        return "timed message";
+    }
+    return "?";
+}
+
+TimedWaits::TimedWaits(app::TForm1& form, engine::ManualTickCounter& ticks)
+    : m_form(form), m_ticks(ticks), m_stateClock(form.game().StateClock) {
+    const ui::Presentation& p = form.presentation();
+    if (p.InfoDuration >= 1) {
+        m_messageUp = true;
+        m_messageText = form.scene().infotext->text();
+        m_messageDuration = p.InfoDuration;
+        m_messageStart = p.InfoStart;
+    }
+}
+
+void TimedWaits::beforeStep() {
+    const game::Game& g = m_form.game();
+    m_stateBefore = g.GameState;
+    m_ticksBefore = m_ticks.ticks();
+    m_flashLineBefore = g.FlashLine;
+    m_flashTicksBefore = g.FlashTicks;
+    m_began = false;
+}
+
+std::string TimedWaits::afterStep(std::uint32_t milliseconds) {
+    m_now += milliseconds;
+    if (m_ticks.ticks() < m_ticksBefore) { // the counter wrapped during this step
+        switch (m_stateBefore) {
+        case game::kStateCelebrate:
+            ++m_inside[index(Wait::Beat)];
+            break;
+        case game::kStatePauseBeforeBonus:
+            ++m_inside[index(Wait::PauseBeforeBonus)];
+            break;
+        case game::kStatePauseBeforeMain:
+            ++m_inside[index(Wait::PauseBeforeMain)];
+            break;
+        default:
+            break;
+        }
+        if (m_messageUp && !m_messageText.empty()) {
+            ++m_inside[index(Wait::Message)];
+        }
+    }
+    std::string failure = checkStateClock(m_form.game().GameState);
+    return failure.empty() ? checkMessage() : failure;
+}
+
+std::string TimedWaits::checkStateClock(std::int32_t state) {
+    const game::Game& g = m_form.game();
+    const bool stamped = g.StateClock != m_stateClock;
+    const std::uint64_t sinceStamp = m_now - m_stampTime;
+    const bool celebrating = m_stateBefore == game::kStateCelebrate;
+    const bool pausing = m_stateBefore == game::kStatePauseBeforeBonus ||
+                         m_stateBefore == game::kStatePauseBeforeMain;
+
+    if (stamped && celebrating && m_haveStamp && sinceStamp <= kBeat) {
+        return "celebration beat after " + ms(sinceStamp) + ", not more than 40 ms";
+    }
+    if (!stamped && celebrating && state == game::kStateCelebrate && m_haveStamp &&
+        g.FlashLine == m_flashLineBefore && g.FlashTicks == m_flashTicksBefore &&
+        sinceStamp > kBeat) {
+        return "celebration beat overdue: " + ms(sinceStamp) + " since the last";
+    }
+    if (pausing && m_haveStamp) {
+        if (state == game::kStateStartBoardTurn && sinceStamp <= kPause) {
+            return "pause of state " + std::to_string(m_stateBefore) + " ended after " +
+                   ms(sinceStamp);
+        }
+        if (state == m_stateBefore && sinceStamp > kPause) {
+            return "pause of state " + std::to_string(m_stateBefore) + " still running after " +
+                   ms(sinceStamp);
+        }
+    }
+
+    if (stamped) {
+        m_stateClock = g.StateClock;
+        m_stampTime = m_now;
+        m_haveStamp = true;
+        if (state == game::kStateCelebrate) {
+            began(Wait::Beat, kBeat);
+        }
+    }
+    if (state != m_stateBefore && state == game::kStatePauseBeforeBonus) {
+        began(Wait::PauseBeforeBonus, kPause - std::min(m_now - m_stampTime, kPause - 1));
+    }
+    if (state != m_stateBefore && state == game::kStatePauseBeforeMain) {
+        began(Wait::PauseBeforeMain, kPause);
+    }
+    return {};
+}
+
+std::string TimedWaits::checkMessage() {
+    const ui::Presentation& p = m_form.presentation();
+    const std::string& text = m_form.scene().infotext->text();
+    if (p.InfoDuration >= 1 && (!m_messageUp || p.InfoStart != m_messageStart ||
+                                p.InfoDuration != m_messageDuration || text != m_messageText)) {
+        m_messageUp = true;
+        m_messageText = text;
+        m_messageDuration = p.InfoDuration;
+        m_messageStart = p.InfoStart;
+        m_messageTime = m_now;
+        if (!text.empty()) {
+            began(Wait::Message, static_cast<std::uint32_t>(p.InfoDuration));
+        }
+        return {};
+    }
+    if (!m_messageUp) {
+        return {};
+    }
+    const std::uint64_t shown = m_now - m_messageTime;
+    const auto duration = static_cast<std::uint64_t>(m_messageDuration);
+    if (p.InfoDuration == 0) {
+        m_messageUp = false; // cleared, or replaced by a one-step message
+        if (text.empty() && shown <= duration) {
+            return "message \"" + m_messageText + "\" for " + ms(duration) + " cleared after " +
+                   ms(shown);
+        }
+        return {};
+    }
+    if (shown > duration) {
+        return "message \"" + m_messageText + "\" for " + ms(duration) + " still up after " +
+               ms(shown);
+    }
+    return {};
+}
+
+void TimedWaits::began(Wait wait, std::uint64_t length) {
+    if (!m_began) {
+        m_began = true;
+        m_beganWait = wait;
+        m_beganLength = static_cast<std::uint32_t>(std::max<std::uint64_t>(length, 1));
+    }
+}
+
+void TimedWaits::moveToWrapWithin(Wait wait, std::uint32_t beforeWrap) {
+    const std::uint32_t target = 0u - beforeWrap;
+    const std::uint32_t offset = target - m_ticks.ticks();
+    m_ticks.set(target);
+    m_form.game().StateClock += offset;
+    m_form.presentation().InfoStart += offset;
+    m_stateClock += offset;
+    m_messageStart += offset;
+    ++m_arranged[index(wait)];
+}
+
+} // namespace reliability
