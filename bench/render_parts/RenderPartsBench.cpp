@@ -13,6 +13,7 @@
 //   bench_render_parts --mipmaps gpu|cpu    the six pictures uploaded with their mip
 //                                           levels made either way: ms, MB resident, MB peak
 #include "bench/support/MonotonicClock.h"
+#include "engine/media/MipChain.h"
 #include "engine/render/Renderer.h"
 #include "scene/CardBoard.h"
 #include "scene/GameMedia.h"
@@ -223,34 +224,10 @@ double statusMegabytes(const std::string& field) {
     return 0.0;
 }
 
-// One level down: each pixel the mean of the (up to) 2 x 2 pixels above it.
-engine::Image halved(const engine::Image& image) {
-    engine::Image half;
-    half.width = std::max(1, image.width / 2);
-    half.height = std::max(1, image.height / 2);
-    half.rgb.resize(static_cast<std::size_t>(half.width) * half.height * 3);
-    for (int y = 0; y < half.height; ++y) {
-        const int y0 = std::min(2 * y, image.height - 1);
-        const int y1 = std::min(2 * y + 1, image.height - 1);
-        for (int x = 0; x < half.width; ++x) {
-            const int x0 = std::min(2 * x, image.width - 1);
-            const int x1 = std::min(2 * x + 1, image.width - 1);
-            for (int c = 0; c < 3; ++c) {
-                const auto at = [&](int px, int py) {
-                    return image.rgb[(static_cast<std::size_t>(py) * image.width + px) * 3 + c];
-                };
-                half.rgb[(static_cast<std::size_t>(y) * half.width + x) * 3 + c] =
-                    static_cast<std::uint8_t>(
-                        (at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1) + 2) / 4);
-            }
-        }
-    }
-    return half;
-}
-
-// The game's pictures uploaded as the renderer uploads them (RGB8, every mip
-// level, trilinear), the levels made by glGenerateMipmap or on the CPU. Run
-// in a fresh process for each, as the first textures of the process.
+// The game's pictures uploaded as RGB8 with every mip level, trilinear, the
+// levels made by glGenerateMipmap (as the renderer once did) or on the CPU
+// (buildMipChain, as it does now). Run in a fresh process for each, as the
+// first textures of the process.
 int runMipmapExperiment(const Options& options) {
     const double residentBefore = statusMegabytes("VmRSS");
     QOffscreenSurface surface;
@@ -287,11 +264,12 @@ int runMipmapExperiment(const Options& options) {
             texture->generateMipMaps();
         } else {
             texture->setAutoMipMapGenerationEnabled(false);
-            engine::Image level = *picture;
-            for (int mip = 0; mip < texture->mipLevels(); ++mip) {
-                texture->setData(mip, QOpenGLTexture::RGB, QOpenGLTexture::UInt8, level.rgb.data(),
-                                 &tightRows);
-                level = halved(level);
+            texture->setData(0, QOpenGLTexture::RGB, QOpenGLTexture::UInt8, picture->rgb.data(),
+                             &tightRows);
+            const std::vector<engine::ImageLevel> levels = engine::buildMipChain(*picture);
+            for (std::size_t mip = 0; mip < levels.size(); ++mip) {
+                texture->setData(static_cast<int>(mip + 1), QOpenGLTexture::RGB,
+                                 QOpenGLTexture::UInt8, levels[mip].rgb.data(), &tightRows);
             }
         }
         texture->setMinMagFilters(QOpenGLTexture::LinearMipMapLinear, QOpenGLTexture::Linear);
@@ -300,8 +278,8 @@ int runMipmapExperiment(const Options& options) {
     context.functions()->glFinish();
     const double ms = milliseconds(start, bench::monotonicNanoseconds());
     std::printf("| mip levels made on the %s | %.1f | %+.1f | %+.1f | %.1f |\n",
-                options.mipmaps == "gpu" ? "GPU (glGenerateMipmap, as now)" : "CPU (2x2 box)", ms,
-                statusMegabytes("VmRSS") - residentReady, statusMegabytes("VmHWM") - peakReady,
+                options.mipmaps == "gpu" ? "GPU (glGenerateMipmap)" : "CPU (buildMipChain, as now)",
+                ms, statusMegabytes("VmRSS") - residentReady, statusMegabytes("VmHWM") - peakReady,
                 residentReady - residentBefore);
     textures.clear();
     context.doneCurrent();

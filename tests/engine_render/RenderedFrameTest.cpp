@@ -202,6 +202,32 @@ INSTANTIATE_TEST_SUITE_P(
                       PictureView{"BoxFromBelow", {0, -10, 0}, {0, 0, 1}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(RenderedFrame, ShowsAFarAwayPictureAsTheMeanOfItsPixels) {
+    // Red and blue squares of 4 x 4 pixels: a full-size sample shows one or
+    // the other, the mipmap levels from the third down are all purple.
+    engine::Image picture;
+    picture.name = "checks";
+    picture.width = picture.height = 64;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const QColor& c = (x / 4 + y / 4) % 2 ? kRed : kBlue;
+            picture.rgb.insert(picture.rgb.end(), {static_cast<std::uint8_t>(c.red()), 0,
+                                                   static_cast<std::uint8_t>(c.blue())});
+        }
+    }
+    auto& plane = root.addNew<engine::Plane>("far");
+    plane.width = plane.height = 0.2f; // about 8 pixels across: 8 texels to a pixel
+    plane.material().own().textureEnabled = true;
+    plane.material().own().picture = &picture;
+
+    const FramePixels frame = render();
+    const QPoint centre = project({});
+    for (const QPoint offset : {QPoint(0, 0), QPoint(-2, -2), QPoint(2, 1)}) {
+        EXPECT_TRUE(isColour(frame.at(centre + offset), QColor(128, 0, 128), 3))
+            << offset.x() << "," << offset.y();
+    }
+}
+
 TEST_F(RenderedFrame, HidesWhatLiesBehindWhateverTheOrder) {
     for (const bool nearFirst : {true, false}) {
         engine::Pivot& group = root.addNew<engine::Pivot>("group");
