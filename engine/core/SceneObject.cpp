@@ -1,47 +1,12 @@
 #include "engine/core/SceneObject.h"
 
+#include "engine/core/PreciseVector.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace engine {
-
-namespace {
-
-struct DVec {
-    double x, y, z;
-};
-
-DVec toD(const QVector3D& v) {
-    return {v.x(), v.y(), v.z()};
-}
-QVector3D toF(const DVec& v) {
-    return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)};
-}
-double dot(const DVec& a, const DVec& b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-DVec cross(const DVec& a, const DVec& b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-DVec scaled(const DVec& a, double s) {
-    return {a.x * s, a.y * s, a.z * s};
-}
-DVec sum(const DVec& a, const DVec& b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-DVec normalized(const DVec& a) {
-    return scaled(a, 1.0 / std::sqrt(dot(a, a)));
-}
-
-// v turned by angle radians about the unit axis k, right-handed (Rodrigues).
-DVec rotated(const DVec& v, const DVec& k, double angle) {
-    const double c = std::cos(angle);
-    return sum(sum(scaled(v, c), scaled(cross(k, v), std::sin(angle))),
-               scaled(k, dot(k, v) * (1.0 - c)));
-}
-
-} // namespace
 
 SceneObject::SceneObject(ObjectKind kind, std::string name)
     : m_kind(kind), m_name(std::move(name)) {}
@@ -76,13 +41,14 @@ void SceneObject::setUp(const QVector3D& up) {
 void SceneObject::rotateAbout(const QVector3D& axis, float degrees) {
     // Worked in double precision: in floats each turn leaves an error of the
     // same sign, and a card that spins for hours would end up visibly tilted.
-    const DVec k = normalized(toD(axis));
+    const PreciseVector k = normalized(PreciseVector::from(axis));
     const double radians = degrees * std::numbers::pi / 180.0;
-    const DVec direction = normalized(rotated(toD(m_direction), k, radians));
+    const PreciseVector direction =
+        normalized(rotated(PreciseVector::from(m_direction), k, radians));
     // Keep the frame orthonormal however many small turns pile up.
-    const DVec up = rotated(toD(m_up), k, radians);
-    m_direction = toF(direction);
-    m_up = toF(normalized(sum(up, scaled(direction, -dot(up, direction)))));
+    const PreciseVector up = rotated(PreciseVector::from(m_up), k, radians);
+    m_direction = direction.toFloat();
+    m_up = normalized(up - direction * dot(up, direction)).toFloat();
 }
 
 float normalizedDegrees(float degrees) {
