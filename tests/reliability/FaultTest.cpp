@@ -1,0 +1,141 @@
+// Platforms that fail the game: no sound device, an OpenGL below 3.3, no font
+// that matches "Arial" or "Tahoma". Each case needs its fault set up in the
+// environment before the process starts (OpenAL, Mesa and fontconfig read it
+// once), so CTest runs each on its own with the variable it names; run by
+// hand without it, a case is skipped.
+//
+// Damaged pictures and samples are covered where they are decoded: see
+// tests/engine_media (DamagedPicture, DamagedSample) and tests/scene
+// (SceneMedia.DamagedAssetIsNamedInTheError).
+#include "WindowDriver.h"
+#include "app/SceneViewer.h"
+#include "engine/core/SceneObjects.h"
+#include "engine/sound/SoundManager.h"
+#include "engine/text/FontMatch.h"
+#include "engine/text/TextMeshBuilder.h"
+#include "game/Game.h"
+#include "scene/GameScene.h"
+#include "ui/Presentation.h"
+
+#include <QEventLoop>
+#include <QFontInfo>
+#include <QImage>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace reliability {
+namespace {
+
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+
+constexpr std::uint32_t kSeed = 7;
+
+bool environmentIs(const char* name, const char* value) {
+    return qgetenv(name) == value;
+}
+
+// How many pixels differ between two frames of the same size.
+int differingPixels(const QImage& a, const QImage& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            count += a.pixel(x, y) != b.pixel(x, y);
+        }
+    }
+    return count;
+}
+
+TEST(NoSoundDevice, GameRunsAndEveryCueAsksForTheWarningBoxAndPlaysNothing) {
+    if (!environmentIs("ALSOFT_DRIVERS", "none")) {
+        GTEST_SKIP() << "needs ALSOFT_DRIVERS=none, so that no output device opens";
+    }
+    WindowDriver driver(1000, kSeed);
+    app::TForm1& form = driver.form();
+    const engine::SoundManager& sound = form.scene().GLSMBASS1;
+    ASSERT_FALSE(sound.isActive());
+    EXPECT_TRUE(driver.warnings().isEmpty()) << "nothing is said at start-up";
+
+    form.Button3->click();
+    driver.step(16); // the spin starts with its cue
+    ASSERT_EQ(driver.warnings().size(), 1);
+    EXPECT_EQ(
+        driver.warnings()[0].split('\n'),
+        QStringList({"No Active Sound Manager.", "Make sure manager is created before emitter"}));
+    form.presentation().PlaySoundCue("wins");
+    EXPECT_EQ(driver.warnings().size(), 2) << "every cue asks";
+    EXPECT_EQ(sound.liveSources(), 0u);
+    EXPECT_EQ(sound.liveBuffers(), 0u);
+
+    // The game goes on, and the spent requests are let go.
+    for (int step = 0; step < 200 && form.game().GameState == game::kStateMainSpin; ++step) {
+        driver.step(16);
+    }
+    EXPECT_NE(form.game().GameState, game::kStateMainSpin) << "the spin never ended";
+    EXPECT_EQ(sound.liveEmitters(), 0u);
+    EXPECT_TRUE(form.scene().toptitle->behaviours().empty());
+    EXPECT_TRUE(driver.errors().isEmpty()) << driver.errors().join('\n').toStdString();
+}
+
+TEST(OldOpenGl, AsksForTheErrorBoxNamingTheVersionAndEndsWithCodeOne) {
+    if (!environmentIs("MESA_GL_VERSION_OVERRIDE", "3.0")) {
+        GTEST_SKIP() << "needs MESA_GL_VERSION_OVERRIDE=3.0";
+    }
+    engine::ManualTickCounter ticks(1000);
+    QStringList errors;
+    app::TForm1 form(app::Platform{&ticks, kSeed, [&](const QString& e) { errors << e; }, {}});
+    form.show();
+    // The view finds out at its first frame and asks the event loop to end with code 1.
+    QEventLoop loop;
+    QTimer::singleShot(20000, &loop, [&] { loop.exit(-1); });
+    EXPECT_EQ(loop.exec(), 1);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_THAT(errors[0].toStdString(), HasSubstr("needs OpenGL 3.3 (core profile)"));
+    EXPECT_THAT(errors[0].toStdString(), HasSubstr("only OpenGL 3.0 is available"));
+    EXPECT_FALSE(form.GLSceneViewer1->hasUsableContext());
+}
+
+TEST(FontFallback, WithoutArialOrTahomaTheGameStillDrawsItsTexts) {
+    if (!qgetenv("FONTCONFIG_FILE").contains("fallback-fonts")) {
+        GTEST_SKIP() << "needs FONTCONFIG_FILE naming the fallback-fonts configuration";
+    }
+    // Neither family exists: fontconfig falls back to the one font there is.
+    for (const char* family : {"Arial", "Tahoma"}) {
+        EXPECT_THAT(engine::findOutlineFont(family).file, EndsWith("/DejaVuSans.ttf")) << family;
+    }
+    engine::TextMeshBuilder builder("Arial");
+    engine::Mesh title;
+    builder.build(scene::kTitleText, {}, title);
+    EXPECT_FALSE(title.indices.empty());
+
+    WindowDriver driver(1000, kSeed);
+    app::TForm1& form = driver.form();
+    EXPECT_EQ(QFontInfo(form.Button3->font()).family(), QStringLiteral("DejaVu Sans"));
+    scene::GameScene& s = form.scene();
+    ASSERT_EQ(s.infotext->text(), "Welcome to 3D demo");
+    // What the screen shows after a presented frame.
+    const auto frame = [&] {
+        EXPECT_TRUE(driver.presentFrame());
+        QWindow& view = *form.GLSceneViewer1;
+        return view.screen()->grabWindow(view.winId()).toImage();
+    };
+    const QImage both = frame();
+    s.infotext->setText({});
+    const QImage titleOnly = frame();
+    s.toptitle->setText({});
+    const QImage neither = frame();
+    ASSERT_FALSE(both.isNull());
+    constexpr int kSomeText = 500; // pixels
+    EXPECT_GT(differingPixels(both, titleOnly), kSomeText) << "the message is not drawn";
+    EXPECT_GT(differingPixels(titleOnly, neither), kSomeText) << "the title is not drawn";
+    EXPECT_EQ(differingPixels(neither, frame()), 0) << "frames differ by more than the texts";
+    EXPECT_TRUE(driver.errors().isEmpty()) << driver.errors().join('\n').toStdString();
+}
+
+} // namespace
+} // namespace reliability
