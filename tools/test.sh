@@ -1,10 +1,36 @@
 #!/usr/bin/env bash
 # Builds everything (installing what it needs) and runs the whole test suite on a
-# virtual screen, with Mesa's software renderer and no sound card.
+# virtual screen, with Mesa's software renderer and no sound card: first the
+# normal build (build/), then the same suite built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (build-asan/), which must be just as clean.
+#
+# Arguments go to both ctest runs (for example -R Soak). QUORVELS_SANITIZERS=0
+# runs the normal build only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
+export ALSOFT_DRIVERS=null
+screen=(xvfb-run -a -s "-screen 0 1280x1024x24")
+
 cmake --preset default
 cmake --build --preset default
-export ALSOFT_DRIVERS=null
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset default "$@"
+"${screen[@]}" ctest --preset default "$@"
+
+[ "${QUORVELS_SANITIZERS:-1}" = 0 ] && exit 0
+
+cmake --preset asan
+cmake --build --preset asan
+# Mesa unloads its driver when the display closes, before the leak check at
+# exit; what the driver still held then would read as leaks from an unknown
+# module. Loading it up front keeps it resident, so its memory stays reachable.
+# Only the tests get it (Xvfb is started first), and ASan is told not to mind
+# that it is no longer the first library loaded.
+dri=/usr/lib/$(gcc -print-multiarch)/dri/swrast_dri.so
+sanitizer_env=(
+    ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:verify_asan_link_order=0
+    LSAN_OPTIONS=suppressions=$PWD/tests/reliability/sanitizers/lsan.supp:print_suppressions=0
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+)
+[ -f "$dri" ] && sanitizer_env+=(LD_PRELOAD="$dri")
+# Packaging checks what is shipped, the normal build; it is not built with sanitizers.
+"${screen[@]}" env "${sanitizer_env[@]}" ctest --preset asan -E '^Packaging\.' "$@"

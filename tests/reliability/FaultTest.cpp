@@ -88,7 +88,11 @@ TEST(OldOpenGl, AsksForTheErrorBoxNamingTheVersionAndEndsWithCodeOne) {
     }
     engine::ManualTickCounter ticks(1000);
     QStringList errors;
-    app::TForm1 form(app::Platform{&ticks, kSeed, [&](const QString& e) { errors << e; }, {}});
+    app::Platform platform;
+    platform.ticks = &ticks;
+    platform.seed = kSeed;
+    platform.showError = [&](const QString& error) { errors << error; };
+    app::TForm1 form(platform);
     form.show();
     // The view finds out at its first frame and asks the event loop to end with code 1.
     QEventLoop loop;

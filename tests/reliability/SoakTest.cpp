@@ -30,12 +30,7 @@ namespace reliability {
 namespace {
 
 constexpr std::uint32_t kSeed = 20'240'611;
-// The sanitizers make every step several times slower.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr long kDefaultSteps = 60'000;
-#else
 constexpr long kDefaultSteps = 200'000;
-#endif
 constexpr int kActionOneIn = 6;     // a player action before one step in six
 constexpr int kWrapOneIn = 3;       // one wait in three gets the counter's wrap
 constexpr long kEventsEvery = 100;  // steps between runs of the event loop
