@@ -3,6 +3,7 @@
 #include "app/ButtonLayout.h"
 #include "app/FormButton.h"
 #include "app/KeyPreview.h"
+#include "app/Preload.h"
 #include "app/SceneViewer.h"
 #include "game/Game.h"
 #include "scene/CardBoard.h"
@@ -83,11 +84,12 @@ TForm1::TForm1(Platform platform)
     setAutoFillBackground(true);
     resize(kDesignedClientSize);
 
-    m_scene = scene::CreateGameScene();
+    Preload* const preload = m_platform.preload.get();
+    m_scene = preload ? scene::CreateGameScene(preload->takeMedia()) : scene::CreateGameScene();
     scene::GameScene& s = *m_scene;
     s.GLSMBASS1.setWarningHandler(
         [this](const std::string& text) { m_platform.showWarning(QString::fromStdString(text)); });
-    s.GLSMBASS1.activate();
+    s.GLSMBASS1.activate(preload ? preload->takeAudioDevice() : engine::AudioDevice::openDefault());
 
     m_presentation = std::make_unique<ui::Presentation>(
         *s.infotext, *s.toptitle, m_ticks, [&s](std::string_view name) {

@@ -37,15 +37,19 @@ class Game;
 namespace app {
 
 class KeyPreview;
+class Preload;
 class SceneViewer;
 
-// What the window takes from outside: the clock, the seed and how errors and
-// warnings reach the player. Tests replace them.
+// What the window takes from outside: the clock, the seed, how errors and
+// warnings reach the player, and the loading begun before it. Tests replace them.
 struct Platform {
     const engine::TickCounter* ticks = nullptr; // the system's when null
     std::optional<std::uint32_t> seed;          // from the clock when empty
     std::function<void(const QString& text)> showError;
     std::function<void(const QString& text)> showWarning;
+    // The media and the sound output, loading since the program started;
+    // when null the window decodes and opens them itself as it is built.
+    std::shared_ptr<Preload> preload = nullptr;
 };
 
 class TForm1 : public QWidget {

@@ -1,7 +1,11 @@
 // Program entry: makes the main window, runs the message loop, ends the process.
 //
-// An error while the window is being built is shown in a message box, and the
-// program ends with exit code 1 without showing the window.
+// Decoding the media and opening the sound output need no window, so they
+// start first, on threads of their own, and run while Qt starts and the
+// window is made. An error while the window is being built (a damaged
+// picture among them) is shown in a message box, and the program ends with
+// exit code 1 without showing the window.
+#include "app/Preload.h"
 #include "app/SceneViewer.h"
 #include "app/TForm1.h"
 
@@ -11,8 +15,16 @@
 #include <QSurfaceFormat>
 
 #include <memory>
+#include <system_error>
 
 int main(int argc, char** argv) {
+    app::Platform platform;
+    try {
+        platform.preload = std::make_shared<app::Preload>();
+    } catch (const std::system_error&) {
+        // No thread to spare: the window loads everything itself.
+    }
+
     // Before the application object, so that every context asks for it.
     QSurfaceFormat::setDefaultFormat(app::SceneViewer::requestedFormat());
     QApplication application(argc, argv);
@@ -22,7 +34,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<app::TForm1> form;
     try {
-        form = std::make_unique<app::TForm1>();
+        form = std::make_unique<app::TForm1>(std::move(platform));
     } catch (const std::exception& error) {
         QMessageBox::critical(nullptr, QStringLiteral("3D quorvels - Orvistane"),
                               QString::fromUtf8(error.what()));

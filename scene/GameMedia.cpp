@@ -2,6 +2,7 @@
 
 #include "assets/EmbeddedAssets.h"
 #include "engine/media/JpegDecoder.h"
+#include "engine/media/MipChain.h"
 #include "engine/media/WaveDecoder.h"
 
 #include <string>
@@ -10,9 +11,13 @@ namespace scene {
 
 namespace {
 
+// The picture with its mipmap levels, so that the renderer need not make them
+// on its own thread.
 engine::Image decodePicture(const AssetSource& assets, std::string_view name) {
     const std::string fileName = std::string(name) + ".jpg";
-    return engine::decodeJpeg(assets(fileName), name);
+    engine::Image picture = engine::decodeJpeg(assets(fileName), name);
+    picture.mipLevels = engine::buildMipChain(picture);
+    return picture;
 }
 
 engine::SampleData decodeSample(const AssetSource& assets, std::string_view name) {

@@ -1,5 +1,5 @@
 // The pictures and sound samples the scene is dressed with, decoded from the
-// data embedded in the program.
+// data embedded in the program; each picture comes with its mipmap levels.
 //
 // Decoding is the slow part of start-up, so it is kept apart from building the
 // scene: LoadMedia touches nothing but the embedded bytes and its own result,

@@ -1,15 +1,17 @@
 // The game's start-up, timed from inside a program made like the game's entry.
 //
-// It does what the game's main does (the view's surface format as the default,
-// the application, the main window, shown) and prints, on the system-wide
-// monotonic clock, when main was entered, when each of those steps was done
-// and when the first frame was presented, so a launcher that noted the clock
-// before starting the process gets start-up to the first frame. The window is
-// shown at the benchmarks' client size instead of maximized, like the bare
-// twin. Errors and warnings go to stderr rather than to message boxes.
+// It does what the game's main does (loading started ahead on threads, the
+// view's surface format as the default, the application, the main window,
+// shown) and prints, on the system-wide monotonic clock, when main was
+// entered, when each of those steps was done and when the first frame was
+// presented, so a launcher that noted the clock before starting the process
+// gets start-up to the first frame. The window is shown at the benchmarks'
+// client size instead of maximized, like the bare twin. Errors and warnings go
+// to stderr rather than to message boxes.
 //
 //   bench_startup_game --first-frame        quits after the first frame
 //   bench_startup_game --play SECONDS       fire on, spins whenever it may, then quits
+#include "app/Preload.h"
 #include "app/SceneViewer.h"
 #include "app/TForm1.h"
 #include "bench/startup/StartupProbe.h"
@@ -26,6 +28,8 @@
 
 int main(int argc, char** argv) {
     bench::StartupProbe probe(bench::monotonicNanoseconds());
+    app::Platform platform;
+    platform.preload = std::make_shared<app::Preload>(); // as the game's main starts it
     QSurfaceFormat::setDefaultFormat(app::SceneViewer::requestedFormat());
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quorvels"));
@@ -38,7 +42,6 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    app::Platform platform;
     if (options.playSeconds > 0) {
         platform.seed = bench::seedWinning(3); // a spin that leads to the bonus side
     }

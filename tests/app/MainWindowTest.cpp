@@ -1,7 +1,9 @@
 // The real main window under a virtual screen: its settings, key preview,
 // buttons and the frame driver, driven by real Qt events.
+#include "app/Preload.h"
 #include "app/SceneViewer.h"
 #include "app/TForm1.h"
+#include "assets/EmbeddedAssets.h"
 #include "game/Game.h"
 #include "scene/GameScene.h"
 
@@ -10,10 +12,10 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
-
 #include <gtest/gtest.h>
-
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -162,6 +164,39 @@ TEST_F(MainWindow, DragsOrbitAndPlainMovesDoNot) {
     const auto& s = form->scene();
     EXPECT_NEAR((s.GLCamera1->absolutePosition() - s.GLDummyCube1->absolutePosition()).length(),
                 7.0f, 1e-3f);
+}
+
+// The loading that main starts before the window: the window takes its media
+// and sound output instead of making its own.
+TEST(PreloadedWindow, TakesTheMediaAndSoundOutputLoadedAhead) {
+    engine::ManualTickCounter ticks{1000};
+    app::Platform platform{&ticks, kSeed, {}, {}};
+    platform.preload = std::make_shared<app::Preload>();
+    app::TForm1 form(platform);
+    EXPECT_THROW(platform.preload->takeMedia(), std::logic_error) << "taken by the window";
+    EXPECT_THROW(platform.preload->takeAudioDevice(), std::logic_error) << "taken by the window";
+    const scene::GameScene& s = form.scene();
+    EXPECT_EQ(s.pictures.backdrop.width, 800);
+    EXPECT_FALSE(s.pictures.backdrop.mipLevels.empty());
+    EXPECT_NE(s.GLSoundLibrary1.find("wins"), nullptr);
+    EXPECT_TRUE(s.GLSMBASS1.isActive()) << "OpenAL's null output is there to open";
+}
+
+// A damaged picture decoded ahead stops the window as one decoded by the
+// window itself does: main shows the message and ends with exit code 1.
+TEST(PreloadedWindow, ADamagedPictureStopsTheWindowWithItsName) {
+    engine::ManualTickCounter ticks{1000};
+    app::Platform platform{&ticks, kSeed, {}, {}};
+    platform.preload = std::make_shared<app::Preload>([](std::string_view fileName) {
+        const auto bytes = embeddedAsset(fileName);
+        return fileName == "backdrop.jpg" ? bytes.first(bytes.size() / 2) : bytes;
+    });
+    try {
+        app::TForm1 form(platform);
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("backdrop"), std::string::npos) << error.what();
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // sound output's settings and the fire.
 #include "SceneTestSupport.h"
 #include "assets/EmbeddedAssets.h"
+#include "engine/media/MipChain.h"
 
 #include <QVector4D>
 #include <stdexcept>
@@ -110,6 +111,23 @@ TEST(SceneFire, BurnsAtTheHiddenPivotOnceSwitchedOn) {
     ASSERT_FALSE(s->GLFireFXManager1.particles().empty());
     for (const engine::FireParticle& flame : s->GLFireFXManager1.particles()) {
         EXPECT_LT((flame.position - QVector3D(0, -3.5f, 5)).length(), 2.0f);
+    }
+}
+
+// Loading makes every picture's mipmap levels, so the renderer need not.
+TEST(SceneMedia, EachPictureComesWithItsMipmapLevels) {
+    const GameMedia media = LoadMedia();
+    std::vector<const engine::Image*> pictures{&media.pictures.backdrop};
+    for (const engine::Image& picture : media.pictures.library) {
+        pictures.push_back(&picture);
+    }
+    for (const engine::Image* picture : pictures) {
+        SCOPED_TRACE(picture->name);
+        ASSERT_EQ(int(picture->mipLevels.size()) + 1,
+                  engine::mipLevelCount(picture->width, picture->height));
+        EXPECT_EQ(picture->mipLevels.front().width, picture->width / 2);
+        EXPECT_EQ(picture->mipLevels.back().width, 1);
+        EXPECT_EQ(picture->mipLevels.back().height, 1);
     }
 }
 
