@@ -85,10 +85,20 @@ double milliseconds(std::int64_t from, std::int64_t to) {
     return static_cast<double>(to - from) * 1e-6;
 }
 
-std::int64_t processCpuNanoseconds() {
+std::int64_t cpuNanoseconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+std::int64_t processCpuNanoseconds() {
+    return cpuNanoseconds(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+// The calling thread's: the renderer's own work and the driver's vertex
+// processing, without the rasterizer's threads.
+std::int64_t threadCpuNanoseconds() {
+    return cpuNanoseconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
 double median(std::vector<double> values) {
@@ -103,6 +113,9 @@ struct Configuration {
     std::function<void(scene::GameScene&, QOpenGLFunctions&, bool apply)> change;
     std::vector<double> frameTimes;
     std::vector<double> cpuTimes; // all of the process's threads
+    // Before every frame, as a game step would do.
+    std::function<void(scene::GameScene&)> eachFrame = nullptr;
+    std::vector<double> renderTimes = {}; // render() alone, CPU of the calling thread
 };
 
 void hideAll(const std::vector<engine::SceneObject*>& objects, bool hide) {
@@ -168,6 +181,15 @@ std::vector<Configuration> configurations() {
     all.push_back(hiding("without the message line", [](scene::GameScene& s) {
         return std::vector<engine::SceneObject*>{s.infotext};
     }));
+    all.push_back({"message cleared and written again before every frame (as in state 200)",
+                   [](scene::GameScene&, QOpenGLFunctions&, bool) {},
+                   {},
+                   {},
+                   [](scene::GameScene& s) {
+                       const std::string message = s.infotext->text();
+                       s.infotext->setText("");
+                       s.infotext->setText(message);
+                   }});
     all.push_back({"whole scene, bonus side (board turned)",
                    [](scene::GameScene& s, QOpenGLFunctions&, bool apply) {
                        s.GLDummyCube1->setTurnAngle(s.GLDummyCube1->turnAngle() + 180.0f);
@@ -330,10 +352,14 @@ int run(const Options& options) {
     gl->glFinish();
     piece("Renderer::prepare (textures with mipmaps, meshes, texts)");
     const QSize size(options.width, options.height);
+    // Returns the calling thread's CPU milliseconds in render().
     const auto frame = [&] {
         target.bind();
+        const std::int64_t start = threadCpuNanoseconds();
         renderer.render(s->GLScene1, *s->GLCamera1, s->viewSettings, size, 1.0);
+        const double renderMs = milliseconds(start, threadCpuNanoseconds());
         gl->glFinish();
+        return renderMs;
     };
     frame();
     piece("first frame (shader variants compiled on first draw)");
@@ -353,9 +379,12 @@ int run(const Options& options) {
             config.change(*s, *gl, true);
             frame();
             for (int i = 0; i < options.frames; ++i) {
+                if (config.eachFrame) {
+                    config.eachFrame(*s);
+                }
                 const std::int64_t start = bench::monotonicNanoseconds();
                 const std::int64_t cpuStart = processCpuNanoseconds();
-                frame();
+                config.renderTimes.push_back(frame());
                 config.frameTimes.push_back(milliseconds(start, bench::monotonicNanoseconds()));
                 config.cpuTimes.push_back(milliseconds(cpuStart, processCpuNanoseconds()));
             }
@@ -368,8 +397,9 @@ int run(const Options& options) {
     char row[512];
     std::snprintf(row, sizeof row,
                   "| Offscreen frame at %dx%d (render + glFinish) | Median ms | Frames/s | "
-                  "Change from whole | CPU ms (all threads) | Change from whole |\n"
-                  "|---|---:|---:|---:|---:|---:|\n",
+                  "Change from whole | CPU ms (all threads) | Change from whole | "
+                  "render() CPU ms (drawing thread) |\n"
+                  "|---|---:|---:|---:|---:|---:|---:|\n",
                   options.width, options.height);
     table += row;
     const double whole = median(configs.front().frameTimes);
@@ -377,8 +407,9 @@ int run(const Options& options) {
     for (const Configuration& config : configs) {
         const double ms = median(config.frameTimes);
         const double cpu = median(config.cpuTimes);
-        std::snprintf(row, sizeof row, "| %s | %.2f | %.0f | %+.2f | %.2f | %+.2f |\n",
-                      config.label.c_str(), ms, 1000.0 / ms, ms - whole, cpu, cpu - wholeCpu);
+        std::snprintf(row, sizeof row, "| %s | %.2f | %.0f | %+.2f | %.2f | %+.2f | %.2f |\n",
+                      config.label.c_str(), ms, 1000.0 / ms, ms - whole, cpu, cpu - wholeCpu,
+                      median(config.renderTimes));
         table += row;
     }
     table += "\n| Start-up piece (one process, in the window's order) | ms | Resident MB after | "

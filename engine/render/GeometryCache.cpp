@@ -72,24 +72,31 @@ const GpuMesh& GeometryCache::shapeMesh(const ShapeKey& key) {
 
 const GpuMesh& GeometryCache::textMesh(const SpaceText& text) {
     Text& cached = m_texts[&text];
-    const TextLayout layout{text.extrusion, text.aspectRatio, text.centred};
-    const bool stale = !cached.built || cached.revision != text.revision() ||
-                       cached.layout.extrusion != layout.extrusion ||
-                       cached.layout.aspectRatio != layout.aspectRatio ||
-                       cached.layout.centreHorizontally != layout.centreHorizontally ||
-                       cached.fontFamily != text.fontFamily;
-    if (stale) {
+    if (cached.built && cached.revision == text.revision() && cached.matches(text)) {
+        return *cached.gpu;
+    }
+    // A text cleared and set back between two frames has a new revision but
+    // the same mesh: only a different string, layout or font is built again.
+    if (!cached.built || cached.text != text.text() || !cached.matches(text)) {
+        const TextLayout layout{text.extrusion, text.aspectRatio, text.centred};
         font(text.fontFamily).build(text.text(), layout, cached.mesh);
         if (!cached.gpu) {
             cached.gpu = std::make_unique<GpuMesh>(m_gl);
         }
         cached.gpu->upload(cached.mesh);
+        ++m_textMeshesBuilt;
         cached.built = true;
-        cached.revision = text.revision();
+        cached.text = text.text(); // reuses its storage once it has held the longest text
         cached.layout = layout;
         cached.fontFamily = text.fontFamily;
     }
+    cached.revision = text.revision();
     return *cached.gpu;
+}
+
+bool GeometryCache::Text::matches(const SpaceText& text) const {
+    return layout.extrusion == text.extrusion && layout.aspectRatio == text.aspectRatio &&
+           layout.centreHorizontally == text.centred && fontFamily == text.fontFamily;
 }
 
 TextMeshBuilder& GeometryCache::font(const std::string& family) {

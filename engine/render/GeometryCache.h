@@ -2,9 +2,11 @@
 //
 // Solid shapes are kept by their shape settings, so that objects of the same
 // shape (the nine reels, say) share one mesh and a changed setting gets a new
-// one. A 3D text keeps its own mesh, rebuilt only when its text revision or
-// layout changes, into the same CPU and GPU storage, which grows only when a
-// longer text needs it. Text fonts are opened once per family.
+// one. A 3D text keeps its own mesh, rebuilt only when the string it shows,
+// its layout or its font differ from what the mesh was built from (a new
+// revision of the same string costs a comparison), into the same CPU and GPU
+// storage, which grows only when a longer text needs it. Text fonts are
+// opened once per family.
 //
 // Texts are known by their address: the cache must not outlive a text it
 // has drawn unless that address is never reused (clear() forgets them all).
@@ -17,6 +19,7 @@
 
 #include <QOpenGLFunctions_3_3_Core>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -36,6 +39,9 @@ public:
 
     void clear();
 
+    // How many text meshes have been built (and uploaded) so far.
+    std::uint64_t textMeshesBuilt() const { return m_textMeshesBuilt; }
+
 private:
     struct ShapeKey {
         ObjectKind kind;
@@ -48,11 +54,15 @@ private:
     };
     struct Text {
         bool built = false;
-        std::uint64_t revision = 0;
+        std::uint64_t revision = 0; // of the text when last checked
+        std::string text;           // the string the mesh shows
         TextLayout layout;
         std::string fontFamily;
         Mesh mesh;
         std::unique_ptr<GpuMesh> gpu;
+
+        // Whether the mesh was built with the text's layout and font.
+        bool matches(const SpaceText& text) const;
     };
     struct Font {
         std::string family;
@@ -68,6 +78,7 @@ private:
     std::unordered_map<const SpaceText*, Text> m_texts;
     std::vector<Font> m_fonts;
     Mesh m_scratch;
+    std::uint64_t m_textMeshesBuilt = 0;
 };
 
 } // namespace engine

@@ -2,10 +2,13 @@
 #include "AllocationCounter.h"
 #include "RenderFixture.h"
 #include "engine/fire/FireFX.h"
+#include "engine/render/GeometryCache.h"
+#include "engine/render/GlSupport.h"
 
 #include <QOpenGLContext>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <stdexcept>
 
@@ -436,6 +439,48 @@ TEST_F(RenderedFrame, RebuildsTextWhenItChanges) {
     EXPECT_GT(yellowPixels(render()), hi * 3 / 2);
     text.setText("HI");
     EXPECT_EQ(yellowPixels(render()), hi);
+    text.setText("");
+    text.setText("HIHI");
+    text.setText("HI"); // changed twice between frames, back to what is drawn
+    EXPECT_EQ(yellowPixels(render()), hi);
+}
+
+// Rebuilding a text's mesh (and uploading it) is the costly part of showing
+// it: a new revision of the string already built is only compared.
+TEST_F(RenderedFrame, BuildsATextMeshOnlyForANewStringLayoutOrFont) {
+    engine::GeometryCache cache(engine::currentGlFunctions("test"));
+    engine::SpaceText text("text");
+    text.setText("Welcome");
+    const engine::GpuMesh* const mesh = cache.meshFor(text);
+    ASSERT_NE(mesh, nullptr);
+    ASSERT_EQ(cache.textMeshesBuilt(), 1u);
+
+    struct Change {
+        const char* what;
+        std::function<void(engine::SpaceText&)> apply;
+        bool rebuilds;
+    };
+    const Change changes[] = {
+        {"nothing", [](engine::SpaceText&) {}, false},
+        {"cleared and set back",
+         [](engine::SpaceText& t) {
+             t.setText("");
+             t.setText("Welcome");
+         },
+         false},
+        {"another string", [](engine::SpaceText& t) { t.setText("Welcome!"); }, true},
+        {"extrusion", [](engine::SpaceText& t) { t.extrusion = 0.3f; }, true},
+        {"aspect ratio", [](engine::SpaceText& t) { t.aspectRatio = 2.0f; }, true},
+        {"centring", [](engine::SpaceText& t) { t.centred = !t.centred; }, true},
+        {"font", [](engine::SpaceText& t) { t.fontFamily = "DejaVu Serif"; }, true},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        const std::uint64_t before = cache.textMeshesBuilt();
+        change.apply(text);
+        EXPECT_EQ(cache.meshFor(text), mesh) << "the same GPU mesh, refilled or not";
+        EXPECT_EQ(cache.textMeshesBuilt(), before + (change.rebuilds ? 1 : 0));
+    }
 }
 
 TEST_F(RenderedFrame, AllocatesNothingPerFrameOncePrepared) {
