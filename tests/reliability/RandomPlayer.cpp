@@ -130,10 +130,10 @@ Action RandomPlayer::act() {
         m_form.Button1->click();
         break;
     case Action::MousePress:
+        done = mousePress(); // releases instead when every button is held
+        break;
     case Action::MouseRelease:
-        done = m_held != Qt::NoButton && (done == Action::MouseRelease || m_random() % 2)
-                   ? mouseRelease()
-                   : mousePress();
+        done = mouseRelease(); // presses instead when none is
         break;
     case Action::DragMove:
     case Action::PlainMove:
