@@ -96,7 +96,10 @@ TEST_F(MainWindow, DownArrowAndSpinButtonStartTheSameSpin) {
     EXPECT_EQ(form->game().GameState, 101);
     EXPECT_TRUE(form->Button3->hasFocus()) << "the arrow keys never move the focus";
 
-    auto other = std::make_unique<app::TForm1>(app::Platform{.ticks = &ticks, .seed = kSeed});
+    app::Platform same;
+    same.ticks = &ticks;
+    same.seed = kSeed;
+    auto other = std::make_unique<app::TForm1>(same);
     QTest::mouseClick(other->Button3, Qt::LeftButton);
     EXPECT_EQ(other->game().GameState, 101);
     EXPECT_EQ(other->game().Grid, form->game().Grid);
