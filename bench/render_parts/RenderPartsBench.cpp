@@ -12,12 +12,26 @@
 //   bench_render_parts [--frames N] [--rounds N] [--width W --height H] [--summary FILE]
 //   bench_render_parts --mipmaps gpu|cpu    the six pictures uploaded with their mip
 //                                           levels made either way: ms, MB resident, MB peak
+//   bench_render_parts --profile N [--frames F]   only draws configuration N (0: the whole
+//                                           scene) F times inside callgrind's
+//                                           instrumentation: valgrind --tool=callgrind
+//                                           --instr-atstart=no bench_render_parts --profile N
+//   bench_render_parts --snapshots DIR      only saves the frames of the timed scenes as
+//                                           PNG files, to check that a change to the
+//                                           renderer leaves every pixel as it was
 #include "bench/support/MonotonicClock.h"
 #include "engine/media/MipChain.h"
 #include "engine/render/Renderer.h"
 #include "scene/CardBoard.h"
 #include "scene/GameMedia.h"
 #include "scene/GameScene.h"
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 #include <QGuiApplication>
 #include <QOffscreenSurface>
@@ -45,7 +59,9 @@ struct Options {
     int width = 1280;
     int height = 1000;
     std::string summary;
-    std::string mipmaps; // "gpu" or "cpu": only the texture upload experiment
+    std::string mipmaps;   // "gpu" or "cpu": only the texture upload experiment
+    std::string snapshots; // a directory: only the frames saved as pictures
+    int profile = -1;      // a configuration: only its frames, profiled
 };
 
 Options parseOptions(const QStringList& args) {
@@ -63,6 +79,10 @@ Options parseOptions(const QStringList& args) {
             options.height = std::stoi(value);
         } else if (arg == QLatin1String("--summary")) {
             options.summary = value;
+        } else if (arg == QLatin1String("--profile")) {
+            options.profile = std::stoi(value);
+        } else if (arg == QLatin1String("--snapshots")) {
+            options.snapshots = value;
         } else if (arg == QLatin1String("--mipmaps")) {
             options.mipmaps = value;
             if (value != "gpu" && value != "cpu") {
@@ -368,6 +388,42 @@ int run(const Options& options) {
 
     s->infotext->setText("Welcome to 3D demo");
     std::vector<Configuration> configs = configurations();
+    if (options.profile >= 0) {
+        Configuration& config = configs.at(static_cast<std::size_t>(options.profile));
+        config.change(*s, *gl, true);
+        frame();
+        frame();
+        CALLGRIND_START_INSTRUMENTATION;
+        for (int i = 0; i < options.frames; ++i) {
+            if (config.eachFrame) {
+                config.eachFrame(*s);
+            }
+            frame();
+        }
+        CALLGRIND_STOP_INSTRUMENTATION;
+        std::printf("profiled %d frames: %s\n", options.frames, config.label.c_str());
+        renderer.release();
+        return 0;
+    }
+    if (!options.snapshots.empty()) {
+        for (std::size_t i = 0; i < configs.size(); ++i) {
+            if (configs[i].label.rfind("experiment", 0) == 0) {
+                continue; // not the game's own picture
+            }
+            configs[i].change(*s, *gl, true);
+            frame();
+            const QString file = QStringLiteral("%1/frame-%2.png")
+                                     .arg(QString::fromStdString(options.snapshots))
+                                     .arg(i);
+            if (!target.toImage().save(file)) {
+                throw std::runtime_error("cannot write " + file.toStdString());
+            }
+            configs[i].change(*s, *gl, false);
+            std::printf("%s: %s\n", qPrintable(file), configs[i].label.c_str());
+        }
+        renderer.release();
+        return 0;
+    }
     for (Configuration& config : configs) { // every variant compiled before timing
         config.change(*s, *gl, true);
         frame();

@@ -13,6 +13,7 @@
 #include <QOpenGLBuffer>
 #include <QOpenGLFunctions_3_3_Core>
 #include <QOpenGLVertexArrayObject>
+#include <QVector3D>
 
 namespace engine {
 
@@ -34,6 +35,11 @@ public:
 
     int indexCount() const { return m_indexCount; }
 
+    // The box around the last uploaded mesh's vertices, in the mesh's own
+    // coordinates (a point at the origin while it has none).
+    const QVector3D& boundsMin() const { return m_boundsMin; }
+    const QVector3D& boundsMax() const { return m_boundsMax; }
+
 private:
     QOpenGLFunctions_3_3_Core& m_gl;
     mutable QOpenGLVertexArrayObject m_vertexArray; // bound to draw, which changes no mesh
@@ -42,6 +48,8 @@ private:
     int m_vertexCapacityBytes = 0;
     int m_indexCapacityBytes = 0;
     int m_indexCount = 0;
+    QVector3D m_boundsMin;
+    QVector3D m_boundsMax;
 };
 
 } // namespace engine

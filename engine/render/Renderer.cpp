@@ -24,6 +24,10 @@ namespace {
 constexpr std::size_t kInitialSkyBoxes = 4;
 constexpr std::size_t kInitialHeldBack = 64;
 
+// Depth ranges closer than this (in the 0..1 depth range: several steps of a
+// 16-bit depth buffer) are taken as touching.
+constexpr float kDepthMargin = 1e-4f;
+
 float determinant3(const QMatrix4x4& m) {
     return m(0, 0) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1)) -
            m(0, 1) * (m(1, 0) * m(2, 2) - m(1, 2) * m(2, 0)) +
@@ -46,7 +50,7 @@ public:
     Frame(QOpenGLContext& context, QOpenGLFunctions_3_3_Core& gl)
         : m_context(context), m_gl(gl), m_geometry(gl), m_sky(gl), m_fire(gl) {
         m_skyBoxes.reserve(kInitialSkyBoxes);
-        m_heldBack.reserve(kInitialHeldBack);
+        reserveFor(kInitialHeldBack);
     }
 
     void prepare(const SceneObject& object) {
@@ -66,7 +70,12 @@ public:
         }
     }
 
-    void reserveHeldBack(std::size_t objects) { m_heldBack.reserve(objects); }
+    // Room for a tree of that many objects, each with a surface and a fire.
+    void reserveFor(std::size_t objects) {
+        m_heldBack.reserve(objects);
+        m_items.reserve(2 * objects);
+        m_order.resize(std::max(m_order.size(), 2 * objects));
+    }
 
     // Throws unless the context of initialize() is current.
     QOpenGLFunctions_3_3_Core& gl(const char* who) const {
@@ -101,21 +110,30 @@ public:
         const QMatrix4x4 rootMatrix = root.absoluteMatrix();
         scan(root, rootMatrix, true);
 
+        m_items.clear();
+        collect(root, rootMatrix);
+        const std::size_t opaqueEnd = orderOpaquePrefix();
+
         m_surface.bind();
         m_surface.setProjection(m_projection);
         m_surface.setLighting(settings.ambientColor, m_lights);
-        for (const PlacedObject& sky : m_skyBoxes) {
-            m_sky.draw(static_cast<const SkyBox&>(*sky.object), sky.matrix, m_eye, skyScale, m_view,
-                       m_surface, m_textures);
+        // The sky goes behind the opaque surfaces, where they leave it room,
+        // unless one reaches so far that it could share the sky's depth.
+        const bool skyFirst = m_reachesFarEnd || opaqueEnd == 0;
+        if (skyFirst) {
+            drawSky(skyScale, SkyBoxPainter::Pass::First);
         }
-
-        m_gl.glEnable(GL_DEPTH_TEST);
-        m_gl.glDepthFunc(GL_LEQUAL);
-        m_gl.glDepthMask(GL_TRUE);
-        m_gl.glEnable(GL_CULL_FACE);
-        m_gl.glCullFace(GL_BACK);
-        m_gl.glDisable(GL_BLEND);
-        drawSubtree(root, rootMatrix);
+        setSurfaceState();
+        for (std::size_t i = 0; i < opaqueEnd; ++i) {
+            drawItem(m_items[m_order[i]]);
+        }
+        if (!skyFirst) {
+            drawSky(skyScale, SkyBoxPainter::Pass::BehindOpaqueOnes);
+            setSurfaceState();
+        }
+        for (std::size_t i = opaqueEnd; i < m_items.size(); ++i) {
+            drawItem(m_items[i]);
+        }
 
         m_surface.release();
         m_gl.glDisable(GL_BLEND);
@@ -146,13 +164,30 @@ private:
         }
     }
 
-    // Draws a visible object and its visible children.
-    void drawSubtree(const SceneObject& object, const QMatrix4x4& matrix) {
-        drawObject(object, matrix);
+    // One thing to draw: an object's surface, or the fire it carries.
+    struct Item {
+        const GpuMesh* mesh = nullptr; // null: the fire
+        const MaterialProperties* material = nullptr;
+        const FireFXManager* fire = nullptr;
+        QMatrix4x4 matrix; // the object's frame in the scene
+        // Where the surface lies in the depth range, 0 (near) to 1 (far).
+        float nearDepth = 0.0f;
+        float farDepth = 1.0f;
+    };
 
-        // Blending children wait for their opaque siblings. They are stacked
-        // above the held-back objects of the levels up the tree and taken
-        // off again before returning.
+    // Lists what a visible object and its visible children draw, in drawing
+    // order: the object, then its opaque children (each with what it carries),
+    // then its blending children, farthest from the camera first. The
+    // blending children are stacked above the held-back objects of the levels
+    // up the tree and taken off again before returning.
+    void collect(const SceneObject& object, const QMatrix4x4& matrix) {
+        if (const GpuMesh* const mesh = m_geometry.meshFor(object);
+            mesh && mesh->indexCount() > 0) {
+            m_items.push_back({mesh, &object.material().effective(), nullptr, matrix});
+        }
+        if (const FireFXManager* const fire = object.fireEffect()) {
+            m_items.push_back({nullptr, nullptr, fire, matrix});
+        }
         const std::size_t firstHeld = m_heldBack.size();
         for (const auto& child : object.children()) {
             if (!child->isVisible()) {
@@ -163,7 +198,7 @@ private:
                 const QVector3D offset = childMatrix.map(QVector3D()) - m_eye;
                 m_heldBack.push_back({child.get(), childMatrix, offset.lengthSquared()});
             } else {
-                drawSubtree(*child, childMatrix);
+                collect(*child, childMatrix);
             }
         }
         const std::size_t endHeld = m_heldBack.size();
@@ -172,24 +207,94 @@ private:
                       return a.distanceSquared > b.distanceSquared;
                   });
         for (std::size_t i = firstHeld; i < endHeld; ++i) {
-            const PlacedObject held = m_heldBack[i]; // the stack may move while drawing
-            drawSubtree(*held.object, held.matrix);
+            const PlacedObject held = m_heldBack[i]; // the stack may move while collecting
+            collect(*held.object, held.matrix);
         }
         m_heldBack.resize(firstHeld);
     }
 
-    void drawObject(const SceneObject& object, const QMatrix4x4& matrix) {
-        if (const GpuMesh* const mesh = m_geometry.meshFor(object)) {
-            drawSurface(object.material().effective(), *mesh, matrix);
+    // The opaque surfaces listed before the first blending surface or fire
+    // may be drawn in another order wherever depth alone decides what shows:
+    // a surface lying wholly in front of another (with room to spare in the
+    // depth buffer, so that no pixel of one can tie with the other) is drawn
+    // first, and the software rasterizer skips shading what it then hides.
+    // Surfaces that could meet keep their order, since on a tie the later one
+    // wins. Fills m_order with the drawing order of that prefix and returns
+    // its length; notes whether any of it reaches the far end of the range.
+    std::size_t orderOpaquePrefix() {
+        std::size_t end = 0;
+        while (end < m_items.size() && m_items[end].mesh && !m_items[end].material->blends()) {
+            ++end;
         }
-        if (const FireFXManager* const fire = object.fireEffect()) {
-            m_fire.draw(*fire, m_view, m_projection);
-            // Back to the surfaces' state.
-            m_gl.glDepthMask(GL_TRUE);
-            m_gl.glEnable(GL_CULL_FACE);
-            m_gl.glDisable(GL_BLEND);
-            m_surface.bind();
+        if (m_order.size() < end) {
+            m_order.resize(m_items.capacity()); // only while the tree outgrows prepare()'s count
         }
+        m_reachesFarEnd = false;
+        for (std::size_t i = 0; i < end; ++i) {
+            Item& item = m_items[i];
+            placeInDepth(item);
+            m_reachesFarEnd = m_reachesFarEnd || item.farDepth >= 1.0f - kDepthMargin;
+            // Moves it ahead of the surfaces wholly behind it, no further.
+            std::size_t at = i;
+            while (at > 0 && m_items[m_order[at - 1]].nearDepth > item.farDepth + kDepthMargin) {
+                m_order[at] = m_order[at - 1];
+                --at;
+            }
+            m_order[at] = static_cast<std::uint32_t>(i);
+        }
+        return end;
+    }
+
+    // The depth range of an item's box in the scene, as the depth buffer
+    // will hold its fragments.
+    void placeInDepth(Item& item) const {
+        const QMatrix4x4 eye = m_view * item.matrix;
+        const QVector3D centre = 0.5f * (item.mesh->boundsMin() + item.mesh->boundsMax());
+        const QVector3D half = 0.5f * (item.mesh->boundsMax() - item.mesh->boundsMin());
+        const float centreZ = eye.map(centre).z();
+        const float reach = std::abs(eye(2, 0)) * half.x() + std::abs(eye(2, 1)) * half.y() +
+                            std::abs(eye(2, 2)) * half.z();
+        item.nearDepth = windowDepth(centreZ + reach);
+        item.farDepth = windowDepth(centreZ - reach);
+    }
+
+    // The depth buffer's value at an eye-space z, clamped to the visible range.
+    float windowDepth(float eyeZ) const {
+        const float clipZ = m_projection(2, 2) * eyeZ + m_projection(2, 3);
+        const float clipW = m_projection(3, 2) * eyeZ + m_projection(3, 3);
+        if (clipW <= 0.0f || clipZ < -clipW) {
+            return 0.0f; // at or before the near plane
+        }
+        return std::min(1.0f, 0.5f * clipZ / clipW + 0.5f);
+    }
+
+    void drawSky(float skyScale, SkyBoxPainter::Pass pass) {
+        for (const PlacedObject& sky : m_skyBoxes) {
+            m_sky.draw(static_cast<const SkyBox&>(*sky.object), sky.matrix, m_eye, skyScale, m_view,
+                       m_surface, m_textures, pass);
+        }
+    }
+
+    void setSurfaceState() {
+        m_gl.glEnable(GL_DEPTH_TEST);
+        m_gl.glDepthFunc(GL_LEQUAL);
+        m_gl.glDepthMask(GL_TRUE);
+        m_gl.glEnable(GL_CULL_FACE);
+        m_gl.glCullFace(GL_BACK);
+        m_gl.glDisable(GL_BLEND);
+    }
+
+    void drawItem(const Item& item) {
+        if (item.mesh) {
+            drawSurface(*item.material, *item.mesh, item.matrix);
+            return;
+        }
+        m_fire.draw(*item.fire, m_view, m_projection);
+        // Back to the surfaces' state.
+        m_gl.glDepthMask(GL_TRUE);
+        m_gl.glEnable(GL_CULL_FACE);
+        m_gl.glDisable(GL_BLEND);
+        m_surface.bind();
     }
 
     void drawSurface(const MaterialProperties& material, const GpuMesh& mesh,
@@ -227,6 +332,9 @@ private:
     LightSet m_lights;
     std::vector<PlacedObject> m_skyBoxes;
     std::vector<PlacedObject> m_heldBack;
+    std::vector<Item> m_items;          // the frame's drawing, in tree order
+    std::vector<std::uint32_t> m_order; // the opaque prefix's drawing order
+    bool m_reachesFarEnd = false;
 };
 
 Renderer::Renderer() = default;
@@ -260,7 +368,7 @@ void Renderer::prepare(const SceneObject& root) {
     }
     QOpenGLFunctions_3_3_Core& gl = m_frame->gl("Renderer::prepare");
     m_frame->prepare(root);
-    m_frame->reserveHeldBack(countObjects(root));
+    m_frame->reserveFor(countObjects(root));
     throwIfGlError(gl, "scene upload");
 }
 

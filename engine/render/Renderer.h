@@ -7,10 +7,14 @@
 // touch no OpenGL; release before the context goes away (a renderer destroyed
 // unreleased frees its resources if some context is current, else leaves them).
 //
-// A frame: clear to the background colour; draw the visible sky boxes first;
-// then the visible tree in order. A hidden object hides everything beneath
-// it; a child whose material blends is held back and drawn after its opaque
-// siblings, farthest from the camera first. Pivots, lights, cameras and
+// A frame shows: the background colour; the visible sky boxes behind
+// everything; then the visible tree as drawn in order. A hidden object hides
+// everything beneath it; a child whose material blends is held back and drawn
+// after its opaque siblings, farthest from the camera first. (To spare the
+// software rasterizer hidden work, the opaque surfaces before the first
+// blending one or fire are drawn nearest first wherever depth alone decides
+// what shows, and the sky after them where they leave it room; the picture
+// is the one the tree order gives.) Pivots, lights, cameras and
 // mirrors draw nothing themselves. Surfaces are depth tested, back faces are
 // culled, and lighting follows the fixed-function model with the view's
 // global ambient and the first 8 shining lights anywhere in the tree, in tree

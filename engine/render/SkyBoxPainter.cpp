@@ -75,9 +75,20 @@ void SkyBoxPainter::prepare(const SkyBox& sky, TextureCache& textures) {
 
 void SkyBoxPainter::draw(const SkyBox& sky, const QMatrix4x4& absoluteMatrix,
                          const QVector3D& cameraPosition, float scale, const QMatrix4x4& view,
-                         SurfaceProgram& program, TextureCache& textures) {
-    m_gl.glDisable(GL_DEPTH_TEST);
-    m_gl.glDepthMask(GL_FALSE);
+                         SurfaceProgram& program, TextureCache& textures, Pass pass) {
+    if (pass == Pass::First) {
+        m_gl.glDisable(GL_DEPTH_TEST);
+        m_gl.glDepthMask(GL_FALSE);
+    } else {
+        // Every sky fragment lies at depth 1, as far as the cleared buffer: it
+        // passes where nothing was drawn and fails in front of any surface.
+        // Writing 1 where it passes changes nothing, and keeps the depth state
+        // the surfaces' own (one shader variant less for the driver to build).
+        m_gl.glEnable(GL_DEPTH_TEST);
+        m_gl.glDepthFunc(GL_LEQUAL);
+        m_gl.glDepthMask(GL_TRUE);
+        m_gl.glDepthRange(1.0, 1.0);
+    }
     m_gl.glDisable(GL_CULL_FACE);
 
     // The sky box's own axes, without its scale or place.
@@ -122,6 +133,7 @@ void SkyBoxPainter::draw(const SkyBox& sky, const QMatrix4x4& absoluteMatrix,
         drawPart(*clouds, plane, kCloudFace);
     }
     m_gl.glDisable(GL_BLEND);
+    m_gl.glDepthRange(0.0, 1.0);
 }
 
 } // namespace engine

@@ -13,9 +13,15 @@
 // the cloud plane: a square at height cloudsPlaneOffset spanning
 // +-cloudsPlaneSize/2 in x and z, its picture stretched once over it.
 //
-// Nothing of the sky is lit, fogged, depth tested or written to depth, and
-// both sides of every face show, so that everything drawn afterwards lies in
-// front of it. Build, use and destroy it with the same OpenGL context current.
+// Nothing of the sky is lit or fogged, and both sides of every face show. It
+// lies behind everything else, drawn one of two ways: before anything else,
+// neither depth tested nor written to depth, so that everything drawn
+// afterwards lies in front of it; or after the opaque surfaces, at the far end
+// of the depth range and tested against what they left, so that it only fills
+// the pixels they did not cover (and the software rasterizer shades no sky
+// that would be hidden). Both give the same picture as long as no surface
+// drawn before it reaches the far end of the depth range.
+// Build, use and destroy it with the same OpenGL context current.
 #pragma once
 
 #include "engine/core/SceneObjects.h"
@@ -32,10 +38,17 @@ class SkyBoxPainter {
 public:
     explicit SkyBoxPainter(QOpenGLFunctions_3_3_Core& gl);
 
-    // Leaves depth testing and writing off and face culling off; the surface
-    // program stays bound. absoluteMatrix is the sky box's frame in the scene.
+    enum class Pass {
+        First,            // before anything else: leaves depth testing and writing off
+        BehindOpaqueOnes, // after the opaque surfaces: leaves depth testing on (less
+                          // or equal) and writing on, which changes nothing
+    };
+
+    // Leaves face culling off, the depth range 0..1 and the surface program
+    // bound. absoluteMatrix is the sky box's frame in the scene.
     void draw(const SkyBox& sky, const QMatrix4x4& absoluteMatrix, const QVector3D& cameraPosition,
-              float scale, const QMatrix4x4& view, SurfaceProgram& program, TextureCache& textures);
+              float scale, const QMatrix4x4& view, SurfaceProgram& program, TextureCache& textures,
+              Pass pass);
 
     // Uploads the pictures of every face and the clouds that the sky box names.
     void prepare(const SkyBox& sky, TextureCache& textures);

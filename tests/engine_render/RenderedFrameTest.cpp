@@ -252,6 +252,21 @@ TEST_F(RenderedFrame, HidesWhatLiesBehindWhateverTheOrder) {
     }
 }
 
+// Opaque surfaces may be drawn nearest first, but where two could meet
+// (here two in the same plane) the one later in the tree still shows.
+TEST_F(RenderedFrame, ShowsTheLaterOfTwoSurfacesInOnePlane) {
+    const auto addPlane = [&](float z, QColor colour) {
+        auto& plane = root.addNew<engine::Plane>();
+        plane.width = plane.height = 4.0f;
+        plane.setPosition({0.0f, 0.0f, z});
+        plane.material().own() = glowing(colour);
+    };
+    addPlane(0.0f, kRed);
+    addPlane(-3.0f, kBlue); // wholly behind both: the green one may pass it
+    addPlane(0.0f, kGreen);
+    EXPECT_TRUE(isColour(render().at(kWidth / 2, kHeight / 2), kGreen));
+}
+
 TEST_F(RenderedFrame, CullsBackFacesEvenInMirroredFrames) {
     auto& plane = root.addNew<engine::Plane>("plane");
     plane.width = plane.height = 2.0f;
@@ -279,6 +294,29 @@ TEST_F(RenderedFrame, AHiddenParentHidesItsChildren) {
     EXPECT_TRUE(isColour(render().at(centre), kRed));
     parent.setVisible(false);
     EXPECT_TRUE(isColour(render().at(centre), background()));
+}
+
+TEST_F(RenderedFrame, BlendsTransparentSurfacesOverTheSkyBehindThem) {
+    const engine::Image clouds = solidImage(QColor(150, 80, 200));
+    engine::MaterialLibrary library;
+    MaterialProperties textured;
+    textured.textureEnabled = true;
+    textured.picture = &clouds;
+    library.add("clouds", textured);
+    auto& sky = root.addNew<engine::SkyBox>("sky");
+    sky.materialLibrary = &library;
+    sky.matNameClouds = "clouds";
+    camera.focalLength = 10.0f; // clouds at the top of the view, as in the sky test
+    auto& glass = root.addNew<engine::Plane>("glass");
+    glass.width = glass.height = 40.0f;
+    glass.material().own() = glowing(kBlue, 0.5f);
+    glass.material().own().blending = engine::Blending::Transparency;
+    auto& wall = root.addNew<engine::Plane>("opaque, beside the glass");
+    wall.setPosition({-30.0f, 0.0f, 0.0f});
+    wall.material().own() = glowing(kRed);
+
+    EXPECT_TRUE(isColour(render().at(kWidth / 2, 20), QColor(75, 40, 228), 3))
+        << "half blue, half clouds";
 }
 
 TEST_F(RenderedFrame, DrawsBlendingChildrenAfterTheirOpaqueSiblingsFarthestFirst) {
