@@ -313,8 +313,7 @@ private:
         if (textured) {
             m_textures.texture(*material.picture).bind(SurfaceProgram::kTextureUnit);
         }
-        m_surface.setModelView(m_view * matrix);
-        m_surface.setMaterial(material, true, textured);
+        m_surface.setSurface(m_view * matrix, material, true, textured);
         mesh.draw();
     }
 

@@ -115,8 +115,7 @@ void SkyBoxPainter::draw(const SkyBox& sky, const QMatrix4x4& absoluteMatrix,
         } else {
             m_gl.glDisable(GL_BLEND);
         }
-        program.setModelView(view * model);
-        program.setMaterial(material, false, textured);
+        program.setSurface(view * model, material, false, textured);
         m_mesh.drawRange(part * kIndicesPerFace, kIndicesPerFace);
     };
 

@@ -9,12 +9,11 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kVertexShader = R"(#version 330 core
+constexpr const char* kColourVertexShader = R"(#version 330 core
 const int kMaxLights = 8;
 
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aTexCoord;
 
 uniform mat4 uModelView;
 uniform mat4 uProjection;
@@ -37,12 +36,10 @@ uniform vec4 uLightSpot[kMaxLights];
 uniform vec4 uLightFalloff[kMaxLights];
 
 out vec4 vColour;
-out vec2 vTexCoord;
 
 void main() {
     vec4 eyePosition = uModelView * vec4(aPosition, 1.0);
     gl_Position = uProjection * eyePosition;
-    vTexCoord = aTexCoord;
     if (!uLit) {
         vColour = uDiffuse;
         return;
@@ -80,22 +77,44 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentShader = R"(#version 330 core
+constexpr const char* kColourFragmentShader = R"(#version 330 core
 in vec4 vColour;
+out vec4 fragColour;
+
+void main() {
+    fragColour = vColour;
+}
+)";
+
+// The position is worked out exactly as the colour program does it, so that
+// both put the same surface on the same pixels at the same depths.
+constexpr const char* kPictureVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec2 aTexCoord;
+
+uniform mat4 uModelView;
+uniform mat4 uProjection;
+
+out vec2 vTexCoord;
+
+void main() {
+    vec4 eyePosition = uModelView * vec4(aPosition, 1.0);
+    gl_Position = uProjection * eyePosition;
+    vTexCoord = aTexCoord;
+}
+)";
+
+constexpr const char* kPictureFragmentShader = R"(#version 330 core
 in vec2 vTexCoord;
 
-uniform bool uTextured;
 uniform sampler2D uTexture;
+uniform float uAlpha;
 
 out vec4 fragColour;
 
 void main() {
-    if (uTextured) {
-        // Pictures are stored top row first.
-        fragColour = vec4(texture(uTexture, vec2(vTexCoord.x, 1.0 - vTexCoord.y)).rgb, vColour.a);
-    } else {
-        fragColour = vColour;
-    }
+    // Pictures are stored top row first.
+    fragColour = vec4(texture(uTexture, vec2(vTexCoord.x, 1.0 - vTexCoord.y)).rgb, uAlpha);
 }
 )";
 
@@ -124,48 +143,70 @@ EyeLight eyeLight(const LightSource& light, const QMatrix4x4& absoluteMatrix,
     return eye;
 }
 
-SurfaceProgram::SurfaceProgram()
-    : m_program(buildShaderProgram("surface", kVertexShader, kFragmentShader)) {
-    QOpenGLShaderProgram& p = *m_program;
-    m_at.modelView = uniformLocation(p, "uModelView");
-    m_at.projection = uniformLocation(p, "uProjection");
-    m_at.normalMatrix = uniformLocation(p, "uNormalMatrix");
-    m_at.lit = uniformLocation(p, "uLit");
-    m_at.textured = uniformLocation(p, "uTextured");
-    m_at.texture = uniformLocation(p, "uTexture");
-    m_at.ambient = uniformLocation(p, "uAmbient");
-    m_at.diffuse = uniformLocation(p, "uDiffuse");
-    m_at.specular = uniformLocation(p, "uSpecular");
-    m_at.emission = uniformLocation(p, "uEmission");
-    m_at.shininess = uniformLocation(p, "uShininess");
-    m_at.globalAmbient = uniformLocation(p, "uGlobalAmbient");
-    m_at.lightCount = uniformLocation(p, "uLightCount");
-    m_at.lightPosition = uniformLocation(p, "uLightPosition");
-    m_at.lightAmbient = uniformLocation(p, "uLightAmbient");
-    m_at.lightDiffuse = uniformLocation(p, "uLightDiffuse");
-    m_at.lightSpecular = uniformLocation(p, "uLightSpecular");
-    m_at.lightSpot = uniformLocation(p, "uLightSpot");
-    m_at.lightFalloff = uniformLocation(p, "uLightFalloff");
+SurfaceProgram::SurfaceProgram() {
+    m_colour.program =
+        buildShaderProgram("surface colour", kColourVertexShader, kColourFragmentShader);
+    QOpenGLShaderProgram& c = *m_colour.program;
+    m_colour.modelView = uniformLocation(c, "uModelView");
+    m_colour.projection = uniformLocation(c, "uProjection");
+    m_colour.normalMatrix = uniformLocation(c, "uNormalMatrix");
+    m_colour.lit = uniformLocation(c, "uLit");
+    m_colour.ambient = uniformLocation(c, "uAmbient");
+    m_colour.diffuse = uniformLocation(c, "uDiffuse");
+    m_colour.specular = uniformLocation(c, "uSpecular");
+    m_colour.emission = uniformLocation(c, "uEmission");
+    m_colour.shininess = uniformLocation(c, "uShininess");
+    m_colour.globalAmbient = uniformLocation(c, "uGlobalAmbient");
+    m_colour.lightCount = uniformLocation(c, "uLightCount");
+    m_colour.lightPosition = uniformLocation(c, "uLightPosition");
+    m_colour.lightAmbient = uniformLocation(c, "uLightAmbient");
+    m_colour.lightDiffuse = uniformLocation(c, "uLightDiffuse");
+    m_colour.lightSpecular = uniformLocation(c, "uLightSpecular");
+    m_colour.lightSpot = uniformLocation(c, "uLightSpot");
+    m_colour.lightFalloff = uniformLocation(c, "uLightFalloff");
+
+    m_picture.program =
+        buildShaderProgram("surface picture", kPictureVertexShader, kPictureFragmentShader);
+    QOpenGLShaderProgram& p = *m_picture.program;
+    m_picture.modelView = uniformLocation(p, "uModelView");
+    m_picture.projection = uniformLocation(p, "uProjection");
+    m_picture.texture = uniformLocation(p, "uTexture");
+    m_picture.alpha = uniformLocation(p, "uAlpha");
     p.bind();
-    p.setUniformValue(m_at.texture, kTextureUnit);
+    p.setUniformValue(m_picture.texture, kTextureUnit);
     p.release();
 }
 
+void SurfaceProgram::use(QOpenGLShaderProgram& program) {
+    if (m_bound != &program) {
+        program.bind();
+        m_bound = &program;
+    }
+}
+
 void SurfaceProgram::bind() {
-    m_program->bind();
+    m_bound = nullptr;
 }
 
 void SurfaceProgram::release() {
-    m_program->release();
+    if (m_bound) {
+        m_bound->release();
+        m_bound = nullptr;
+    }
 }
 
 void SurfaceProgram::setProjection(const QMatrix4x4& projection) {
-    m_program->setUniformValue(m_at.projection, projection);
+    use(*m_picture.program);
+    m_picture.program->setUniformValue(m_picture.projection, projection);
+    use(*m_colour.program);
+    m_colour.program->setUniformValue(m_colour.projection, projection);
 }
 
 void SurfaceProgram::setLighting(const QVector4D& globalAmbient, const LightSet& lights) {
-    m_program->setUniformValue(m_at.globalAmbient, globalAmbient);
-    m_program->setUniformValue(m_at.lightCount, lights.count);
+    use(*m_colour.program);
+    QOpenGLShaderProgram& c = *m_colour.program;
+    c.setUniformValue(m_colour.globalAmbient, globalAmbient);
+    c.setUniformValue(m_colour.lightCount, lights.count);
     if (lights.count == 0) {
         return;
     }
@@ -176,29 +217,35 @@ void SurfaceProgram::setLighting(const QVector4D& globalAmbient, const LightSet&
             values[static_cast<std::size_t>(i)] =
                 lights.lights[static_cast<std::size_t>(i)].*property;
         }
-        m_program->setUniformValueArray(location, values.data(), lights.count);
+        c.setUniformValueArray(location, values.data(), lights.count);
     };
-    upload(m_at.lightPosition, &EyeLight::position);
-    upload(m_at.lightAmbient, &EyeLight::ambient);
-    upload(m_at.lightDiffuse, &EyeLight::diffuse);
-    upload(m_at.lightSpecular, &EyeLight::specular);
-    upload(m_at.lightSpot, &EyeLight::spot);
-    upload(m_at.lightFalloff, &EyeLight::falloff);
+    upload(m_colour.lightPosition, &EyeLight::position);
+    upload(m_colour.lightAmbient, &EyeLight::ambient);
+    upload(m_colour.lightDiffuse, &EyeLight::diffuse);
+    upload(m_colour.lightSpecular, &EyeLight::specular);
+    upload(m_colour.lightSpot, &EyeLight::spot);
+    upload(m_colour.lightFalloff, &EyeLight::falloff);
 }
 
-void SurfaceProgram::setModelView(const QMatrix4x4& modelView) {
-    m_program->setUniformValue(m_at.modelView, modelView);
-    m_program->setUniformValue(m_at.normalMatrix, modelView.normalMatrix());
-}
-
-void SurfaceProgram::setMaterial(const MaterialProperties& material, bool lit, bool textured) {
-    m_program->setUniformValue(m_at.lit, static_cast<GLint>(lit));
-    m_program->setUniformValue(m_at.textured, static_cast<GLint>(textured));
-    m_program->setUniformValue(m_at.ambient, material.ambient);
-    m_program->setUniformValue(m_at.diffuse, material.diffuse);
-    m_program->setUniformValue(m_at.specular, material.specular);
-    m_program->setUniformValue(m_at.emission, material.emission);
-    m_program->setUniformValue(m_at.shininess, material.shininess);
+void SurfaceProgram::setSurface(const QMatrix4x4& modelView, const MaterialProperties& material,
+                                bool lit, bool textured) {
+    if (textured) {
+        QOpenGLShaderProgram& p = *m_picture.program;
+        use(p);
+        p.setUniformValue(m_picture.modelView, modelView);
+        p.setUniformValue(m_picture.alpha, material.diffuse.w());
+        return;
+    }
+    QOpenGLShaderProgram& c = *m_colour.program;
+    use(c);
+    c.setUniformValue(m_colour.modelView, modelView);
+    c.setUniformValue(m_colour.normalMatrix, modelView.normalMatrix());
+    c.setUniformValue(m_colour.lit, static_cast<GLint>(lit));
+    c.setUniformValue(m_colour.ambient, material.ambient);
+    c.setUniformValue(m_colour.diffuse, material.diffuse);
+    c.setUniformValue(m_colour.specular, material.specular);
+    c.setUniformValue(m_colour.emission, material.emission);
+    c.setUniformValue(m_colour.shininess, material.shininess);
 }
 
 } // namespace engine

@@ -1,4 +1,4 @@
-// The shader program that draws surfaces: the fixed-function lighting model,
+// The shader programs that draw surfaces: the fixed-function lighting model,
 // evaluated per vertex and shaded smoothly, or a picture shown unshaded.
 //
 // Lit colour = emission + global ambient * material ambient + for each light
@@ -58,26 +58,42 @@ public:
 
     SurfaceProgram(); // throws std::runtime_error with the compiler's log
 
+    // Makes the surfaces' programs current again (after another program was
+    // used): the next surface binds the one it needs.
     void bind();
     void release();
 
-    // Per frame.
+    // Per frame, before the first surface.
     void setProjection(const QMatrix4x4& projection);
     void setLighting(const QVector4D& globalAmbient, const LightSet& lights);
-    // Per surface. A lit surface follows the lighting model; an unlit one
-    // shows its diffuse colour. The texture, if any, is bound to kTextureUnit
-    // by the caller.
-    void setModelView(const QMatrix4x4& modelView);
-    void setMaterial(const MaterialProperties& material, bool lit, bool textured);
+    // Per surface: binds the program it needs and sets its frame and
+    // material. A textured surface shows its picture; otherwise a lit surface
+    // follows the lighting model and an unlit one shows its diffuse colour.
+    // The texture, if any, is bound to kTextureUnit by the caller.
+    void setSurface(const QMatrix4x4& modelView, const MaterialProperties& material, bool lit,
+                    bool textured);
 
 private:
-    std::unique_ptr<QOpenGLShaderProgram> m_program;
-    struct Locations {
-        int modelView, projection, normalMatrix, lit, textured, texture;
+    // Two programs, so that neither carries the other's work for the
+    // software rasterizer: the picture's program samples and lights nothing
+    // per vertex; the colour program has no sampler.
+    struct Colour {
+        std::unique_ptr<QOpenGLShaderProgram> program;
+        int modelView, projection, normalMatrix, lit;
         int ambient, diffuse, specular, emission, shininess, globalAmbient;
         int lightCount, lightPosition, lightAmbient, lightDiffuse, lightSpecular, lightSpot,
             lightFalloff;
-    } m_at{};
+    };
+    struct Picture {
+        std::unique_ptr<QOpenGLShaderProgram> program;
+        int modelView, projection, texture, alpha;
+    };
+
+    void use(QOpenGLShaderProgram& program);
+
+    Colour m_colour{};
+    Picture m_picture{};
+    QOpenGLShaderProgram* m_bound = nullptr;
 };
 
 } // namespace engine
