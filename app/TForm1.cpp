@@ -89,14 +89,35 @@ TForm1::TForm1(Platform platform)
     scene::GameScene& s = *m_scene;
     s.GLSMBASS1.setWarningHandler(
         [this](const std::string& text) { m_platform.showWarning(QString::fromStdString(text)); });
-    s.GLSMBASS1.activate(preload ? preload->takeAudioDevice() : engine::AudioDevice::openDefault());
+    // Starting the output's mixer takes tens of milliseconds. With the output
+    // opened ahead, that waits until the first frame is on the screen, or
+    // until the first sound is asked for if that comes sooner.
+    std::function<void()> startSound = [] {};
+    if (preload) {
+        startSound = [&s, loaded = m_platform.preload, started = std::make_shared<bool>(false)] {
+            if (!*started) {
+                *started = true;
+                s.GLSMBASS1.activate(loaded->takeAudioDevice());
+            }
+        };
+    } else {
+        s.GLSMBASS1.activate(engine::AudioDevice::openDefault());
+    }
 
     m_presentation = std::make_unique<ui::Presentation>(
-        *s.infotext, *s.toptitle, m_ticks, [&s](std::string_view name) {
+        *s.infotext, *s.toptitle, m_ticks, [&s, startSound](std::string_view name) {
+            startSound();
             s.GLSMBASS1.playOnce(*s.toptitle, s.GLSoundLibrary1, name);
         });
 
     createControls();
+    if (preload) {
+        // Once, queued: it runs when the first presented frame's slots are done.
+        connect(
+            GLSceneViewer1, &QOpenGLWindow::frameSwapped, this,
+            [this, startSound] { guarded(startSound); },
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    }
 
     m_game = std::make_unique<game::Game>(s, *m_presentation, m_ticks, m_random,
                                           [this] { GLSceneViewer1->update(); });

@@ -49,6 +49,8 @@ struct Platform {
     std::function<void(const QString& text)> showWarning;
     // The media and the sound output, loading since the program started;
     // when null the window decodes and opens them itself as it is built.
+    // With them, the sound manager starts on the view's first presented
+    // frame, before the first game step.
     std::shared_ptr<Preload> preload = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "scene/GameScene.h"
 
 #include <QLabel>
+#include <QOpenGLWindow>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -170,19 +171,42 @@ TEST_F(MainWindow, DragsOrbitAndPlainMovesDoNot) {
 }
 
 // The loading that main starts before the window: the window takes its media
-// and sound output instead of making its own.
+// and sound output instead of making its own, and starts the sound manager
+// once its first frame is on the screen.
 TEST(PreloadedWindow, TakesTheMediaAndSoundOutputLoadedAhead) {
     engine::ManualTickCounter ticks{1000};
     app::Platform platform{&ticks, kSeed, {}, {}};
     platform.preload = std::make_shared<app::Preload>();
     app::TForm1 form(platform);
     EXPECT_THROW(platform.preload->takeMedia(), std::logic_error) << "taken by the window";
-    EXPECT_THROW(platform.preload->takeAudioDevice(), std::logic_error) << "taken by the window";
     const scene::GameScene& s = form.scene();
     EXPECT_EQ(s.pictures.backdrop.width, 800);
     EXPECT_FALSE(s.pictures.backdrop.mipLevels.empty());
     EXPECT_NE(s.GLSoundLibrary1.find("wins"), nullptr);
-    EXPECT_TRUE(s.GLSMBASS1.isActive()) << "OpenAL's null output is there to open";
+    EXPECT_FALSE(s.GLSMBASS1.isActive()) << "not before the first frame";
+
+    QSignalSpy frames(form.GLSceneViewer1, &QOpenGLWindow::frameSwapped);
+    form.show();
+    ASSERT_TRUE(frames.wait(20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.GLSMBASS1.isActive(); }, 20000))
+        << "OpenAL's null output is there to open";
+    EXPECT_THROW(platform.preload->takeAudioDevice(), std::logic_error) << "taken by the window";
+    QTest::mouseClick(form.Button3, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.GLSMBASS1.liveSources() > 0; }, 20000))
+        << "the spin's sound plays";
+}
+
+TEST(PreloadedWindow, ASoundAskedForBeforeTheFirstFrameStartsTheOutputAtOnce) {
+    engine::ManualTickCounter ticks{1000};
+    QStringList warnings;
+    app::Platform platform{&ticks, kSeed, {}, [&](const QString& w) { warnings << w; }};
+    platform.preload = std::make_shared<app::Preload>();
+    app::TForm1 form(platform);
+    form.game().RequestSpin();
+    form.game().StepGame(); // the spin starts with its sound
+    EXPECT_TRUE(form.scene().GLSMBASS1.isActive());
+    EXPECT_GT(form.scene().GLSMBASS1.liveSources(), 0u);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }
 
 // A damaged picture decoded ahead stops the window as one decoded by the
