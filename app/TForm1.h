@@ -49,8 +49,8 @@ struct Platform {
     std::function<void(const QString& text)> showWarning;
     // The media and the sound output, loading since the program started;
     // when null the window decodes and opens them itself as it is built.
-    // With them, the sound manager starts on the view's first presented
-    // frame, before the first game step.
+    // With them, the sound manager starts once the view's first frame is
+    // on the screen, or at the first sound if that comes sooner.
     std::shared_ptr<Preload> preload = nullptr;
 };
 
