@@ -71,14 +71,15 @@ buildShaderProgram(std::string_view name, const char* vertexSource, const char* 
         throw std::runtime_error(std::string(name) + " shader: " + what + " failed:\n" +
                                  program->log().toStdString());
     };
-    if (!program->addShaderFromSourceCode(QOpenGLShader::Vertex, vertexSource)) {
-        fail("compiling the vertex stage");
-    }
-    if (!program->addShaderFromSourceCode(QOpenGLShader::Fragment, fragmentSource)) {
-        fail("compiling the fragment stage");
+    // Cacheable: where the driver offers program binaries, Qt keeps the
+    // linked program on disk and later starts load it instead of compiling;
+    // otherwise (or when the driver changed) link() compiles the sources.
+    if (!program->addCacheableShaderFromSourceCode(QOpenGLShader::Vertex, vertexSource) ||
+        !program->addCacheableShaderFromSourceCode(QOpenGLShader::Fragment, fragmentSource)) {
+        fail("taking the sources");
     }
     if (!program->link()) {
-        fail("linking");
+        fail("compiling and linking");
     }
     return program;
 }

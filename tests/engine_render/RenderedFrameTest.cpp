@@ -566,6 +566,20 @@ TEST_F(RenderedFrame, AllocatesNothingPerFrameOncePrepared) {
     EXPECT_FALSE(isColour(render().at(kWidth / 2, 2), background()));
 }
 
+TEST_F(RenderedFrame, AShaderThatDoesNotCompileIsNamedWithTheCompilersLog) {
+    constexpr const char* vertex = "#version 330 core\nvoid main() { gl_Position = vec4(0.0); }\n";
+    constexpr const char* fragment =
+        "#version 330 core\nout vec4 c;\nvoid main() { c = nowhere; }\n";
+    try {
+        engine::buildShaderProgram("broken", vertex, fragment);
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& error) {
+        const std::string message = error.what();
+        EXPECT_EQ(message.rfind("broken shader: ", 0), 0u) << message;
+        EXPECT_NE(message.find("nowhere"), std::string::npos) << message;
+    }
+}
+
 TEST_F(RenderedFrame, RefusesMisuseWithClearErrors) {
     engine::Renderer fresh;
     EXPECT_THROW(fresh.render(root, camera, view, QSize(kWidth, kHeight), 1.0), std::logic_error);
