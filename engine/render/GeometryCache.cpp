@@ -8,9 +8,18 @@ namespace engine {
 
 GeometryCache::GeometryCache(QOpenGLFunctions_3_3_Core& gl) : m_gl(gl) {}
 
-GeometryCache::~GeometryCache() = default;
+GeometryCache::~GeometryCache() {
+    if (m_ahead.valid()) {
+        m_ahead.wait();
+    }
+}
 
 void GeometryCache::clear() {
+    if (m_ahead.valid()) {
+        m_ahead.wait();
+    }
+    m_aheadJobs.clear();
+    m_ahead = {};
     m_shapes.clear();
     m_texts.clear();
     m_fonts.clear();
@@ -71,6 +80,9 @@ const GpuMesh& GeometryCache::shapeMesh(const ShapeKey& key) {
 }
 
 const GpuMesh& GeometryCache::textMesh(const SpaceText& text) {
+    if (m_ahead.valid()) {
+        finishAhead();
+    }
     Text& cached = m_texts[&text];
     if (cached.built && cached.revision == text.revision() && cached.matches(text)) {
         return *cached.gpu;
@@ -80,18 +92,63 @@ const GpuMesh& GeometryCache::textMesh(const SpaceText& text) {
     if (!cached.built || cached.text != text.text() || !cached.matches(text)) {
         const TextLayout layout{text.extrusion, text.aspectRatio, text.centred};
         font(text.fontFamily).build(text.text(), layout, cached.mesh);
-        if (!cached.gpu) {
-            cached.gpu = std::make_unique<GpuMesh>(m_gl);
-        }
-        cached.gpu->upload(cached.mesh);
-        ++m_textMeshesBuilt;
-        cached.built = true;
-        cached.text = text.text(); // reuses its storage once it has held the longest text
-        cached.layout = layout;
-        cached.fontFamily = text.fontFamily;
+        upload(cached, text.revision(), text.text(), layout, text.fontFamily);
     }
     cached.revision = text.revision();
     return *cached.gpu;
+}
+
+void GeometryCache::upload(Text& cached, std::uint64_t revision, const std::string& text,
+                           const TextLayout& layout, const std::string& fontFamily) {
+    if (!cached.gpu) {
+        cached.gpu = std::make_unique<GpuMesh>(m_gl);
+    }
+    cached.gpu->upload(cached.mesh);
+    ++m_textMeshesBuilt;
+    cached.built = true;
+    cached.revision = revision;
+    cached.text = text; // reuses its storage once it has held the longest text
+    cached.layout = layout;
+    cached.fontFamily = fontFamily;
+}
+
+void GeometryCache::buildAhead(std::span<const SpaceText* const> texts) {
+    if (m_ahead.valid()) {
+        finishAhead();
+    }
+    m_aheadJobs.clear();
+    for (const SpaceText* const text : texts) {
+        Text& cached = m_texts[text];
+        if (cached.built && cached.text == text->text() && cached.matches(*text)) {
+            continue;
+        }
+        m_aheadJobs.push_back({&cached, text->revision(), text->text(),
+                               TextLayout{text->extrusion, text->aspectRatio, text->centred},
+                               text->fontFamily});
+    }
+    if (m_aheadJobs.empty()) {
+        return;
+    }
+    // The thread alone touches the jobs' meshes and the fonts until finishAhead().
+    m_ahead = std::async(std::launch::async, [this] {
+        for (AheadJob& job : m_aheadJobs) {
+            font(job.fontFamily).build(job.text, job.layout, job.entry->mesh);
+        }
+    });
+}
+
+void GeometryCache::finishAhead() {
+    std::future<void> ahead = std::move(m_ahead);
+    try {
+        ahead.get();
+    } catch (...) {
+        m_aheadJobs.clear(); // a font's error: the next meshFor() tries again
+        throw;
+    }
+    for (const AheadJob& job : m_aheadJobs) {
+        upload(*job.entry, job.revision, job.text, job.layout, job.fontFamily);
+    }
+    m_aheadJobs.clear();
 }
 
 bool GeometryCache::Text::matches(const SpaceText& text) const {

@@ -20,7 +20,9 @@
 #include <QOpenGLFunctions_3_3_Core>
 #include <array>
 #include <cstdint>
+#include <future>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +38,12 @@ public:
     // themselves (pivots, lights, cameras, sky boxes, mirrors). Throws
     // std::runtime_error when a text's font cannot be opened.
     const GpuMesh* meshFor(const SceneObject& object);
+
+    // For warming up: starts building the meshes of these texts on a thread
+    // of its own, so that the caller can upload pictures meanwhile. The next
+    // meshFor() of any text waits for it and uploads what it built; its
+    // errors come out there. The texts must not change until then.
+    void buildAhead(std::span<const SpaceText* const> texts);
 
     void clear();
 
@@ -69,9 +77,22 @@ private:
         std::unique_ptr<TextMeshBuilder> builder;
     };
 
+    // A text whose mesh is being built ahead, as it stood then.
+    struct AheadJob {
+        Text* entry;
+        std::uint64_t revision;
+        std::string text;
+        TextLayout layout;
+        std::string fontFamily;
+    };
+
     const GpuMesh& shapeMesh(const ShapeKey& key);
     const GpuMesh& textMesh(const SpaceText& text);
     TextMeshBuilder& font(const std::string& family);
+    // Waits for the texts built ahead and uploads them.
+    void finishAhead();
+    void upload(Text& cached, std::uint64_t revision, const std::string& text,
+                const TextLayout& layout, const std::string& fontFamily);
 
     QOpenGLFunctions_3_3_Core& m_gl;
     std::vector<Shape> m_shapes; // few distinct shapes: a linear search is quickest
@@ -79,6 +100,8 @@ private:
     std::vector<Font> m_fonts;
     Mesh m_scratch;
     std::uint64_t m_textMeshesBuilt = 0;
+    std::vector<AheadJob> m_aheadJobs;
+    std::future<void> m_ahead; // last: joined before the texts and fonts it fills go
 };
 
 } // namespace engine

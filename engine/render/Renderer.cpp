@@ -53,8 +53,31 @@ public:
         reserveFor(kInitialHeldBack);
     }
 
-    void prepare(const SceneObject& object) {
-        m_geometry.meshFor(object);
+    // Uploads what the tree beneath root draws. The texts' meshes are built
+    // on another thread while the pictures are uploaded, then uploaded last.
+    void prepare(const SceneObject& root) {
+        m_texts.clear();
+        listTexts(root);
+        m_geometry.buildAhead(m_texts);
+        prepareObject(root);
+        for (const SpaceText* const text : m_texts) {
+            m_geometry.meshFor(*text);
+        }
+    }
+
+    void listTexts(const SceneObject& object) {
+        if (object.kind() == ObjectKind::SpaceText) {
+            m_texts.push_back(static_cast<const SpaceText*>(&object));
+        }
+        for (const auto& child : object.children()) {
+            listTexts(*child);
+        }
+    }
+
+    void prepareObject(const SceneObject& object) {
+        if (object.kind() != ObjectKind::SpaceText) {
+            m_geometry.meshFor(object);
+        }
         const MaterialProperties& material = object.material().effective();
         if (material.isTextured()) {
             m_textures.texture(*material.picture);
@@ -66,7 +89,7 @@ public:
             m_fire.prepare(*fire);
         }
         for (const auto& child : object.children()) {
-            prepare(*child);
+            prepareObject(*child);
         }
     }
 
@@ -334,6 +357,7 @@ private:
     std::vector<Item> m_items;          // the frame's drawing, in tree order
     std::vector<std::uint32_t> m_order; // the opaque prefix's drawing order
     bool m_reachesFarEnd = false;
+    std::vector<const SpaceText*> m_texts; // prepare()'s
 };
 
 Renderer::Renderer() = default;

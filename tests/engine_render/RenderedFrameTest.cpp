@@ -521,6 +521,31 @@ TEST_F(RenderedFrame, BuildsATextMeshOnlyForANewStringLayoutOrFont) {
     }
 }
 
+TEST_F(RenderedFrame, TextsBuiltAheadAreTheMeshesBuiltAtFirstUse) {
+    QOpenGLFunctions_3_3_Core& gl = engine::currentGlFunctions("test");
+    engine::SpaceText title("title");
+    title.setText("orvistane");
+    engine::SpaceText message("message");
+    message.setText("Welcome to 3D demo");
+    message.centred = false;
+
+    engine::GeometryCache direct(gl);
+    engine::GeometryCache ahead(gl);
+    const engine::SpaceText* const texts[] = {&title, &message};
+    ahead.buildAhead(texts);
+    for (const engine::SpaceText* text : texts) {
+        const engine::GpuMesh* built = ahead.meshFor(*text);
+        ASSERT_NE(built, nullptr);
+        EXPECT_EQ(built->indexCount(), direct.meshFor(*text)->indexCount());
+        EXPECT_EQ(built->boundsMin(), direct.meshFor(*text)->boundsMin());
+        EXPECT_EQ(built->boundsMax(), direct.meshFor(*text)->boundsMax());
+    }
+    EXPECT_EQ(ahead.textMeshesBuilt(), 2u) << "each built once, ahead";
+    ahead.buildAhead(texts);
+    EXPECT_EQ(ahead.meshFor(title), ahead.meshFor(title));
+    EXPECT_EQ(ahead.textMeshesBuilt(), 2u) << "nothing to build for texts already built";
+}
+
 TEST_F(RenderedFrame, AllocatesNothingPerFrameOncePrepared) {
     const engine::Image picture = quarteredImage(4, kRed, kGreen, kBlue, kWhite);
     engine::MaterialLibrary library;
