@@ -10,7 +10,9 @@
 #include "engine/render/TextureCache.h"
 
 #include <QOpenGLContext>
+#include <QRectF>
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -136,6 +138,7 @@ public:
         m_items.clear();
         collect(root, rootMatrix);
         const std::size_t opaqueEnd = orderOpaquePrefix();
+        hideWhatBoxesCover(opaqueEnd, size * devicePixelRatio);
 
         m_surface.bind();
         m_surface.setProjection(m_projection);
@@ -148,7 +151,9 @@ public:
         }
         setSurfaceState();
         for (std::size_t i = 0; i < opaqueEnd; ++i) {
-            drawItem(m_items[m_order[i]]);
+            if (!m_items[m_order[i]].hidden) {
+                drawItem(m_items[m_order[i]]);
+            }
         }
         if (!skyFirst) {
             drawSky(skyScale, SkyBoxPainter::Pass::BehindOpaqueOnes);
@@ -192,10 +197,12 @@ private:
         const GpuMesh* mesh = nullptr; // null: the fire
         const MaterialProperties* material = nullptr;
         const FireFXManager* fire = nullptr;
-        QMatrix4x4 matrix; // the object's frame in the scene
+        QMatrix4x4 matrix;      // the object's frame in the scene
+        bool closedBox = false; // a box: it hides whatever lies wholly behind it
         // Where the surface lies in the depth range, 0 (near) to 1 (far).
         float nearDepth = 0.0f;
         float farDepth = 1.0f;
+        bool hidden = false; // wholly behind a box: drawing it would change nothing
     };
 
     // Lists what a visible object and its visible children draw, in drawing
@@ -206,7 +213,8 @@ private:
     void collect(const SceneObject& object, const QMatrix4x4& matrix) {
         if (const GpuMesh* const mesh = m_geometry.meshFor(object);
             mesh && mesh->indexCount() > 0) {
-            m_items.push_back({mesh, &object.material().effective(), nullptr, matrix});
+            m_items.push_back({mesh, &object.material().effective(), nullptr, matrix,
+                               object.kind() == ObjectKind::Box});
         }
         if (const FireFXManager* const fire = object.fireEffect()) {
             m_items.push_back({nullptr, nullptr, fire, matrix});
@@ -266,6 +274,109 @@ private:
             m_order[at] = static_cast<std::uint32_t>(i);
         }
         return end;
+    }
+
+    // Marks the opaque surfaces (of the first opaqueEnd) that an opaque box
+    // hides entirely: every pixel they could touch lies well inside the box's
+    // outline on the screen, where the box's front is nearer than any point of
+    // theirs. A closed box covers its whole outline, so none of their
+    // fragments could pass the depth test, whatever the drawing order.
+    void hideWhatBoxesCover(std::size_t opaqueEnd, QSizeF viewport) {
+        for (std::size_t i = 0; i < opaqueEnd; ++i) {
+            m_items[i].hidden = false;
+        }
+        // A pixel and a bit of room, in normalized device coordinates.
+        const float marginX = 4.0f / std::max(1.0, viewport.width());
+        const float marginY = 4.0f / std::max(1.0, viewport.height());
+        for (std::size_t b = 0; b < opaqueEnd; ++b) {
+            const Item& box = m_items[b];
+            std::array<QPointF, 8> outline;
+            std::size_t corners = 0;
+            if (!box.closedBox || box.hidden || !projectCorners(box, outline) ||
+                (corners = convexHull(outline)) < 3) {
+                continue;
+            }
+            for (std::size_t i = 0; i < opaqueEnd; ++i) {
+                Item& item = m_items[i];
+                std::array<QPointF, 8> points;
+                if (i == b || item.hidden || item.nearDepth <= box.farDepth + kDepthMargin ||
+                    !projectCorners(item, points)) {
+                    continue;
+                }
+                QRectF extent(points[0], points[0]);
+                for (const QPointF& p : points) {
+                    extent.setLeft(std::min(extent.left(), p.x()));
+                    extent.setRight(std::max(extent.right(), p.x()));
+                    extent.setTop(std::min(extent.top(), p.y()));
+                    extent.setBottom(std::max(extent.bottom(), p.y()));
+                }
+                extent.adjust(-marginX, -marginY, marginX, marginY);
+                item.hidden = insideConvex(outline, corners, extent.topLeft()) &&
+                              insideConvex(outline, corners, extent.topRight()) &&
+                              insideConvex(outline, corners, extent.bottomLeft()) &&
+                              insideConvex(outline, corners, extent.bottomRight());
+            }
+        }
+    }
+
+    // The corners of an item's box in normalized device coordinates (x, y);
+    // false when one lies before the near plane.
+    bool projectCorners(const Item& item, std::array<QPointF, 8>& out) const {
+        const QMatrix4x4 toClip = m_projection * m_view * item.matrix;
+        const QVector3D& lo = item.mesh->boundsMin();
+        const QVector3D& hi = item.mesh->boundsMax();
+        for (std::size_t c = 0; c < out.size(); ++c) {
+            const QVector4D corner(c & 1 ? hi.x() : lo.x(), c & 2 ? hi.y() : lo.y(),
+                                   c & 4 ? hi.z() : lo.z(), 1.0f);
+            const QVector4D clip = toClip.map(corner);
+            if (clip.w() <= 0.0f || clip.z() < -clip.w()) {
+                return false;
+            }
+            out[c] = QPointF(clip.x() / clip.w(), clip.y() / clip.w());
+        }
+        return true;
+    }
+
+    // Replaces the points' first entries with their convex hull,
+    // counter-clockwise, and returns how many there are.
+    static std::size_t convexHull(std::array<QPointF, 8>& points) {
+        std::sort(points.begin(), points.end(), [](const QPointF& a, const QPointF& b) {
+            return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
+        });
+        const auto turn = [](const QPointF& o, const QPointF& a, const QPointF& b) {
+            return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
+        };
+        std::array<QPointF, 16> hull;
+        std::size_t n = 0;
+        for (const QPointF& p : points) { // lower chain
+            while (n >= 2 && turn(hull[n - 2], hull[n - 1], p) <= 0.0) {
+                --n;
+            }
+            hull[n++] = p;
+        }
+        const std::size_t lower = n + 1;
+        for (auto p = points.rbegin() + 1; p != points.rend(); ++p) { // upper chain
+            while (n >= lower && turn(hull[n - 2], hull[n - 1], *p) <= 0.0) {
+                --n;
+            }
+            hull[n++] = *p;
+        }
+        --n; // the last point is the first again
+        std::copy_n(hull.begin(), std::min<std::size_t>(n, points.size()), points.begin());
+        return std::min<std::size_t>(n, points.size());
+    }
+
+    // Whether p lies inside the convex counter-clockwise polygon.
+    static bool insideConvex(const std::array<QPointF, 8>& polygon, std::size_t corners,
+                             const QPointF& p) {
+        for (std::size_t i = 0; i < corners; ++i) {
+            const QPointF& a = polygon[i];
+            const QPointF& b = polygon[(i + 1) % corners];
+            if ((b.x() - a.x()) * (p.y() - a.y()) - (b.y() - a.y()) * (p.x() - a.x()) <= 0.0) {
+                return false;
+            }
+        }
+        return true;
     }
 
     // The depth range of an item's box in the scene, as the depth buffer

@@ -267,6 +267,41 @@ TEST_F(RenderedFrame, ShowsTheLaterOfTwoSurfacesInOnePlane) {
     EXPECT_TRUE(isColour(render().at(kWidth / 2, kHeight / 2), kGreen));
 }
 
+// What lies wholly behind an opaque box is not drawn at all, which must
+// leave every pixel as drawing it would: whatever sticks out still shows.
+TEST_F(RenderedFrame, ShowsWhatALargerOrNearerSurfaceHasBesideOrBeforeABox) {
+    for (const bool seeThrough : {false, true}) {
+        SCOPED_TRACE(seeThrough ? "a transparent box" : "an opaque box");
+        engine::Pivot& group = root.addNew<engine::Pivot>("group");
+        auto& box = group.addNew<engine::Box>("box");
+        box.cubeSize = {4.0f, 4.0f, 1.0f}; // front at z = 0.5
+        box.material().own() = glowing(kGreen, seeThrough ? 0.5f : 1.0f);
+        box.material().own().blending =
+            seeThrough ? engine::Blending::Transparency : engine::Blending::Opaque;
+        const auto addPlane = [&](float halfWidth, float z, QColor colour) {
+            auto& plane = group.addNew<engine::Plane>();
+            plane.width = 2.0f * halfWidth;
+            plane.height = 1.0f;
+            plane.setPosition({0.0f, 0.0f, z});
+            plane.material().own() = glowing(colour);
+        };
+        addPlane(1.0f, -3.0f, kRed);  // wholly behind the box
+        addPlane(2.9f, -3.0f, kBlue); // behind, a few pixels wider than the box
+        addPlane(0.5f, 2.0f, kWhite); // before it
+        const FramePixels frame = render();
+        const QPoint boxEdge = project({2.0f, 0.0f, 0.5f});
+        EXPECT_TRUE(isColour(frame.at(boxEdge + QPoint(2, 0)), kBlue)) << "beside the box";
+        EXPECT_TRUE(isColour(frame.at(project({0.0f, 0.0f, 2.0f})), kWhite)) << "before it";
+        if (seeThrough) {
+            EXPECT_TRUE(isColour(frame.at(boxEdge - QPoint(30, 0)), colourOf(0.0f, 0.5f, 0.5f)))
+                << "the blue plane through the box";
+        } else {
+            EXPECT_TRUE(isColour(frame.at(boxEdge - QPoint(30, 0)), kGreen)) << "the box";
+        }
+        group.setVisible(false);
+    }
+}
+
 TEST_F(RenderedFrame, CullsBackFacesEvenInMirroredFrames) {
     auto& plane = root.addNew<engine::Plane>("plane");
     plane.width = plane.height = 2.0f;
