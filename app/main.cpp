@@ -5,15 +5,14 @@
 // window is made. An error while the window is being built (a damaged
 // picture among them) is shown in a message box, and the program ends with
 // exit code 1 without showing the window.
+#include "app/MainWindow.h"
 #include "app/Preload.h"
 #include "app/SceneViewer.h"
-#include "app/TForm1.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSurfaceFormat>
-
 #include <memory>
 #include <system_error>
 
@@ -32,9 +31,9 @@ int main(int argc, char** argv) {
     // Lets the desktop match the window with its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.orvistane.quorvels"));
 
-    std::unique_ptr<app::TForm1> form;
+    std::unique_ptr<app::MainWindow> form;
     try {
-        form = std::make_unique<app::TForm1>(std::move(platform));
+        form = std::make_unique<app::MainWindow>(std::move(platform));
     } catch (const std::exception& error) {
         QMessageBox::critical(nullptr, QStringLiteral("3D quorvels - Orvistane"),
                               QString::fromUtf8(error.what()));

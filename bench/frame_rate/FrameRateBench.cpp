@@ -15,8 +15,8 @@
 // --profile runs only one window in one phase for N frames inside
 // profiledFrames(), which switches callgrind's instrumentation on and off, for
 // `valgrind --tool=callgrind --instr-atstart=no bench_frame_rate --profile ...`.
+#include "app/MainWindow.h"
 #include "app/SceneViewer.h"
-#include "app/TForm1.h"
 #include "bench/support/BareWindow.h"
 #include "bench/support/WinningSeed.h"
 #include "engine/timing/AsyncTimer.h"
@@ -174,12 +174,10 @@ struct Subject {
 
 class FrameRateBench {
 public:
-    FrameRateBench(app::TForm1& form, bench::BareWindow& bare, engine::ManualTickCounter& ticks)
-        : m_form(form),
-          m_ticks(ticks), m_game{&form, form.GLSceneViewer1}, m_bare{&bare, bare.view()} {
+    FrameRateBench(app::MainWindow& form, bench::BareWindow& bare, engine::ManualTickCounter& ticks)
+        : m_form(form), m_ticks(ticks), m_game{&form, form.view}, m_bare{&bare, bare.view()} {
         // Connected after the frame driver's, so it runs after the game's step.
-        QObject::connect(form.GLSceneViewer1, &QOpenGLWindow::frameSwapped, &form,
-                         [this] { onGameFrame(); });
+        QObject::connect(form.view, &QOpenGLWindow::frameSwapped, &form, [this] { onGameFrame(); });
         QObject::connect(bare.view(), &QOpenGLWindow::frameSwapped, &bare,
                          [this] { ++m_bare.frames; });
     }
@@ -190,7 +188,7 @@ public:
         Subject& hidden = &shown == &m_game ? m_bare : m_game;
         // The game's 1 ms timer thread only runs while the game is measured:
         // the bare window's program has nothing of the kind.
-        m_form.AsyncTimer1->setEnabled(&shown == &m_game);
+        m_form.keepAliveTimer->setEnabled(&shown == &m_game);
         hidden.window->hide();
         shown.window->show();
         runUntil([&] { return shown.view->isExposed(); }, "the window to be exposed");
@@ -253,7 +251,7 @@ public:
 
     void setFire(bool on) {
         if (m_form.FireOn != on) {
-            m_form.Button4Click();
+            m_form.toggleFireClicked();
         }
         showOnly(m_game);
         if (on) {
@@ -309,7 +307,7 @@ private:
         }
     }
 
-    app::TForm1& m_form;
+    app::MainWindow& m_form;
     engine::ManualTickCounter& m_ticks;
     Subject m_game;
     Subject m_bare;
@@ -399,24 +397,24 @@ int run(QApplication& application) {
     platform.showWarning = [](const QString& text) {
         std::fprintf(stderr, "game warning: %s\n", qPrintable(text));
     };
-    app::TForm1 form(platform);
+    app::MainWindow form(platform);
     // The view asks for vertical sync itself; the benchmark runs uncapped.
-    form.GLSceneViewer1->setFormat(QSurfaceFormat::defaultFormat());
+    form.view->setFormat(QSurfaceFormat::defaultFormat());
     form.resize(kClientWidth, kClientHeight);
     bench::BareWindow bare;
     bare.resize(kClientWidth, kClientHeight);
 
     FrameRateBench bench(form, bare, ticks);
     bench.showOnly(bench.gameSubject());
-    const QSurfaceFormat actual = form.GLSceneViewer1->context()->format();
-    form.GLSceneViewer1->makeCurrent();
-    const auto* renderer = reinterpret_cast<const char*>(
-        form.GLSceneViewer1->context()->functions()->glGetString(GL_RENDERER));
+    const QSurfaceFormat actual = form.view->context()->format();
+    form.view->makeCurrent();
+    const auto* renderer =
+        reinterpret_cast<const char*>(form.view->context()->functions()->glGetString(GL_RENDERER));
     const std::string rendererName = renderer ? renderer : "unknown";
-    form.GLSceneViewer1->doneCurrent();
+    form.view->doneCurrent();
     std::printf("seed %u (first spin wins %d lines); view %dx%d, OpenGL %d.%d (%s), swap interval "
                 "%d\n",
-                seed, kFirstSpinLines, form.GLSceneViewer1->width(), form.GLSceneViewer1->height(),
+                seed, kFirstSpinLines, form.view->width(), form.view->height(),
                 actual.majorVersion(), actual.minorVersion(), rendererName.c_str(),
                 actual.swapInterval());
     std::fflush(stdout);

@@ -11,9 +11,9 @@
 //
 //   bench_startup_game --first-frame        quits after the first frame
 //   bench_startup_game --play SECONDS       fire on, spins whenever it may, then quits
+#include "app/MainWindow.h"
 #include "app/Preload.h"
 #include "app/SceneViewer.h"
-#include "app/TForm1.h"
 #include "bench/startup/StartupProbe.h"
 #include "bench/support/MonotonicClock.h"
 #include "bench/support/WinningSeed.h"
@@ -51,9 +51,9 @@ int main(int argc, char** argv) {
     platform.showWarning = [](const QString& text) {
         std::fprintf(stderr, "game warning: %s\n", qPrintable(text));
     };
-    std::unique_ptr<app::TForm1> form;
+    std::unique_ptr<app::MainWindow> form;
     try {
-        form = std::make_unique<app::TForm1>(platform);
+        form = std::make_unique<app::MainWindow>(platform);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "game error: %s\n", error.what());
         return 1;
@@ -62,15 +62,15 @@ int main(int argc, char** argv) {
     form->resize(bench::kStartupClientWidth, bench::kStartupClientHeight);
     form->show();
     probe.mark("shown");
-    probe.watchFirstFrame(*form->GLSceneViewer1, options);
+    probe.watchFirstFrame(*form->view, options);
 
     if (options.playSeconds > 0) {
-        form->Button4->click(); // the fire on
+        form->fireButton->click(); // the fire on
         auto* spinner = new QTimer(form.get());
         QObject::connect(spinner, &QTimer::timeout, form.get(), [&form] {
             const std::int32_t state = form->game().GameState;
             if (state == game::kStateAwaitMainSpin || state == game::kStateAwaitBonusSpin) {
-                form->Button3->click();
+                form->spinButton->click();
             }
         });
         spinner->start(100);

@@ -1,8 +1,9 @@
 // The real main window under a virtual screen: its settings, key preview,
 // buttons and the frame driver, driven by real Qt events.
+#include "app/MainWindow.h"
+
 #include "app/Preload.h"
 #include "app/SceneViewer.h"
-#include "app/TForm1.h"
 #include "assets/EmbeddedAssets.h"
 #include "game/Game.h"
 #include "scene/GameScene.h"
@@ -30,7 +31,7 @@ protected:
         platform.seed = kSeed;
         platform.showError = [this](const QString& text) { errors << text; };
         platform.showWarning = [this](const QString& text) { warnings << text; };
-        form = std::make_unique<app::TForm1>(platform);
+        form = std::make_unique<app::MainWindow>(platform);
         form->resize(1280, 1000);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -53,22 +54,22 @@ protected:
     engine::ManualTickCounter ticks{1000};
     QStringList errors;
     QStringList warnings;
-    std::unique_ptr<app::TForm1> form;
+    std::unique_ptr<app::MainWindow> form;
 };
 
 TEST_F(MainWindow, HasItsCaptionControlsAndFirstState) {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("3D quorvels - Orvistane"));
-    EXPECT_EQ(form->Button3->text(), QStringLiteral("Spin"));
-    EXPECT_EQ(form->Button2->text(), QStringLiteral("Exit"));
-    EXPECT_EQ(form->Button4->text(), QStringLiteral("Toggle fire"));
-    EXPECT_TRUE(form->Button3->isVisible());
-    EXPECT_FALSE(form->Button5->isVisible());
-    EXPECT_FALSE(form->Button7->isVisible());
-    EXPECT_FALSE(form->Button1->isVisible());
+    EXPECT_EQ(form->spinButton->text(), QStringLiteral("Spin"));
+    EXPECT_EQ(form->exitButton->text(), QStringLiteral("Exit"));
+    EXPECT_EQ(form->fireButton->text(), QStringLiteral("Toggle fire"));
+    EXPECT_TRUE(form->spinButton->isVisible());
+    EXPECT_FALSE(form->light1Button->isVisible());
+    EXPECT_FALSE(form->light2Button->isVisible());
+    EXPECT_FALSE(form->turnButton->isVisible());
     EXPECT_EQ(form->viewContainer->geometry(), form->rect());
-    EXPECT_EQ(form->Button3->geometry(), QRect(1193, 203, 81, 65));
-    EXPECT_EQ(form->Button2->geometry(), QRect(1193, 932, 81, 45));
-    EXPECT_EQ(form->Label1->geometry(), QRect(928, 80, 32, 13));
+    EXPECT_EQ(form->spinButton->geometry(), QRect(1193, 203, 81, 65));
+    EXPECT_EQ(form->exitButton->geometry(), QRect(1193, 932, 81, 45));
+    EXPECT_EQ(form->designLabel->geometry(), QRect(928, 80, 32, 13));
     EXPECT_EQ(form->game().GameState, 100);
     EXPECT_EQ(form->game().GameMode, 1);
     EXPECT_FALSE(form->FireOn);
@@ -79,10 +80,10 @@ TEST_F(MainWindow, HasItsCaptionControlsAndFirstState) {
 TEST_F(MainWindow, ButtonsStackAboveTheViewAndTheLabelBeneathIt) {
     const QObjectList& children = form->children();
     const auto order = [&](const QObject* o) { return children.indexOf(o); };
-    EXPECT_LT(order(form->Label1), order(form->viewContainer));
-    EXPECT_LT(order(form->viewContainer), order(form->Button2));
-    EXPECT_LT(order(form->Button2), order(form->Button3));
-    EXPECT_LT(order(form->Button1), order(form->Button4));
+    EXPECT_LT(order(form->designLabel), order(form->viewContainer));
+    EXPECT_LT(order(form->viewContainer), order(form->exitButton));
+    EXPECT_LT(order(form->exitButton), order(form->spinButton));
+    EXPECT_LT(order(form->turnButton), order(form->fireButton));
 }
 
 TEST_F(MainWindow, FrameDriverStepsTheGameOncePerFrame) {
@@ -92,38 +93,38 @@ TEST_F(MainWindow, FrameDriverStepsTheGameOncePerFrame) {
 
 TEST_F(MainWindow, DownArrowAndSpinButtonStartTheSameSpin) {
     waitForSteps(1);
-    form->Button3->setFocus();
+    form->spinButton->setFocus();
     pressKey(Qt::Key_Down);
     EXPECT_EQ(form->game().GameState, 101);
-    EXPECT_TRUE(form->Button3->hasFocus()) << "the arrow keys never move the focus";
+    EXPECT_TRUE(form->spinButton->hasFocus()) << "the arrow keys never move the focus";
 
     app::Platform same;
     same.ticks = &ticks;
     same.seed = kSeed;
-    auto other = std::make_unique<app::TForm1>(same);
-    QTest::mouseClick(other->Button3, Qt::LeftButton);
+    auto other = std::make_unique<app::MainWindow>(same);
+    QTest::mouseClick(other->spinButton, Qt::LeftButton);
     EXPECT_EQ(other->game().GameState, 101);
     EXPECT_EQ(other->game().Grid, form->game().Grid);
     EXPECT_EQ(other->game().BonusTurns, form->game().BonusTurns);
 }
 
 TEST_F(MainWindow, KeysGoOnToTheFocusedButton) {
-    form->Button4->setFocus();
+    form->fireButton->setFocus();
     pressKey(Qt::Key_Space);
     EXPECT_TRUE(form->FireOn) << "Space still presses the focused button";
-    QTest::mouseClick(form->Button4, Qt::LeftButton);
+    QTest::mouseClick(form->fireButton, Qt::LeftButton);
     EXPECT_FALSE(form->FireOn) << "two toggles restore the switch";
 }
 
 TEST_F(MainWindow, HiddenButtonsCycleTheirCaptions) {
-    form->Button5->click();
-    EXPECT_EQ(form->Button5->text(), QStringLiteral("Light1 ON"));
-    form->Button5->click();
-    EXPECT_EQ(form->Button5->text(), QStringLiteral("Light1 OFF"));
-    form->Button7->click();
-    EXPECT_EQ(form->Button7->text(), QStringLiteral("Light2 OFF"));
-    form->Button7->click();
-    EXPECT_EQ(form->Button7->text(), QStringLiteral("Light2 ON"));
+    form->light1Button->click();
+    EXPECT_EQ(form->light1Button->text(), QStringLiteral("Light1 ON"));
+    form->light1Button->click();
+    EXPECT_EQ(form->light1Button->text(), QStringLiteral("Light1 OFF"));
+    form->light2Button->click();
+    EXPECT_EQ(form->light2Button->text(), QStringLiteral("Light2 OFF"));
+    form->light2Button->click();
+    EXPECT_EQ(form->light2Button->text(), QStringLiteral("Light2 ON"));
 }
 
 TEST_F(MainWindow, EscapeEndsTheGameFromTheMiddleOfASpin) {
@@ -132,7 +133,7 @@ TEST_F(MainWindow, EscapeEndsTheGameFromTheMiddleOfASpin) {
     ASSERT_EQ(form->game().GameState, 102);
     pressKey(Qt::Key_Escape);
     EXPECT_FALSE(form->isVisible());
-    EXPECT_FALSE(form->AsyncTimer1->isEnabled());
+    EXPECT_FALSE(form->keepAliveTimer->isEnabled());
 }
 
 TEST_F(MainWindow, LeftArrowOrbitsAndClampsNearTheBottom) {
@@ -142,11 +143,11 @@ TEST_F(MainWindow, LeftArrowOrbitsAndClampsNearTheBottom) {
             (s.GLCamera1->absolutePosition() - s.GLDummyCube1->absolutePosition()).normalized();
         return std::acos(n.y()) * 180.0f / 3.14159265f;
     };
-    form->Button3->setFocus();
+    form->spinButton->setFocus();
     for (int press = 1; press <= 10; ++press) {
         pressKey(Qt::Key_Left);
     }
-    EXPECT_TRUE(form->Button3->hasFocus()) << "the arrow keys never move the focus";
+    EXPECT_TRUE(form->spinButton->hasFocus()) << "the arrow keys never move the focus";
     EXPECT_NEAR(angleFromUp(), 180.0f - 0.025f * 180.0f / 3.14159265f, 0.01f);
     const auto& s = form->scene();
     EXPECT_NEAR((s.GLCamera1->absolutePosition() - s.GLDummyCube1->absolutePosition()).length(),
@@ -154,12 +155,12 @@ TEST_F(MainWindow, LeftArrowOrbitsAndClampsNearTheBottom) {
 }
 
 TEST_F(MainWindow, DragsOrbitAndPlainMovesDoNot) {
-    QWindow* view = form->GLSceneViewer1;
+    QWindow* view = form->view;
     const QVector3D start = form->scene().GLCamera1->position();
     QTest::mouseMove(view, QPoint(400, 300));
     QTest::mouseMove(view, QPoint(420, 310));
     EXPECT_EQ(form->scene().GLCamera1->position(), start) << "a plain move only keeps the place";
-    EXPECT_EQ(form->Mouse.LastMouseX, 420);
+    EXPECT_EQ(form->mouse.LastMouseX, 420);
 
     QTest::mousePress(view, Qt::LeftButton, {}, QPoint(420, 310));
     QTest::mouseMove(view, QPoint(400, 310)); // buttons held: 20 pixels to the left
@@ -177,7 +178,7 @@ TEST(PreloadedWindow, TakesTheMediaAndSoundOutputLoadedAhead) {
     engine::ManualTickCounter ticks{1000};
     app::Platform platform{&ticks, kSeed, {}, {}};
     platform.preload = std::make_shared<app::Preload>();
-    app::TForm1 form(platform);
+    app::MainWindow form(platform);
     EXPECT_THROW(platform.preload->takeMedia(), std::logic_error) << "taken by the window";
     const scene::GameScene& s = form.scene();
     EXPECT_EQ(s.pictures.backdrop.width, 800);
@@ -185,13 +186,13 @@ TEST(PreloadedWindow, TakesTheMediaAndSoundOutputLoadedAhead) {
     EXPECT_NE(s.GLSoundLibrary1.find("wins"), nullptr);
     EXPECT_FALSE(s.GLSMBASS1.isActive()) << "not before the first frame";
 
-    QSignalSpy frames(form.GLSceneViewer1, &QOpenGLWindow::frameSwapped);
+    QSignalSpy frames(form.view, &QOpenGLWindow::frameSwapped);
     form.show();
     ASSERT_TRUE(frames.wait(20000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return s.GLSMBASS1.isActive(); }, 20000))
         << "OpenAL's null output is there to open";
     EXPECT_THROW(platform.preload->takeAudioDevice(), std::logic_error) << "taken by the window";
-    QTest::mouseClick(form.Button3, Qt::LeftButton);
+    QTest::mouseClick(form.spinButton, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return s.GLSMBASS1.liveSources() > 0; }, 20000))
         << "the spin's sound plays";
 }
@@ -201,7 +202,7 @@ TEST(PreloadedWindow, ASoundAskedForBeforeTheFirstFrameStartsTheOutputAtOnce) {
     QStringList warnings;
     app::Platform platform{&ticks, kSeed, {}, [&](const QString& w) { warnings << w; }};
     platform.preload = std::make_shared<app::Preload>();
-    app::TForm1 form(platform);
+    app::MainWindow form(platform);
     form.game().RequestSpin();
     form.game().StepGame(); // the spin starts with its sound
     EXPECT_TRUE(form.scene().GLSMBASS1.isActive());
@@ -219,7 +220,7 @@ TEST(PreloadedWindow, ADamagedPictureStopsTheWindowWithItsName) {
         return fileName == "backdrop.jpg" ? bytes.first(bytes.size() / 2) : bytes;
     });
     try {
-        app::TForm1 form(platform);
+        app::MainWindow form(platform);
         ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find("backdrop"), std::string::npos) << error.what();

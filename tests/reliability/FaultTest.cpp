@@ -56,12 +56,12 @@ TEST(NoSoundDevice, GameRunsAndEveryCueAsksForTheWarningBoxAndPlaysNothing) {
         GTEST_SKIP() << "needs ALSOFT_DRIVERS=none, so that no output device opens";
     }
     WindowDriver driver(1000, kSeed);
-    app::TForm1& form = driver.form();
+    app::MainWindow& form = driver.form();
     const engine::SoundManager& sound = form.scene().GLSMBASS1;
     ASSERT_FALSE(sound.isActive());
     EXPECT_TRUE(driver.warnings().isEmpty()) << "nothing is said at start-up";
 
-    form.Button3->click();
+    form.spinButton->click();
     driver.step(16); // the spin starts with its cue
     ASSERT_EQ(driver.warnings().size(), 1);
     EXPECT_EQ(
@@ -92,7 +92,7 @@ TEST(OldOpenGl, AsksForTheErrorBoxNamingTheVersionAndEndsWithCodeOne) {
     platform.ticks = &ticks;
     platform.seed = kSeed;
     platform.showError = [&](const QString& error) { errors << error; };
-    app::TForm1 form(platform);
+    app::MainWindow form(platform);
     form.show();
     // The view finds out at its first frame and asks the event loop to end with code 1.
     QEventLoop loop;
@@ -101,7 +101,7 @@ TEST(OldOpenGl, AsksForTheErrorBoxNamingTheVersionAndEndsWithCodeOne) {
     ASSERT_EQ(errors.size(), 1);
     EXPECT_THAT(errors[0].toStdString(), HasSubstr("needs OpenGL 3.3 (core profile)"));
     EXPECT_THAT(errors[0].toStdString(), HasSubstr("only OpenGL 3.0 is available"));
-    EXPECT_FALSE(form.GLSceneViewer1->hasUsableContext());
+    EXPECT_FALSE(form.view->hasUsableContext());
 }
 
 TEST(FontFallback, WithoutArialOrTahomaTheGameStillDrawsItsTexts) {
@@ -118,14 +118,14 @@ TEST(FontFallback, WithoutArialOrTahomaTheGameStillDrawsItsTexts) {
     EXPECT_FALSE(title.indices.empty());
 
     WindowDriver driver(1000, kSeed);
-    app::TForm1& form = driver.form();
-    EXPECT_EQ(QFontInfo(form.Button3->font()).family(), QStringLiteral("DejaVu Sans"));
+    app::MainWindow& form = driver.form();
+    EXPECT_EQ(QFontInfo(form.spinButton->font()).family(), QStringLiteral("DejaVu Sans"));
     scene::GameScene& s = form.scene();
     ASSERT_EQ(s.infotext->text(), "Welcome to 3D demo");
     // What the screen shows after a presented frame.
     const auto frame = [&] {
         EXPECT_TRUE(driver.presentFrame());
-        QWindow& view = *form.GLSceneViewer1;
+        QWindow& view = *form.view;
         return view.screen()->grabWindow(view.winId()).toImage();
     };
     const QImage both = frame();

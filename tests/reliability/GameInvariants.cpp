@@ -33,7 +33,7 @@ std::string describe(const QVector3D& v) {
 
 } // namespace
 
-GameInvariants::GameInvariants(app::TForm1& form) : m_form(form) {
+GameInvariants::GameInvariants(app::MainWindow& form) : m_form(form) {
     const scene::GameScene& s = form.scene();
     for (std::size_t i = 0; i < m_cardStart.size(); ++i) {
         const engine::Pivot& card = *s.CardPivot[i];

@@ -4,7 +4,7 @@
 // angles while the game waits for a spin, and bounded sound and fire.
 #pragma once
 
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 
 #include <QVector3D>
 #include <array>
@@ -21,7 +21,7 @@ class GameInvariants {
 public:
     // Takes the cards' and the board's starting poses; the game must be
     // waiting for its first spin.
-    explicit GameInvariants(app::TForm1& form);
+    explicit GameInvariants(app::MainWindow& form);
 
     // The first invariant that fails, described; empty when all hold.
     std::string check() const;
@@ -39,7 +39,7 @@ private:
     std::string checkCardsAtRest() const;
     std::string checkSoundAndFire() const;
 
-    app::TForm1& m_form;
+    app::MainWindow& m_form;
     std::array<Pose, 9> m_cardStart{};
     Pose m_boardStart{};
 };

@@ -52,7 +52,7 @@ struct LiveCounts {
 
 TEST(LongSession, TenThousandCuesStayBoundedAndLeaveMemoryFlat) {
     WindowDriver driver(1000, 1);
-    app::TForm1& form = driver.form();
+    app::MainWindow& form = driver.form();
     engine::SoundManager& manager = form.scene().GLSMBASS1;
     ASSERT_TRUE(manager.isActive()) << "the sound manager did not start: run with "
                                        "ALSOFT_DRIVERS=null";

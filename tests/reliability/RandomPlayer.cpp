@@ -93,7 +93,7 @@ const char* actionName(Action action) {
     return "?";
 }
 
-RandomPlayer::RandomPlayer(app::TForm1& form, std::mt19937& random)
+RandomPlayer::RandomPlayer(app::MainWindow& form, std::mt19937& random)
     : m_form(form), m_random(random) {}
 
 Action RandomPlayer::pick() {
@@ -115,19 +115,19 @@ Action RandomPlayer::act() {
         pressKey(kOtherKeys[m_random() % kOtherKeys.size()]);
         break;
     case Action::SpinButton:
-        QTest::mouseClick(m_form.Button3, Qt::LeftButton);
+        QTest::mouseClick(m_form.spinButton, Qt::LeftButton);
         break;
     case Action::FireButton:
-        QTest::mouseClick(m_form.Button4, Qt::LeftButton);
+        QTest::mouseClick(m_form.fireButton, Qt::LeftButton);
         break;
     case Action::Light1Button:
-        m_form.Button5->click();
+        m_form.light1Button->click();
         break;
     case Action::Light2Button:
-        m_form.Button7->click();
+        m_form.light2Button->click();
         break;
     case Action::TurnButton:
-        m_form.Button1->click();
+        m_form.turnButton->click();
         break;
     case Action::MousePress:
         done = mousePress(); // releases instead when every button is held
@@ -160,10 +160,10 @@ void RandomPlayer::pressKey(Qt::Key key) {
 void RandomPlayer::focusSomeButton() {
     switch (m_random() % 3) {
     case 0:
-        m_form.Button3->setFocus();
+        m_form.spinButton->setFocus();
         break;
     case 1:
-        m_form.Button4->setFocus();
+        m_form.fireButton->setFocus();
         break;
     default:
         m_form.setFocus();
@@ -182,13 +182,13 @@ Qt::KeyboardModifiers RandomPlayer::someModifiers() {
 }
 
 QPoint RandomPlayer::insideView(QPoint point) const {
-    const QWindow& view = *m_form.GLSceneViewer1;
+    const QWindow& view = *m_form.view;
     return {std::clamp(point.x(), 0, std::max(0, view.width() - 1)),
             std::clamp(point.y(), 0, std::max(0, view.height() - 1))};
 }
 
 QPoint RandomPlayer::somePlaceInView() {
-    const QWindow& view = *m_form.GLSceneViewer1;
+    const QWindow& view = *m_form.view;
     return {static_cast<int>(m_random() % std::max(1, view.width())),
             static_cast<int>(m_random() % std::max(1, view.height()))};
 }
@@ -205,7 +205,7 @@ Action RandomPlayer::mousePress() {
     m_pointer = somePlaceInView();
     m_held |= button;
     m_detail = describe(button, modifiers);
-    QTest::mousePress(m_form.GLSceneViewer1, button, modifiers, m_pointer);
+    QTest::mousePress(m_form.view, button, modifiers, m_pointer);
     return Action::MousePress;
 }
 
@@ -216,7 +216,7 @@ Action RandomPlayer::mouseRelease() {
             m_held &= ~Qt::MouseButtons(button);
             m_detail = describe(button, modifiers);
             m_pointer = insideView(m_pointer); // the window may have shrunk since the press
-            QTest::mouseRelease(m_form.GLSceneViewer1, button, modifiers, m_pointer);
+            QTest::mouseRelease(m_form.view, button, modifiers, m_pointer);
             return Action::MouseRelease;
         }
     }
@@ -229,7 +229,7 @@ Action RandomPlayer::mouseMove() {
     m_pointer = insideView(m_pointer + QPoint(step(), step()));
     const Qt::KeyboardModifiers modifiers = m_random() % 2 ? someModifiers() : Qt::NoModifier;
     m_detail = describe(Qt::NoButton, modifiers);
-    QTest::mouseEvent(QTest::MouseMove, m_form.GLSceneViewer1, Qt::NoButton, modifiers, m_pointer);
+    QTest::mouseEvent(QTest::MouseMove, m_form.view, Qt::NoButton, modifiers, m_pointer);
     // With a button or a modifier held a move drags (orbits); otherwise it only moves.
     return m_held != Qt::NoButton || modifiers != Qt::NoModifier ? Action::DragMove
                                                                  : Action::PlainMove;

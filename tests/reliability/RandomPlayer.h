@@ -6,7 +6,7 @@
 // never used, since they end the game.
 #pragma once
 
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 
 #include <QPoint>
 #include <array>
@@ -36,7 +36,7 @@ const char* actionName(Action action);
 
 class RandomPlayer {
 public:
-    RandomPlayer(app::TForm1& form, std::mt19937& random);
+    RandomPlayer(app::MainWindow& form, std::mt19937& random);
 
     // Does one action and says which, with its details.
     Action act();
@@ -58,7 +58,7 @@ private:
     Action mouseMove();
     void resize();
 
-    app::TForm1& m_form;
+    app::MainWindow& m_form;
     std::mt19937& m_random;
     Qt::MouseButtons m_held;
     QPoint m_pointer{400, 300};

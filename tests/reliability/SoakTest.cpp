@@ -73,7 +73,7 @@ protected:
         ASSERT_EQ(form().game().GameState, game::kStateAwaitMainSpin);
     }
 
-    app::TForm1& form() { return driver.form(); }
+    app::MainWindow& form() { return driver.form(); }
 
     // What happened lately, for the failure message.
     void remember(long step, const std::string& what) {

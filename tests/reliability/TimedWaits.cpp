@@ -37,7 +37,7 @@ const char* waitName(Wait wait) {
     return "?";
 }
 
-TimedWaits::TimedWaits(app::TForm1& form, engine::ManualTickCounter& ticks)
+TimedWaits::TimedWaits(app::MainWindow& form, engine::ManualTickCounter& ticks)
     : m_form(form), m_ticks(ticks), m_stateClock(form.game().StateClock) {
     const ui::Presentation& p = form.presentation();
     if (p.InfoDuration >= 1) {

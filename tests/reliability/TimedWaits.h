@@ -14,7 +14,7 @@
 // counter value, and the counter now wraps partway through the new wait.
 #pragma once
 
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "engine/timing/TickCounter.h"
 
 #include <array>
@@ -30,7 +30,7 @@ const char* waitName(Wait wait);
 
 class TimedWaits {
 public:
-    TimedWaits(app::TForm1& form, engine::ManualTickCounter& ticks);
+    TimedWaits(app::MainWindow& form, engine::ManualTickCounter& ticks);
 
     // Call before each step, then afterStep() with the step's milliseconds.
     void beforeStep();
@@ -57,7 +57,7 @@ private:
     std::string checkMessage();
     void began(Wait wait, std::uint64_t length);
 
-    app::TForm1& m_form;
+    app::MainWindow& m_form;
     engine::ManualTickCounter& m_ticks;
     std::uint64_t m_now = 0; // true milliseconds since the window was built
 

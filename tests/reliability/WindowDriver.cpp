@@ -32,10 +32,10 @@ WindowDriver::WindowDriver(std::uint32_t startTicks, std::uint32_t seed) : m_tic
     platform.seed = seed;
     platform.showError = [this](const QString& text) { m_errors << text; };
     platform.showWarning = [this](const QString& text) { m_warnings << text; };
-    m_form = std::make_unique<app::TForm1>(platform);
+    m_form = std::make_unique<app::MainWindow>(platform);
     // Held before the first frame, so that no presented frame ever steps.
     m_form->GLCadencer1.setEnabled(false);
-    QObject::connect(m_form->GLSceneViewer1, &QOpenGLWindow::frameSwapped, m_form.get(),
+    QObject::connect(m_form->view, &QOpenGLWindow::frameSwapped, m_form.get(),
                      [this] { ++m_framesPresented; });
     m_form->resize(1280, 1000);
     m_form->show();
@@ -53,7 +53,7 @@ void WindowDriver::step(std::uint32_t milliseconds) {
 
 bool WindowDriver::presentFrame() {
     const int before = m_framesPresented;
-    m_form->GLSceneViewer1->update();
+    m_form->view->update();
     return QTest::qWaitFor([&] { return m_framesPresented > before; }, kFrameTimeoutMs);
 }
 

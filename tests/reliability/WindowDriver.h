@@ -10,7 +10,7 @@
 // through the view. Error and warning boxes are recorded instead of shown.
 #pragma once
 
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "engine/timing/TickCounter.h"
 
 #include <QStringList>
@@ -28,7 +28,7 @@ public:
     WindowDriver(const WindowDriver&) = delete;
     WindowDriver& operator=(const WindowDriver&) = delete;
 
-    app::TForm1& form() { return *m_form; }
+    app::MainWindow& form() { return *m_form; }
     engine::ManualTickCounter& ticks() { return m_ticks; }
     // Whether the window came up exposed on the screen.
     bool isExposed() const { return m_exposed; }
@@ -50,7 +50,7 @@ private:
     engine::ManualTickCounter m_ticks;
     QStringList m_errors;
     QStringList m_warnings;
-    std::unique_ptr<app::TForm1> m_form;
+    std::unique_ptr<app::MainWindow> m_form;
     double m_seconds = 0.0;
     int m_framesPresented = 0;
     bool m_exposed = false;

@@ -4,7 +4,7 @@
 // The window owns everything the game is made of and only connects it:
 // input handlers ask the game for a spin, flip the fire switch, orbit the
 // camera or end the game; the frame driver runs one game step per presented
-// frame. The handlers keep the names of the events they serve.
+// frame.
 #pragma once
 
 #include "app/FrameDriver.h"
@@ -15,7 +15,6 @@
 #include "ui/Input.h"
 
 #include <QWidget>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -54,47 +53,46 @@ struct Platform {
     std::shared_ptr<Preload> preload = nullptr;
 };
 
-class TForm1 : public QWidget {
+class MainWindow : public QWidget {
 public:
-    explicit TForm1(Platform platform = {});
-    ~TForm1() override;
+    explicit MainWindow(Platform platform = {});
+    ~MainWindow() override;
 
-    void FormCreate();
-    void ExitGame();
+    void startGame();
+    void exitGame();
 
-    // Event handlers.
-    void FormKeyDown(int qtKey);
-    void Button2Click(); // "Exit"
-    void Button3Click(); // "Spin"
-    void Button4Click(); // "Toggle fire"
-    void Button5Click(); // hidden "Light1 OFF"
-    void Button7Click(); // hidden "Light2 ON"
-    void Button1Click(); // hidden "turn"
-    void AsyncTimer1Timer();
+    // Event handlers. The light and turn buttons are hidden, left from the
+    // window's design; the player never reaches them.
+    void keyPressed(int qtKey);
+    void exitClicked();
+    void spinClicked();
+    void toggleFireClicked();
+    void light1Clicked();
+    void light2Clicked();
+    void turnClicked();
+    void onKeepAlive();
     void GLCadencer1Progress(double deltaTime, double newTime);
-    void GLSceneViewer1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x,
-                                 int y);
-    void GLSceneViewer1MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x,
-                                 int y);
+    void viewMousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    void viewMouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
 
-    // Components, under their names.
+    // The game and its parts.
     scene::GameScene& scene() { return *m_scene; }
     game::Game& game() { return *m_game; }
     ui::Presentation& presentation() { return *m_presentation; }
     engine::Cadencer GLCadencer1;
-    SceneViewer* GLSceneViewer1 = nullptr;
+    SceneViewer* view = nullptr;
     QWidget* viewContainer = nullptr;
-    QLabel* Label1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QPushButton* Button5 = nullptr;
-    QPushButton* Button7 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button4 = nullptr;
-    engine::AsyncTimer* AsyncTimer1 = nullptr;
+    QLabel* designLabel = nullptr; // a caption from the design, beneath the view
+    QPushButton* exitButton = nullptr;
+    QPushButton* spinButton = nullptr;
+    QPushButton* light1Button = nullptr;
+    QPushButton* light2Button = nullptr;
+    QPushButton* turnButton = nullptr;
+    QPushButton* fireButton = nullptr;
+    engine::AsyncTimer* keepAliveTimer = nullptr;
 
     bool FireOn = false;
-    ui::MouseTracker Mouse;
+    ui::MouseTracker mouse;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -115,8 +113,5 @@ private:
     std::unique_ptr<FrameDriver> m_frameDriver;
     std::unique_ptr<KeyPreview> m_keyPreview;
 };
-
-// The one main window, set before it is built.
-inline TForm1* Form1 = nullptr;
 
 } // namespace app

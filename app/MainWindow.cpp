@@ -1,4 +1,4 @@
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 
 #include "app/ButtonLayout.h"
 #include "app/FormButton.h"
@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-
 #include <chrono>
 
 namespace app {
@@ -32,13 +31,13 @@ struct ButtonDesign {
 };
 
 // Designed places in the 993 x 614 client, in creation (and stacking) order.
-constexpr ButtonDesign kButton2{"Exit", {906, 564, 81, 45}, 12, true};
-constexpr ButtonDesign kButton3{"Spin", {906, 112, 81, 65}, 16, true};
-constexpr ButtonDesign kButton5{"Light1 OFF", {906, 203, 85, 30}, 12, false};
-constexpr ButtonDesign kButton7{"Light2 ON", {906, 234, 85, 31}, 12, false};
-constexpr ButtonDesign kButton1{"turn", {918, 345, 75, 25}, 0, false};
-constexpr ButtonDesign kButton4{"Toggle fire", {904, 520, 81, 30}, 12, true};
-constexpr QRect kLabel1Rect{928, 80, 32, 13};
+constexpr ButtonDesign kExitButton{"Exit", {906, 564, 81, 45}, 12, true};
+constexpr ButtonDesign kSpinButton{"Spin", {906, 112, 81, 65}, 16, true};
+constexpr ButtonDesign kLight1Button{"Light1 OFF", {906, 203, 85, 30}, 12, false};
+constexpr ButtonDesign kLight2Button{"Light2 ON", {906, 234, 85, 31}, 12, false};
+constexpr ButtonDesign kTurnButton{"turn", {918, 345, 75, 25}, 0, false};
+constexpr ButtonDesign kFireButton{"Toggle fire", {904, 520, 81, 30}, 12, true};
+constexpr QRect kDesignLabelRect{928, 80, 32, 13};
 constexpr QRect kViewerDesignedRect{0, 0, 881, 609};
 
 QFont windowFont() {
@@ -64,11 +63,10 @@ void showWarningBox(const QString& text) {
 
 } // namespace
 
-TForm1::TForm1(Platform platform)
+MainWindow::MainWindow(Platform platform)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_platform(std::move(platform)),
       m_ticks(m_platform.ticks ? *m_platform.ticks : m_systemTicks) {
-    Form1 = this;
     if (!m_platform.showError) {
         m_platform.showError = showErrorBox;
     }
@@ -114,56 +112,51 @@ TForm1::TForm1(Platform platform)
     if (preload) {
         // Once, queued: it runs when the first presented frame's slots are done.
         connect(
-            GLSceneViewer1, &QOpenGLWindow::frameSwapped, this,
-            [this, startSound] { guarded(startSound); },
+            view, &QOpenGLWindow::frameSwapped, this, [this, startSound] { guarded(startSound); },
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     }
 
     m_game = std::make_unique<game::Game>(s, *m_presentation, m_ticks, m_random,
-                                          [this] { GLSceneViewer1->update(); });
+                                          [this] { view->update(); });
 
     GLCadencer1.setScene(&s.GLScene1);
     GLCadencer1.subscribe([&s](double dt) { s.GLFireFXManager1.advance(dt); });
     GLCadencer1.subscribe([&s](double dt) { s.GLSMBASS1.update(dt); });
     GLCadencer1.setOnProgress(
         [this](double deltaTime, double newTime) { GLCadencer1Progress(deltaTime, newTime); });
-    m_frameDriver = std::make_unique<FrameDriver>(GLCadencer1, *GLSceneViewer1, m_platform.showError);
+    m_frameDriver = std::make_unique<FrameDriver>(GLCadencer1, *view, m_platform.showError);
 
-    AsyncTimer1 = new engine::AsyncTimer(kAsyncTimerInterval, this);
-    AsyncTimer1->setOnTimer([this] { AsyncTimer1Timer(); });
-    AsyncTimer1->setEnabled(true);
+    keepAliveTimer = new engine::AsyncTimer(kAsyncTimerInterval, this);
+    keepAliveTimer->setOnTimer([this] { onKeepAlive(); });
+    keepAliveTimer->setEnabled(true);
 
-    m_keyPreview = std::make_unique<KeyPreview>(*this, *GLSceneViewer1,
-                                                [this](int key) { FormKeyDown(key); });
+    m_keyPreview = std::make_unique<KeyPreview>(*this, *view, [this](int key) { keyPressed(key); });
     qApp->installEventFilter(m_keyPreview.get());
 
     try {
-        FormCreate();
+        startGame();
     } catch (const std::exception& error) {
         m_platform.showError(QString::fromUtf8(error.what()));
     }
 }
 
-TForm1::~TForm1() {
+MainWindow::~MainWindow() {
     qApp->removeEventFilter(m_keyPreview.get());
     // The child widgets, the view among them, go after the members; the view
     // only frees its GL resources then and reads nothing of the scene.
-    if (Form1 == this) {
-        Form1 = nullptr;
-    }
 }
 
-void TForm1::createControls() {
-    Label1 = new QLabel(QStringLiteral("Label1"), this);
-    Label1->setGeometry(kLabel1Rect);
+void MainWindow::createControls() {
+    designLabel = new QLabel(QStringLiteral("Label1"), this);
+    designLabel->setGeometry(kDesignLabelRect);
 
     scene::GameScene& s = *m_scene;
     SceneViewer::Handlers handlers;
     handlers.mouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
-        guarded([&] { GLSceneViewer1MouseDown(b, m, x, y); });
+        guarded([&] { viewMousePressed(b, m, x, y); });
     };
     handlers.mouseMove = [this](Qt::MouseButtons b, Qt::KeyboardModifiers m, int x, int y) {
-        guarded([&] { GLSceneViewer1MouseMove(b, m, x, y); });
+        guarded([&] { viewMouseMoved(b, m, x, y); });
     };
     handlers.openGlTooOld = [this](const QString& found) {
         m_platform.showError(
@@ -176,8 +169,8 @@ void TForm1::createControls() {
         GLCadencer1.setEnabled(false);
         m_platform.showError(error);
     };
-    GLSceneViewer1 = new SceneViewer(s.GLScene1, *s.GLCamera1, s.viewSettings, std::move(handlers));
-    viewContainer = QWidget::createWindowContainer(GLSceneViewer1, this);
+    view = new SceneViewer(s.GLScene1, *s.GLCamera1, s.viewSettings, std::move(handlers));
+    viewContainer = QWidget::createWindowContainer(view, this);
     viewContainer->setFocusPolicy(Qt::NoFocus);
     viewContainer->setGeometry(kViewerDesignedRect);
 
@@ -190,27 +183,33 @@ void TForm1::createControls() {
         button->setVisible(design.shown);
         return button;
     };
-    Button2 = makeButton(kButton2);
-    Button3 = makeButton(kButton3);
-    Button5 = makeButton(kButton5);
-    Button7 = makeButton(kButton7);
-    Button1 = makeButton(kButton1);
-    Button4 = makeButton(kButton4);
-    setTabOrder(Button2, Button3);
-    setTabOrder(Button3, Button5);
-    setTabOrder(Button5, Button7);
-    setTabOrder(Button7, Button1);
-    setTabOrder(Button1, Button4);
+    exitButton = makeButton(kExitButton);
+    spinButton = makeButton(kSpinButton);
+    light1Button = makeButton(kLight1Button);
+    light2Button = makeButton(kLight2Button);
+    turnButton = makeButton(kTurnButton);
+    fireButton = makeButton(kFireButton);
+    setTabOrder(exitButton, spinButton);
+    setTabOrder(spinButton, light1Button);
+    setTabOrder(light1Button, light2Button);
+    setTabOrder(light2Button, turnButton);
+    setTabOrder(turnButton, fireButton);
 
-    connect(Button2, &QPushButton::clicked, this, [this] { guarded([this] { Button2Click(); }); });
-    connect(Button3, &QPushButton::clicked, this, [this] { guarded([this] { Button3Click(); }); });
-    connect(Button4, &QPushButton::clicked, this, [this] { guarded([this] { Button4Click(); }); });
-    connect(Button5, &QPushButton::clicked, this, [this] { guarded([this] { Button5Click(); }); });
-    connect(Button7, &QPushButton::clicked, this, [this] { guarded([this] { Button7Click(); }); });
-    connect(Button1, &QPushButton::clicked, this, [this] { guarded([this] { Button1Click(); }); });
+    connect(exitButton, &QPushButton::clicked, this,
+            [this] { guarded([this] { exitClicked(); }); });
+    connect(spinButton, &QPushButton::clicked, this,
+            [this] { guarded([this] { spinClicked(); }); });
+    connect(fireButton, &QPushButton::clicked, this,
+            [this] { guarded([this] { toggleFireClicked(); }); });
+    connect(light1Button, &QPushButton::clicked, this,
+            [this] { guarded([this] { light1Clicked(); }); });
+    connect(light2Button, &QPushButton::clicked, this,
+            [this] { guarded([this] { light2Clicked(); }); });
+    connect(turnButton, &QPushButton::clicked, this,
+            [this] { guarded([this] { turnClicked(); }); });
 }
 
-void TForm1::FormCreate() {
+void MainWindow::startGame() {
     m_random.seed(m_platform.seed ? *m_platform.seed : m_ticks.ticks());
     layoutControls(); // the view fills the client area from here on
     scene::BuildCardBoard(*m_scene);
@@ -218,30 +217,33 @@ void TForm1::FormCreate() {
     m_presentation->ShowInfo("Welcome to 3D demo", 3000);
 }
 
-void TForm1::ExitGame() {
-    AsyncTimer1->setEnabled(false);
+void MainWindow::exitGame() {
+    keepAliveTimer->setEnabled(false);
     close();
     QCoreApplication::quit();
 }
 
-void TForm1::layoutControls() {
+void MainWindow::layoutControls() {
     const QSize client = size();
     viewContainer->setGeometry(rect());
-    for (const auto& [button, design] :
-         {std::pair{Button2, kButton2}, {Button3, kButton3}, {Button5, kButton5},
-          {Button7, kButton7}, {Button1, kButton1}, {Button4, kButton4}}) {
+    for (const auto& [button, design] : {std::pair{exitButton, kExitButton},
+                                         {spinButton, kSpinButton},
+                                         {light1Button, kLight1Button},
+                                         {light2Button, kLight2Button},
+                                         {turnButton, kTurnButton},
+                                         {fireButton, kFireButton}}) {
         button->setGeometry(anchoredRight(design.rect, client));
     }
 }
 
-void TForm1::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (viewContainer) {
         layoutControls();
     }
 }
 
-void TForm1::guarded(const std::function<void()>& handler) {
+void MainWindow::guarded(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& error) {
@@ -249,11 +251,11 @@ void TForm1::guarded(const std::function<void()>& handler) {
     }
 }
 
-void TForm1::FormKeyDown(int qtKey) {
+void MainWindow::keyPressed(int qtKey) {
     guarded([&] {
         switch (ui::keyActionFor(qtKey)) {
         case ui::KeyAction::ExitGame:
-            ExitGame();
+            exitGame();
             break;
         case ui::KeyAction::OrbitCamera:
             m_scene->GLCamera1->orbitAroundTarget(ui::kKeyOrbitPitch, ui::kKeyOrbitTurn);
@@ -267,37 +269,47 @@ void TForm1::FormKeyDown(int qtKey) {
     });
 }
 
-void TForm1::Button2Click() { ExitGame(); }
+void MainWindow::exitClicked() {
+    exitGame();
+}
 
-void TForm1::Button3Click() { m_game->RequestSpin(); }
+void MainWindow::spinClicked() {
+    m_game->RequestSpin();
+}
 
-void TForm1::Button4Click() { FireOn = !FireOn; }
+void MainWindow::toggleFireClicked() {
+    FireOn = !FireOn;
+}
 
-void TForm1::Button5Click() { Button5->setText(ui::nextLight1Caption(Button5->text())); }
+void MainWindow::light1Clicked() {
+    light1Button->setText(ui::nextLight1Caption(light1Button->text()));
+}
 
-void TForm1::Button7Click() { Button7->setText(ui::nextLight2Caption(Button7->text())); }
+void MainWindow::light2Clicked() {
+    light2Button->setText(ui::nextLight2Caption(light2Button->text()));
+}
 
-void TForm1::Button1Click() {}
+void MainWindow::turnClicked() {}
 
-void TForm1::AsyncTimer1Timer() {}
+void MainWindow::onKeepAlive() {}
 
-void TForm1::GLCadencer1Progress(double /*deltaTime*/, double /*newTime*/) {
+void MainWindow::GLCadencer1Progress(double /*deltaTime*/, double /*newTime*/) {
     m_scene->GLFireFXManager1.setDisabled(!FireOn);
     m_game->StepGame();
 }
 
-void TForm1::GLSceneViewer1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers /*modifiers*/,
-                                     int x, int y) {
-    Mouse.MouseDown(button == Qt::LeftButton || button == Qt::MiddleButton, x, y);
+void MainWindow::viewMousePressed(Qt::MouseButton button, Qt::KeyboardModifiers /*modifiers*/,
+                                  int x, int y) {
+    mouse.MouseDown(button == Qt::LeftButton || button == Qt::MiddleButton, x, y);
 }
 
-void TForm1::GLSceneViewer1MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
-                                     int x, int y) {
+void MainWindow::viewMouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x,
+                                int y) {
     constexpr Qt::MouseButtons kAnyButton = Qt::LeftButton | Qt::RightButton | Qt::MiddleButton;
     constexpr Qt::KeyboardModifiers kAnyModifier =
         Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
     const bool held = (buttons & kAnyButton) || (modifiers & kAnyModifier);
-    if (const auto orbit = Mouse.MouseMove(held, x, y)) {
+    if (const auto orbit = mouse.MouseMove(held, x, y)) {
         m_scene->GLCamera1->orbitAroundTarget(orbit->pitchDelta, orbit->turnDelta);
     }
 }
