@@ -85,7 +85,7 @@ MainWindow::MainWindow(Platform platform)
     Preload* const preload = m_platform.preload.get();
     m_scene = preload ? scene::CreateGameScene(preload->takeMedia()) : scene::CreateGameScene();
     scene::GameScene& s = *m_scene;
-    s.GLSMBASS1.setWarningHandler(
+    s.soundManager.setWarningHandler(
         [this](const std::string& text) { m_platform.showWarning(QString::fromStdString(text)); });
     // Starting the output's mixer takes tens of milliseconds. With the output
     // opened ahead, that waits until the first frame is on the screen, or
@@ -95,17 +95,17 @@ MainWindow::MainWindow(Platform platform)
         startSound = [&s, loaded = m_platform.preload, started = std::make_shared<bool>(false)] {
             if (!*started) {
                 *started = true;
-                s.GLSMBASS1.activate(loaded->takeAudioDevice());
+                s.soundManager.activate(loaded->takeAudioDevice());
             }
         };
     } else {
-        s.GLSMBASS1.activate(engine::AudioDevice::openDefault());
+        s.soundManager.activate(engine::AudioDevice::openDefault());
     }
 
     m_presentation = std::make_unique<ui::Presentation>(
-        *s.infotext, *s.toptitle, m_ticks, [&s, startSound](std::string_view name) {
+        *s.messageText, *s.title, m_ticks, [&s, startSound](std::string_view name) {
             startSound();
-            s.GLSMBASS1.playOnce(*s.toptitle, s.GLSoundLibrary1, name);
+            s.soundManager.playOnce(*s.title, s.samples, name);
         });
 
     createControls();
@@ -119,9 +119,9 @@ MainWindow::MainWindow(Platform platform)
     m_game = std::make_unique<game::Game>(s, *m_presentation, m_ticks, m_random,
                                           [this] { view->update(); });
 
-    GLCadencer1.setScene(&s.GLScene1);
-    GLCadencer1.subscribe([&s](double dt) { s.GLFireFXManager1.advance(dt); });
-    GLCadencer1.subscribe([&s](double dt) { s.GLSMBASS1.update(dt); });
+    GLCadencer1.setScene(&s.sceneRoot);
+    GLCadencer1.subscribe([&s](double dt) { s.fire.advance(dt); });
+    GLCadencer1.subscribe([&s](double dt) { s.soundManager.update(dt); });
     GLCadencer1.setOnProgress(
         [this](double deltaTime, double newTime) { GLCadencer1Progress(deltaTime, newTime); });
     m_frameDriver = std::make_unique<FrameDriver>(GLCadencer1, *view, m_platform.showError);
@@ -169,7 +169,7 @@ void MainWindow::createControls() {
         GLCadencer1.setEnabled(false);
         m_platform.showError(error);
     };
-    view = new SceneViewer(s.GLScene1, *s.GLCamera1, s.viewSettings, std::move(handlers));
+    view = new SceneViewer(s.sceneRoot, *s.camera, s.viewSettings, std::move(handlers));
     viewContainer = QWidget::createWindowContainer(view, this);
     viewContainer->setFocusPolicy(Qt::NoFocus);
     viewContainer->setGeometry(kViewerDesignedRect);
@@ -258,7 +258,7 @@ void MainWindow::keyPressed(int qtKey) {
             exitGame();
             break;
         case ui::KeyAction::OrbitCamera:
-            m_scene->GLCamera1->orbitAroundTarget(ui::kKeyOrbitPitch, ui::kKeyOrbitTurn);
+            m_scene->camera->orbitAroundTarget(ui::kKeyOrbitPitch, ui::kKeyOrbitTurn);
             break;
         case ui::KeyAction::RequestSpin:
             m_game->RequestSpin();
@@ -294,7 +294,7 @@ void MainWindow::turnClicked() {}
 void MainWindow::onKeepAlive() {}
 
 void MainWindow::GLCadencer1Progress(double /*deltaTime*/, double /*newTime*/) {
-    m_scene->GLFireFXManager1.setDisabled(!FireOn);
+    m_scene->fire.setDisabled(!FireOn);
     m_game->StepGame();
 }
 
@@ -310,7 +310,7 @@ void MainWindow::viewMouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers 
         Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
     const bool held = (buttons & kAnyButton) || (modifiers & kAnyModifier);
     if (const auto orbit = mouse.MouseMove(held, x, y)) {
-        m_scene->GLCamera1->orbitAroundTarget(orbit->pitchDelta, orbit->turnDelta);
+        m_scene->camera->orbitAroundTarget(orbit->pitchDelta, orbit->turnDelta);
     }
 }
 

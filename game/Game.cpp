@@ -236,7 +236,7 @@ void Game::StepReelSpin() {
         }
     }
     for (int i = 0; i < kCellCount; ++i) {
-        engine::Cylinder& reel = *m_scene.cyl[i];
+        engine::Cylinder& reel = *m_scene.reels[i];
         reel.setTurnAngle(reel.turnAngle() + SpinSpeed[i]);
     }
     if (std::ranges::any_of(SpinSpeed, [](float speed) { return speed != 0.0f; })) {
@@ -259,7 +259,7 @@ void Game::StartBoardTurn() {
 
 void Game::StepBoardTurn() {
     BoardTurn += kBoardTurnStep;
-    engine::Pivot& board = *m_scene.GLDummyCube1;
+    engine::Pivot& board = *m_scene.board;
     board.setTurnAngle(board.turnAngle() + static_cast<float>(kBoardTurnStep));
     if (m_repaint) {
         m_repaint();

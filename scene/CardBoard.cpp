@@ -7,7 +7,7 @@ namespace scene {
 namespace {
 
 struct CellPlacement {
-    QVector3D position; // in GLDummyCube1's frame
+    QVector3D position; // in the board's frame
     float turn;         // the side columns face the centre line
 };
 
@@ -44,17 +44,17 @@ void BuildCardBoard(GameScene& scene) {
         throw std::logic_error("the card board is built already");
     }
     for (std::size_t i = 0; i < kCells.size(); ++i) {
-        engine::Pivot& card = scene.GLDummyCube1->addNew<engine::Pivot>();
+        engine::Pivot& card = scene.board->addNew<engine::Pivot>();
         scene.CardPivot[i] = &card;
         card.setPosition(kCells[i].position);
         card.setTurnAngle(kCells[i].turn);
         card.setScale(kCardScale);
 
-        scene.CardFace[i].Front = &addFace(card, scene.GLMaterialLibrary1, kClover);
+        scene.CardFace[i].Front = &addFace(card, scene.materials, kClover);
 
         // Half a turn about the card's horizontal axis: after the card has
         // pitched half a turn, the Back looks where the Front did, upright.
-        engine::Plane& back = addFace(card, scene.GLMaterialLibrary1, kHat);
+        engine::Plane& back = addFace(card, scene.materials, kHat);
         back.setTurnAngle(180.0f);
         back.setRollAngle(180.0f);
         scene.CardFace[i].Back = &back;

@@ -14,7 +14,7 @@
 
 namespace scene {
 
-// Creates the nine cards as children of GLDummyCube1, after the reels, in cell
+// Creates the nine cards as children of the board, after the reels, in cell
 // order, and fills CardPivot and CardFace. Every Front then shows "trifylli"
 // and every Back "kapello". Throws std::logic_error when the board exists
 // already.

@@ -24,15 +24,15 @@ struct ReelPlacement {
 // Three columns of three; the outer columns lean 10 degrees toward the middle
 // one as seen from the bonus side.
 constexpr std::array<ReelPlacement, 9> kReels = {{
-    {"cyl1", {1.7f, 0.0f, -1.0f}, {kSin10, 0.0f, kCos10}, {-kCos10, 0.0f, kSin10}, -10.0f},
-    {"cyl2", {0.0f, 0.0f, -0.9f}, {0.0f, 0.0f, 1.0f}, {-1.0f, 0.0f, 0.0f}, 0.0f},
-    {"cyl3", {-1.7f, 0.0f, -1.0f}, {-kSin10, 0.0f, kCos10}, {-kCos10, 0.0f, -kSin10}, 10.0f},
-    {"cyl4", {1.7f, 1.8f, -1.0f}, {kSin10, 0.0f, kCos10}, {-kCos10, 0.0f, kSin10}, -10.0f},
-    {"cyl5", {0.0f, 1.8f, -0.9f}, {0.0f, 0.0f, 1.0f}, {-1.0f, 0.0f, 0.0f}, 0.0f},
-    {"cyl6", {-1.7f, 1.8f, -1.0f}, {-kSin10, 0.0f, kCos10}, {-kCos10, 0.0f, -kSin10}, 10.0f},
-    {"cyl7", {1.7f, -1.8f, -1.0f}, {kSin10, 0.0f, kCos10}, {-kCos10, 0.0f, kSin10}, -10.0f},
-    {"cyl8", {0.0f, -1.8f, -0.9f}, {0.0f, 0.0f, 1.0f}, {-1.0f, 0.0f, 0.0f}, 0.0f},
-    {"cyl9", {-1.7f, -1.8f, -1.0f}, {-kSin10, 0.0f, kCos10}, {-kCos10, 0.0f, -kSin10}, 10.0f},
+    {"reel1", {1.7f, 0.0f, -1.0f}, {kSin10, 0.0f, kCos10}, {-kCos10, 0.0f, kSin10}, -10.0f},
+    {"reel2", {0.0f, 0.0f, -0.9f}, {0.0f, 0.0f, 1.0f}, {-1.0f, 0.0f, 0.0f}, 0.0f},
+    {"reel3", {-1.7f, 0.0f, -1.0f}, {-kSin10, 0.0f, kCos10}, {-kCos10, 0.0f, -kSin10}, 10.0f},
+    {"reel4", {1.7f, 1.8f, -1.0f}, {kSin10, 0.0f, kCos10}, {-kCos10, 0.0f, kSin10}, -10.0f},
+    {"reel5", {0.0f, 1.8f, -0.9f}, {0.0f, 0.0f, 1.0f}, {-1.0f, 0.0f, 0.0f}, 0.0f},
+    {"reel6", {-1.7f, 1.8f, -1.0f}, {-kSin10, 0.0f, kCos10}, {-kCos10, 0.0f, -kSin10}, 10.0f},
+    {"reel7", {1.7f, -1.8f, -1.0f}, {kSin10, 0.0f, kCos10}, {-kCos10, 0.0f, kSin10}, -10.0f},
+    {"reel8", {0.0f, -1.8f, -0.9f}, {0.0f, 0.0f, 1.0f}, {-1.0f, 0.0f, 0.0f}, 0.0f},
+    {"reel9", {-1.7f, -1.8f, -1.0f}, {-kSin10, 0.0f, kCos10}, {-kCos10, 0.0f, -kSin10}, 10.0f},
 }};
 
 constexpr QVector4D kYellow{1.0f, 1.0f, 0.0f, 1.0f};
@@ -48,11 +48,11 @@ engine::MaterialProperties texturedWith(const engine::Image& picture) {
 void fillLibraries(GameScene& s, GameMedia& media) {
     s.pictures = std::move(media.pictures);
     for (std::size_t i = 0; i < kLibraryMaterialNames.size(); ++i) {
-        s.GLMaterialLibrary1.add(std::string(kLibraryMaterialNames[i]),
+        s.materials.add(std::string(kLibraryMaterialNames[i]),
                                  texturedWith(s.pictures.library[i]));
     }
     for (engine::SampleData& sample : media.samples) {
-        s.GLSoundLibrary1.add(std::move(sample));
+        s.samples.add(std::move(sample));
     }
 }
 
@@ -71,22 +71,22 @@ void setUpText(engine::SpaceText& text, float tilt, float sinTilt, float cosTilt
 }
 
 void addSkyBox(GameScene& s) {
-    engine::SkyBox& sky = s.GLScene1.addNew<engine::SkyBox>("GLSkyBox1");
-    sky.materialLibrary = &s.GLMaterialLibrary1;
+    engine::SkyBox& sky = s.sceneRoot.addNew<engine::SkyBox>("skyBox");
+    sky.materialLibrary = &s.materials;
     sky.matNameBottom = "clover";
     sky.matNameClouds = "clouds";
     sky.cloudsPlaneOffset = 0.2f;
     sky.cloudsPlaneSize = 32.0f;
-    s.GLSkyBox1 = &sky;
+    s.skyBox = &sky;
 }
 
 void addInfoText(GameScene& s) {
-    engine::SpaceText& text = s.GLScene1.addNew<engine::SpaceText>("infotext");
+    engine::SpaceText& text = s.sceneRoot.addNew<engine::SpaceText>("messageText");
     text.setPosition({0.0f, 2.7f, 3.0f});
     text.setScale({0.5f, 0.5f, 0.5f});
     setUpText(text, 10.0f, kSin10, kCos10, kYellow);
     text.setText("info");
-    s.infotext = &text;
+    s.messageText = &text;
 }
 
 // A bar along the board's X axis: its own axis (up) is turned onto -X.
@@ -104,17 +104,17 @@ engine::Cylinder& addFrameBar(engine::Pivot& board, const char* name, float y) {
 }
 
 void addBoard(GameScene& s) {
-    engine::Pivot& board = s.GLScene1.addNew<engine::Pivot>("GLDummyCube1");
+    engine::Pivot& board = s.sceneRoot.addNew<engine::Pivot>("board");
     board.setPosition({0.0f, 0.0f, 2.0f});
-    s.GLDummyCube1 = &board;
+    s.board = &board;
 
-    engine::Box& backdrop = board.addNew<engine::Box>("fonto");
+    engine::Box& backdrop = board.addNew<engine::Box>("backdrop");
     backdrop.cubeSize = {10.0f, 7.0f, 0.01f};
     backdrop.material().own() = texturedWith(s.pictures.backdrop);
-    s.fonto = &backdrop;
+    s.backdrop = &backdrop;
 
-    s.frame_top = &addFrameBar(board, "frame_top", 3.6f);
-    s.frame_bottom = &addFrameBar(board, "frame_bottom", -3.6f);
+    s.frameTop = &addFrameBar(board, "frameTop", 3.6f);
+    s.frameBottom = &addFrameBar(board, "frameBottom", -3.6f);
 
     for (std::size_t i = 0; i < kReels.size(); ++i) {
         const ReelPlacement& placement = kReels[i];
@@ -128,18 +128,18 @@ void addBoard(GameScene& s) {
         reel.topRadius = 0.8f;
         reel.slices = 20;
         reel.stacks = 4;
-        reel.material().setMaterialLibrary(&s.GLMaterialLibrary1);
+        reel.material().setMaterialLibrary(&s.materials);
         reel.material().setLibMaterialName("tainia_pet");
-        s.cyl[i] = &reel;
+        s.reels[i] = &reel;
     }
 }
 
 void addTitleGroup(GameScene& s) {
-    engine::Pivot& group = s.GLScene1.addNew<engine::Pivot>("GLDummyCube2");
+    engine::Pivot& group = s.sceneRoot.addNew<engine::Pivot>("titleGroup");
     group.setPosition({-4.4f, 2.7f, 3.0f});
-    s.GLDummyCube2 = &group;
+    s.titleGroup = &group;
 
-    engine::LightSource& light = group.addNew<engine::LightSource>("light1");
+    engine::LightSource& light = group.addNew<engine::LightSource>("light");
     light.setPosition({0.0f, 0.0f, 1.0f});
     light.style = engine::LightStyle::Parallel;
     light.ambient = {0.6f, 0.196078f, 0.8f, 1.0f};
@@ -155,56 +155,56 @@ void addTitleGroup(GameScene& s) {
     light.constAttenuation = 5.0f;
     light.linearAttenuation = 4.0f;
     light.quadraticAttenuation = 5.0f;
-    s.light1 = &light;
+    s.light = &light;
 
-    engine::SpaceText& title = group.addNew<engine::SpaceText>("toptitle");
+    engine::SpaceText& title = group.addNew<engine::SpaceText>("title");
     title.setPosition({0.0f, 0.0f, 0.1f});
     title.setScale({0.3f, 0.3f, 0.5f});
     setUpText(title, 20.0f, kSin20, kCos20, kTitleGreen);
     title.setText(kTitleText);
-    s.toptitle = &title;
+    s.title = &title;
 }
 
 void addFireReference(GameScene& s) {
-    engine::Pivot& reference = s.GLScene1.addNew<engine::Pivot>("GLDummyCube3");
+    engine::Pivot& reference = s.sceneRoot.addNew<engine::Pivot>("fireAnchor");
     reference.setPosition({0.0f, -3.5f, 5.0f});
     reference.setDirection({0.0f, 1.0f, 0.0f});
     reference.setUp({0.0f, 0.0f, -1.0f});
     reference.setRecordedAngles(0.0f, 90.0f, 0.0f);
     reference.setScale({10.0f, 1.0f, 1.0f});
     reference.setVisible(false);
-    s.GLDummyCube3 = &reference;
+    s.fireAnchor = &reference;
 
-    engine::Mirror& mirror = reference.addNew<engine::Mirror>("GLMirror1");
+    engine::Mirror& mirror = reference.addNew<engine::Mirror>("mirror");
     mirror.setPosition({0.0f, 0.0f, 1.0f});
     mirror.width = 1.0f;
     mirror.height = 5.0f;
     mirror.radius = 1.0f;
     mirror.material().own().blending = engine::Blending::Transparency;
-    s.GLMirror1 = &mirror;
+    s.mirror = &mirror;
 }
 
 void addFireCarrier(GameScene& s) {
-    engine::Pivot& carrier = s.GLScene1.addNew<engine::Pivot>("fire1_cube");
+    engine::Pivot& carrier = s.sceneRoot.addNew<engine::Pivot>("fireCarrier");
     carrier.setPosition({-3.5f, -2.0f, 3.0f});
-    carrier.setFireEffect(&s.GLFireFXManager1);
-    s.fire1_cube = &carrier;
+    carrier.setFireEffect(&s.fire);
+    s.fireCarrier = &carrier;
 }
 
 void addCamera(GameScene& s) {
-    engine::Camera& camera = s.GLScene1.addNew<engine::Camera>("GLCamera1");
+    engine::Camera& camera = s.sceneRoot.addNew<engine::Camera>("camera");
     camera.setPosition({0.0f, 0.0f, 9.0f});
-    camera.targetObject = s.GLDummyCube1;
+    camera.targetObject = s.board;
     camera.focalLength = 87.314f;
     camera.depthOfView = 100.0f;
-    s.GLCamera1 = &camera;
+    s.camera = &camera;
 }
 
-// The fire burns at GLDummyCube3, fed twice as fast as the cadencer's time,
+// The fire burns at fireAnchor, fed twice as fast as the cadencer's time,
 // and starts switched off.
 void setUpFire(GameScene& s) {
-    engine::FireSettings& fire = s.GLFireFXManager1.settings();
-    fire.reference = s.GLDummyCube3;
+    engine::FireSettings& fire = s.fire.settings();
+    fire.reference = s.fireAnchor;
     fire.innerColor = {0.3f, 0.3f, 1.0f, 1.0f};
     fire.outerColor = {1.0f, 0.25f, 0.0f, 1.0f};
     fire.fireDensity = 2.0f;
@@ -221,16 +221,16 @@ void setUpFire(GameScene& s) {
     fire.initialDir = {0.0f, 1.0f, 0.0f};
     fire.fireCrown = 0.0f;
     fire.noZWrite = true;
-    s.GLFireFXManager1.setDisabled(true);
+    s.fire.setDisabled(true);
 }
 
 // The ear sits at the board pivot and turns with the board. The manager mixes
 // at 44100 Hz of its own accord.
 void setUpSoundManager(GameScene& s) {
-    engine::SoundManager& sound = s.GLSMBASS1;
+    engine::SoundManager& sound = s.soundManager;
     sound.setMaxChannels(32);
     sound.setMasterVolume(1.0f);
-    sound.setListener(s.GLDummyCube1);
+    sound.setListener(s.board);
     sound.setUpdateFrequency(10.0);
     sound.setDistanceFactor(1.0f);
     sound.setRollOffFactor(1.0f);

@@ -2,11 +2,10 @@
 // and sound libraries, the fire and the sound output's settings.
 //
 // The scene is fixed data. CreateGameScene builds it complete, in drawing
-// order, before the window's create handler runs; afterwards only the game
+// order, before the window starts the game; afterwards only the game
 // changes it (turning the board, the reels and the title, setting the message,
 // orbiting the camera, switching the fire). The card board is added later
-// (CardBoard.h) and is owned here too. Components keep the names the rest of
-// the game knows them by.
+// (CardBoard.h) and is owned here too.
 #pragma once
 
 #include "engine/core/Camera.h"
@@ -44,37 +43,37 @@ struct GameScene {
 
     // Declared first so that they outlive everything that points at them.
     ScenePictures pictures;
-    engine::MaterialLibrary GLMaterialLibrary1;
-    engine::SoundLibrary GLSoundLibrary1;
-    engine::FireFXManager GLFireFXManager1;
+    engine::MaterialLibrary materials;
+    engine::SoundLibrary samples;
+    engine::FireFXManager fire;
 
     // The root of the object tree; it owns every scene object.
-    engine::Pivot GLScene1{"GLScene1"};
+    engine::Pivot sceneRoot{"sceneRoot"};
 
     // Declared after the tree: its listener is a scene object. Not started
     // here; the window starts it while it is being built.
-    engine::SoundManager GLSMBASS1;
+    engine::SoundManager soundManager;
 
     // Cleared to grey (RGB 128, 128, 128); the lighting model's global ambient is white.
     engine::ViewSettings viewSettings{{128.0f / 255.0f, 128.0f / 255.0f, 128.0f / 255.0f, 1.0f},
                                       {1.0f, 1.0f, 1.0f, 1.0f}};
     ViewerSettings viewer;
 
-    // The objects, in tree order. They belong to GLScene1.
-    engine::SkyBox* GLSkyBox1 = nullptr;
-    engine::SpaceText* infotext = nullptr;
-    engine::Pivot* GLDummyCube1 = nullptr; // the board
-    engine::Box* fonto = nullptr;          // the backdrop
-    engine::Cylinder* frame_top = nullptr;
-    engine::Cylinder* frame_bottom = nullptr;
-    std::array<engine::Cylinder*, 9> cyl{}; // cyl1 .. cyl9, the reels
-    engine::Pivot* GLDummyCube2 = nullptr;  // the title group
-    engine::LightSource* light1 = nullptr;
-    engine::SpaceText* toptitle = nullptr;
-    engine::Pivot* GLDummyCube3 = nullptr; // hidden; where the fire burns
-    engine::Mirror* GLMirror1 = nullptr;
-    engine::Pivot* fire1_cube = nullptr; // carries the fire in the drawing order
-    engine::Camera* GLCamera1 = nullptr;
+    // The objects, in tree order. They belong to sceneRoot.
+    engine::SkyBox* skyBox = nullptr;
+    engine::SpaceText* messageText = nullptr;
+    engine::Pivot* board = nullptr;
+    engine::Box* backdrop = nullptr;
+    engine::Cylinder* frameTop = nullptr;
+    engine::Cylinder* frameBottom = nullptr;
+    std::array<engine::Cylinder*, 9> reels{}; // on the board's back
+    engine::Pivot* titleGroup = nullptr;
+    engine::LightSource* light = nullptr;
+    engine::SpaceText* title = nullptr;
+    engine::Pivot* fireAnchor = nullptr; // hidden; where the fire burns
+    engine::Mirror* mirror = nullptr;
+    engine::Pivot* fireCarrier = nullptr; // carries the fire in the drawing order
+    engine::Camera* camera = nullptr;
 
     // The card board, by cell number; empty until BuildCardBoard.
     std::array<engine::Pivot*, 9> CardPivot{};

@@ -2,12 +2,12 @@
 
 namespace ui {
 
-Presentation::Presentation(engine::SpaceText& infotext, engine::SpaceText& toptitle,
+Presentation::Presentation(engine::SpaceText& messageText, engine::SpaceText& title,
                            const engine::TickCounter& ticks, CuePlayer playCue)
-    : m_infotext(infotext), m_toptitle(toptitle), m_ticks(ticks), m_playCue(std::move(playCue)) {}
+    : m_messageText(messageText), m_title(title), m_ticks(ticks), m_playCue(std::move(playCue)) {}
 
 void Presentation::ShowInfo(std::string_view text, std::int32_t duration) {
-    m_infotext.setText(text);
+    m_messageText.setText(text);
     if (duration < 1) {
         InfoDuration = 0;
         return;
@@ -23,7 +23,7 @@ void Presentation::PlaySoundCue(std::string_view name) {
 }
 
 void Presentation::OpenStep() {
-    m_toptitle.setTurnAngle(m_toptitle.turnAngle() + 1.0f);
+    m_title.setTurnAngle(m_title.turnAngle() + 1.0f);
     ExpireInfo();
 }
 
@@ -32,7 +32,7 @@ void Presentation::ExpireInfo() {
     const std::uint32_t elapsed = engine::elapsedSince(InfoStart, m_ticks.ticks());
     if (elapsed > static_cast<std::uint32_t>(InfoDuration)) {
         InfoDuration = 0;
-        m_infotext.setText({});
+        m_messageText.setText({});
     }
 }
 

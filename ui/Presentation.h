@@ -21,7 +21,7 @@ class Presentation {
 public:
     using CuePlayer = std::function<void(std::string_view sampleName)>;
 
-    Presentation(engine::SpaceText& infotext, engine::SpaceText& toptitle,
+    Presentation(engine::SpaceText& messageText, engine::SpaceText& title,
                  const engine::TickCounter& ticks, CuePlayer playCue);
 
     // Puts text on the message line for duration milliseconds.
@@ -38,8 +38,8 @@ public:
 private:
     void ExpireInfo();
 
-    engine::SpaceText& m_infotext;
-    engine::SpaceText& m_toptitle;
+    engine::SpaceText& m_messageText;
+    engine::SpaceText& m_title;
     const engine::TickCounter& m_ticks;
     CuePlayer m_playCue;
 };

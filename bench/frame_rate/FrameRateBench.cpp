@@ -257,7 +257,7 @@ public:
         if (on) {
             runFor(kFireBuildUpSeconds);
         } else {
-            runUntil([&] { return m_form.scene().GLFireFXManager1.particles().empty(); },
+            runUntil([&] { return m_form.scene().fire.particles().empty(); },
                      "the flames to die out");
         }
     }

@@ -175,51 +175,51 @@ std::vector<Configuration> configurations() {
                    {}});
     all.push_back(hiding("clear only (everything hidden)", [](scene::GameScene& s) {
         std::vector<engine::SceneObject*> objects;
-        for (const auto& child : s.GLScene1.children()) {
+        for (const auto& child : s.sceneRoot.children()) {
             objects.push_back(child.get());
         }
         return objects;
     }));
     all.push_back(hiding("without the sky box (floor, clouds)", [](scene::GameScene& s) {
-        return std::vector<engine::SceneObject*>{s.GLSkyBox1};
+        return std::vector<engine::SceneObject*>{s.skyBox};
     }));
     all.push_back(hiding("without the backdrop", [](scene::GameScene& s) {
-        return std::vector<engine::SceneObject*>{s.fonto};
+        return std::vector<engine::SceneObject*>{s.backdrop};
     }));
     all.push_back(hiding("without the nine cards", [](scene::GameScene& s) {
         return std::vector<engine::SceneObject*>(s.CardPivot.begin(), s.CardPivot.end());
     }));
     all.push_back(hiding("without the nine reels", [](scene::GameScene& s) {
-        return std::vector<engine::SceneObject*>(s.cyl.begin(), s.cyl.end());
+        return std::vector<engine::SceneObject*>(s.reels.begin(), s.reels.end());
     }));
     all.push_back(hiding("without the frame bars", [](scene::GameScene& s) {
-        return std::vector<engine::SceneObject*>{s.frame_top, s.frame_bottom};
+        return std::vector<engine::SceneObject*>{s.frameTop, s.frameBottom};
     }));
     all.push_back(hiding("without the title", [](scene::GameScene& s) {
-        return std::vector<engine::SceneObject*>{s.GLDummyCube2};
+        return std::vector<engine::SceneObject*>{s.titleGroup};
     }));
     all.push_back(hiding("without the message line", [](scene::GameScene& s) {
-        return std::vector<engine::SceneObject*>{s.infotext};
+        return std::vector<engine::SceneObject*>{s.messageText};
     }));
     all.push_back({"message cleared and written again before every frame (as in state 200)",
                    [](scene::GameScene&, QOpenGLFunctions&, bool) {},
                    {},
                    {},
                    [](scene::GameScene& s) {
-                       const std::string message = s.infotext->text();
-                       s.infotext->setText("");
-                       s.infotext->setText(message);
+                       const std::string message = s.messageText->text();
+                       s.messageText->setText("");
+                       s.messageText->setText(message);
                    }});
     all.push_back({"whole scene, bonus side (board turned)",
                    [](scene::GameScene& s, QOpenGLFunctions&, bool apply) {
-                       s.GLDummyCube1->setTurnAngle(s.GLDummyCube1->turnAngle() + 180.0f);
+                       s.board->setTurnAngle(s.board->turnAngle() + 180.0f);
                        (void)apply;
                    },
                    {},
                    {}});
     all.push_back({"whole scene with the fire burning",
                    [](scene::GameScene& s, QOpenGLFunctions&, bool apply) {
-                       engine::FireFXManager& fire = s.GLFireFXManager1;
+                       engine::FireFXManager& fire = s.fire;
                        if (apply) {
                            fire.setDisabled(false);
                            for (int i = 0; i < 200; ++i) {
@@ -346,7 +346,7 @@ int run(const Options& options) {
     piece("decode pictures and samples (LoadMedia)");
     std::unique_ptr<scene::GameScene> s = scene::CreateGameScene(std::move(media));
     piece("build the scene from them");
-    s->GLSMBASS1.activate();
+    s->soundManager.activate();
     piece("open the audio device (SoundManager::activate)");
     scene::BuildCardBoard(*s);
     piece("build the card board");
@@ -368,7 +368,7 @@ int run(const Options& options) {
     renderer.initialize();
     gl->glFinish();
     piece("Renderer::initialize (shader programs)");
-    renderer.prepare(s->GLScene1);
+    renderer.prepare(s->sceneRoot);
     gl->glFinish();
     piece("Renderer::prepare (textures with mipmaps, meshes, texts)");
     const QSize size(options.width, options.height);
@@ -376,7 +376,7 @@ int run(const Options& options) {
     const auto frame = [&] {
         target.bind();
         const std::int64_t start = threadCpuNanoseconds();
-        renderer.render(s->GLScene1, *s->GLCamera1, s->viewSettings, size, 1.0);
+        renderer.render(s->sceneRoot, *s->camera, s->viewSettings, size, 1.0);
         const double renderMs = milliseconds(start, threadCpuNanoseconds());
         gl->glFinish();
         return renderMs;
@@ -386,7 +386,7 @@ int run(const Options& options) {
     frame();
     piece("second frame");
 
-    s->infotext->setText("Welcome to 3D demo");
+    s->messageText->setText("Welcome to 3D demo");
     std::vector<Configuration> configs = configurations();
     if (options.profile >= 0) {
         Configuration& config = configs.at(static_cast<std::size_t>(options.profile));

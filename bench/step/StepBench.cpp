@@ -82,7 +82,7 @@ constexpr std::string_view kBonusMessage = "Bonus turns left:3";
 struct Rig {
     Rig() : scene(scene::CreateGameScene()) {
         scene::BuildCardBoard(*scene);
-        presentation = std::make_unique<ui::Presentation>(*scene->infotext, *scene->toptitle, ticks,
+        presentation = std::make_unique<ui::Presentation>(*scene->messageText, *scene->title, ticks,
                                                           [](std::string_view) {});
         game = std::make_unique<game::Game>(*scene, *presentation, ticks, random, [] {});
         game->StartMainSide();
@@ -271,13 +271,13 @@ BENCHMARK(BM_Step_502_ChangeSide);
 
 // The message line's mesh as the renderer rebuilds it when the text changes.
 engine::TextLayout messageLayout() {
-    const engine::SpaceText& infotext = *rig().scene->infotext;
-    return {infotext.extrusion, infotext.aspectRatio, infotext.centred};
+    const engine::SpaceText& messageText = *rig().scene->messageText;
+    return {messageText.extrusion, messageText.aspectRatio, messageText.centred};
 }
 
 void BM_MessageRebuild_FromGlyphCache(benchmark::State& state) {
-    const engine::SpaceText& infotext = *rig().scene->infotext;
-    engine::TextMeshBuilder builder(infotext.fontFamily);
+    const engine::SpaceText& messageText = *rig().scene->messageText;
+    engine::TextMeshBuilder builder(messageText.fontFamily);
     engine::Mesh mesh;
     const engine::TextLayout layout = messageLayout();
     builder.build(kBonusMessage, layout, mesh); // glyphs and mesh storage are ready
@@ -295,12 +295,12 @@ void BM_MessageRebuild_FromGlyphCache(benchmark::State& state) {
 BENCHMARK(BM_MessageRebuild_FromGlyphCache);
 
 void BM_MessageRebuild_FromScratch(benchmark::State& state) {
-    const engine::SpaceText& infotext = *rig().scene->infotext;
+    const engine::SpaceText& messageText = *rig().scene->messageText;
     const engine::TextLayout layout = messageLayout();
     AllocationsPerIteration allocations(state);
     for (auto _ : state) {
         state.PauseTiming();
-        auto builder = std::make_unique<engine::TextMeshBuilder>(infotext.fontFamily);
+        auto builder = std::make_unique<engine::TextMeshBuilder>(messageText.fontFamily);
         engine::Mesh mesh;
         state.ResumeTiming();
         builder->build(kBonusMessage, layout, mesh);

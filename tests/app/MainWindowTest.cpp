@@ -41,9 +41,9 @@ protected:
 
     // Lets the frame driver run until the game has taken at least n more steps.
     void waitForSteps(int n) {
-        const float start = form->scene().toptitle->turnAngle();
+        const float start = form->scene().title->turnAngle();
         const auto turned = [&] {
-            float d = form->scene().toptitle->turnAngle() - start;
+            float d = form->scene().title->turnAngle() - start;
             return d < 0 ? d + 360.0f : d;
         };
         ASSERT_TRUE(QTest::qWaitFor([&] { return turned() >= static_cast<float>(n); }, 20000));
@@ -73,7 +73,7 @@ TEST_F(MainWindow, HasItsCaptionControlsAndFirstState) {
     EXPECT_EQ(form->game().GameState, 100);
     EXPECT_EQ(form->game().GameMode, 1);
     EXPECT_FALSE(form->FireOn);
-    EXPECT_EQ(form->scene().infotext->text(), "Welcome to 3D demo");
+    EXPECT_EQ(form->scene().messageText->text(), "Welcome to 3D demo");
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
@@ -140,7 +140,7 @@ TEST_F(MainWindow, LeftArrowOrbitsAndClampsNearTheBottom) {
     const auto angleFromUp = [&] {
         const auto& s = form->scene();
         const QVector3D n =
-            (s.GLCamera1->absolutePosition() - s.GLDummyCube1->absolutePosition()).normalized();
+            (s.camera->absolutePosition() - s.board->absolutePosition()).normalized();
         return std::acos(n.y()) * 180.0f / 3.14159265f;
     };
     form->spinButton->setFocus();
@@ -150,24 +150,24 @@ TEST_F(MainWindow, LeftArrowOrbitsAndClampsNearTheBottom) {
     EXPECT_TRUE(form->spinButton->hasFocus()) << "the arrow keys never move the focus";
     EXPECT_NEAR(angleFromUp(), 180.0f - 0.025f * 180.0f / 3.14159265f, 0.01f);
     const auto& s = form->scene();
-    EXPECT_NEAR((s.GLCamera1->absolutePosition() - s.GLDummyCube1->absolutePosition()).length(),
+    EXPECT_NEAR((s.camera->absolutePosition() - s.board->absolutePosition()).length(),
                 7.0f, 1e-3f);
 }
 
 TEST_F(MainWindow, DragsOrbitAndPlainMovesDoNot) {
     QWindow* view = form->view;
-    const QVector3D start = form->scene().GLCamera1->position();
+    const QVector3D start = form->scene().camera->position();
     QTest::mouseMove(view, QPoint(400, 300));
     QTest::mouseMove(view, QPoint(420, 310));
-    EXPECT_EQ(form->scene().GLCamera1->position(), start) << "a plain move only keeps the place";
+    EXPECT_EQ(form->scene().camera->position(), start) << "a plain move only keeps the place";
     EXPECT_EQ(form->mouse.LastMouseX, 420);
 
     QTest::mousePress(view, Qt::LeftButton, {}, QPoint(420, 310));
     QTest::mouseMove(view, QPoint(400, 310)); // buttons held: 20 pixels to the left
     QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(400, 310));
-    EXPECT_NE(form->scene().GLCamera1->position(), start);
+    EXPECT_NE(form->scene().camera->position(), start);
     const auto& s = form->scene();
-    EXPECT_NEAR((s.GLCamera1->absolutePosition() - s.GLDummyCube1->absolutePosition()).length(),
+    EXPECT_NEAR((s.camera->absolutePosition() - s.board->absolutePosition()).length(),
                 7.0f, 1e-3f);
 }
 
@@ -183,17 +183,17 @@ TEST(PreloadedWindow, TakesTheMediaAndSoundOutputLoadedAhead) {
     const scene::GameScene& s = form.scene();
     EXPECT_EQ(s.pictures.backdrop.width, 800);
     EXPECT_FALSE(s.pictures.backdrop.mipLevels.empty());
-    EXPECT_NE(s.GLSoundLibrary1.find("wins"), nullptr);
-    EXPECT_FALSE(s.GLSMBASS1.isActive()) << "not before the first frame";
+    EXPECT_NE(s.samples.find("wins"), nullptr);
+    EXPECT_FALSE(s.soundManager.isActive()) << "not before the first frame";
 
     QSignalSpy frames(form.view, &QOpenGLWindow::frameSwapped);
     form.show();
     ASSERT_TRUE(frames.wait(20000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s.GLSMBASS1.isActive(); }, 20000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.soundManager.isActive(); }, 20000))
         << "OpenAL's null output is there to open";
     EXPECT_THROW(platform.preload->takeAudioDevice(), std::logic_error) << "taken by the window";
     QTest::mouseClick(form.spinButton, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s.GLSMBASS1.liveSources() > 0; }, 20000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.soundManager.liveSources() > 0; }, 20000))
         << "the spin's sound plays";
 }
 
@@ -205,8 +205,8 @@ TEST(PreloadedWindow, ASoundAskedForBeforeTheFirstFrameStartsTheOutputAtOnce) {
     app::MainWindow form(platform);
     form.game().RequestSpin();
     form.game().StepGame(); // the spin starts with its sound
-    EXPECT_TRUE(form.scene().GLSMBASS1.isActive());
-    EXPECT_GT(form.scene().GLSMBASS1.liveSources(), 0u);
+    EXPECT_TRUE(form.scene().soundManager.isActive());
+    EXPECT_GT(form.scene().soundManager.liveSources(), 0u);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }
 

@@ -64,7 +64,7 @@ class GameTest : public ::testing::Test {
 protected:
     GameTest()
         : scene(scene::CreateGameScene(Media())),
-          presentation(*scene->infotext, *scene->toptitle, ticks,
+          presentation(*scene->messageText, *scene->title, ticks,
                        [this](std::string_view name) { cues.emplace_back(name); }),
           game(*scene, presentation, ticks, random, [this] { ++repaints; }) {
         scene::BuildCardBoard(*scene);
@@ -113,12 +113,12 @@ protected:
     int TurnBoard() {
         int steps = 0;
         while (game.GameState == 501 && steps < 100) {
-            const float before = scene->GLDummyCube1->turnAngle();
+            const float before = scene->board->turnAngle();
             const int repaintsBefore = repaints;
             Step();
             ++steps;
             // Always the same way round.
-            EXPECT_NEAR(engine::normalizedDegrees(scene->GLDummyCube1->turnAngle() - before), 5.0f,
+            EXPECT_NEAR(engine::normalizedDegrees(scene->board->turnAngle() - before), 5.0f,
                         1e-4f);
             EXPECT_EQ(repaints, repaintsBefore + 1);
             EXPECT_EQ(game.BoardTurn, 5 * steps);
@@ -127,7 +127,7 @@ protected:
         return steps;
     }
 
-    const std::string& Text() const { return scene->infotext->text(); }
+    const std::string& Text() const { return scene->messageText->text(); }
 
     std::array<Orientation, 9> Cards() const {
         std::array<Orientation, 9> cards;
@@ -140,7 +140,7 @@ protected:
     // The facing of a card face in the board's frame.
     QVector3D FacingOnBoard(const engine::SceneObject& face) const {
         const QMatrix4x4 toBoard =
-            scene->GLDummyCube1->absoluteMatrix().inverted() * face.absoluteMatrix();
+            scene->board->absoluteMatrix().inverted() * face.absoluteMatrix();
         return toBoard.mapVector({0.0f, 0.0f, 1.0f}).normalized();
     }
 
@@ -190,7 +190,7 @@ TEST_F(GameTest, MainSpinRequestDrawsAndDealsAtOnceInTheDrawOrder) {
 
 TEST_F(GameTest, SpinWithoutWinFlipsTheCardsHalfATurnInEightyOneSteps) {
     const std::array<Orientation, 9> start = Cards();
-    const QVector3D boardFacing = scene->GLDummyCube1->direction();
+    const QVector3D boardFacing = scene->board->direction();
     SpinWithLines(0);
 
     // Unknown names on every face show when, and how often, the faces are put on.
@@ -254,7 +254,7 @@ TEST_F(GameTest, SpinWithoutWinFlipsTheCardsHalfATurnInEightyOneSteps) {
     EXPECT_EQ(cues, std::vector<std::string>{"sound1"});
     EXPECT_EQ(Text(), "");
     EXPECT_EQ(repaints, 0);
-    EXPECT_EQ(scene->GLDummyCube1->direction(), boardFacing);
+    EXPECT_EQ(scene->board->direction(), boardFacing);
 }
 
 // A main spin with n winning lines, all the way to the bonus side.
@@ -263,7 +263,7 @@ class WinningSpinTest : public GameTest, public ::testing::WithParamInterface<in
 TEST_P(WinningSpinTest, CelebratesTurnsTheBoardAndWaitsOnTheBonusSide) {
     const auto n = static_cast<std::uint8_t>(GetParam());
     const std::string won = "You won " + std::to_string(n) + " bonus turns";
-    const Orientation boardStart = OrientationOf(*scene->GLDummyCube1);
+    const Orientation boardStart = OrientationOf(*scene->board);
     SpinWithLines(n);
     std::vector<int> winningLines;
     for (std::uint8_t k = 1; k <= 8; ++k) {
@@ -349,7 +349,7 @@ TEST_P(WinningSpinTest, CelebratesTurnsTheBoardAndWaitsOnTheBonusSide) {
 
     EXPECT_EQ(TurnBoard(), 36);
     EXPECT_EQ(game.GameState, 502);
-    const Orientation board = OrientationOf(*scene->GLDummyCube1);
+    const Orientation board = OrientationOf(*scene->board);
     EXPECT_TRUE(Near(board.direction, -boardStart.direction));
     EXPECT_TRUE(Near(board.up, boardStart.up));
 
@@ -438,7 +438,7 @@ class BonusSpinTest : public GameTest, public ::testing::WithParamInterface<int>
 
 TEST_P(BonusSpinTest, EachSpinSpendsATurnAndTheLastTurnsTheBoardBack) {
     const auto n = static_cast<std::uint8_t>(GetParam());
-    const Orientation boardStart = OrientationOf(*scene->GLDummyCube1);
+    const Orientation boardStart = OrientationOf(*scene->board);
     SpinWithLines(n);
     for (int steps = 0; game.GameState != 200 && steps < 10000; ++steps) {
         Step();
@@ -478,14 +478,14 @@ TEST_P(BonusSpinTest, EachSpinSpendsATurnAndTheLastTurnsTheBoardBack) {
         while (game.GameState == 202 && reelSteps < 1000) {
             std::array<float, 9> angles;
             for (int i = 0; i < 9; ++i) {
-                angles[i] = scene->cyl[i]->turnAngle();
+                angles[i] = scene->reels[i]->turnAngle();
             }
             Step();
             ++reelSteps;
             for (int i = 0; i < 9; ++i) {
-                EXPECT_NEAR(engine::normalizedDegrees(scene->cyl[i]->turnAngle() - angles[i]),
+                EXPECT_NEAR(engine::normalizedDegrees(scene->reels[i]->turnAngle() - angles[i]),
                             game.SpinSpeed[i], 1e-3f)
-                    << "cyl" << i + 1;
+                    << "reel" << i + 1;
             }
             if (game.GameState == 202) {
                 EXPECT_EQ(Text(), "") << "while the reels spin";
@@ -522,7 +522,7 @@ TEST_P(BonusSpinTest, EachSpinSpendsATurnAndTheLastTurnsTheBoardBack) {
     EXPECT_EQ(game.GameState, 100);
     EXPECT_EQ(game.BonusTurns, 0);
     // A whole turn, the same way round both times.
-    const Orientation board = OrientationOf(*scene->GLDummyCube1);
+    const Orientation board = OrientationOf(*scene->board);
     EXPECT_TRUE(Near(board.direction, boardStart.direction));
     EXPECT_TRUE(Near(board.up, boardStart.up));
 }
@@ -538,10 +538,10 @@ TEST_F(GameTest, ReelStartingAtSStopsAfterFiveSPlusOneSteps) {
         double turned = 0.0;
         int steps = 0;
         while (game.GameState == 202 && steps < 1000) {
-            const float before = scene->cyl[4]->turnAngle();
+            const float before = scene->reels[4]->turnAngle();
             Step();
             ++steps;
-            turned += engine::normalizedDegrees(scene->cyl[4]->turnAngle() - before);
+            turned += engine::normalizedDegrees(scene->reels[4]->turnAngle() - before);
             if (steps == 5 * s) {
                 // Just short of 0.2 left before this step: a hair below 0 now.
                 EXPECT_LT(game.SpinSpeed[4], 0.0f) << "s = " << s;
@@ -638,12 +638,12 @@ TEST_F(GameTest, OtherStatesOnlyTurnTheTitleAndExpireTheMessage) {
     presentation.ShowInfo("hello", 100);
     for (const std::int32_t state : {0, 99, 103, 300, 503, -1}) {
         game.GameState = state;
-        const auto before = std::tuple(Vars(game), Cards(), OrientationOf(*scene->GLDummyCube1));
-        const float title = scene->toptitle->turnAngle();
+        const auto before = std::tuple(Vars(game), Cards(), OrientationOf(*scene->board));
+        const float title = scene->title->turnAngle();
         Step();
-        EXPECT_EQ(std::tuple(Vars(game), Cards(), OrientationOf(*scene->GLDummyCube1)), before)
+        EXPECT_EQ(std::tuple(Vars(game), Cards(), OrientationOf(*scene->board)), before)
             << "state " << state;
-        EXPECT_NEAR(engine::normalizedDegrees(scene->toptitle->turnAngle() - title), 1.0f, 1e-4f);
+        EXPECT_NEAR(engine::normalizedDegrees(scene->title->turnAngle() - title), 1.0f, 1e-4f);
     }
     EXPECT_EQ(Text(), "hello") << "96 ms after it was shown";
     ticks.advance(5);

@@ -57,7 +57,7 @@ TEST(NoSoundDevice, GameRunsAndEveryCueAsksForTheWarningBoxAndPlaysNothing) {
     }
     WindowDriver driver(1000, kSeed);
     app::MainWindow& form = driver.form();
-    const engine::SoundManager& sound = form.scene().GLSMBASS1;
+    const engine::SoundManager& sound = form.scene().soundManager;
     ASSERT_FALSE(sound.isActive());
     EXPECT_TRUE(driver.warnings().isEmpty()) << "nothing is said at start-up";
 
@@ -78,7 +78,7 @@ TEST(NoSoundDevice, GameRunsAndEveryCueAsksForTheWarningBoxAndPlaysNothing) {
     }
     EXPECT_NE(form.game().GameState, game::kStateMainSpin) << "the spin never ended";
     EXPECT_EQ(sound.liveEmitters(), 0u);
-    EXPECT_TRUE(form.scene().toptitle->behaviours().empty());
+    EXPECT_TRUE(form.scene().title->behaviours().empty());
     EXPECT_TRUE(driver.errors().isEmpty()) << driver.errors().join('\n').toStdString();
 }
 
@@ -121,7 +121,7 @@ TEST(FontFallback, WithoutArialOrTahomaTheGameStillDrawsItsTexts) {
     app::MainWindow& form = driver.form();
     EXPECT_EQ(QFontInfo(form.spinButton->font()).family(), QStringLiteral("DejaVu Sans"));
     scene::GameScene& s = form.scene();
-    ASSERT_EQ(s.infotext->text(), "Welcome to 3D demo");
+    ASSERT_EQ(s.messageText->text(), "Welcome to 3D demo");
     // What the screen shows after a presented frame.
     const auto frame = [&] {
         EXPECT_TRUE(driver.presentFrame());
@@ -129,9 +129,9 @@ TEST(FontFallback, WithoutArialOrTahomaTheGameStillDrawsItsTexts) {
         return view.screen()->grabWindow(view.winId()).toImage();
     };
     const QImage both = frame();
-    s.infotext->setText({});
+    s.messageText->setText({});
     const QImage titleOnly = frame();
-    s.toptitle->setText({});
+    s.title->setText({});
     const QImage neither = frame();
     ASSERT_FALSE(both.isNull());
     constexpr int kSomeText = 500; // pixels

@@ -39,7 +39,7 @@ GameInvariants::GameInvariants(app::MainWindow& form) : m_form(form) {
         const engine::Pivot& card = *s.CardPivot[i];
         m_cardStart[i] = {card.direction(), card.up(), card.right()};
     }
-    const engine::Pivot& board = *s.GLDummyCube1;
+    const engine::Pivot& board = *s.board;
     m_boardStart = {board.direction(), board.up(), board.right()};
 }
 
@@ -94,7 +94,7 @@ std::string GameInvariants::checkStateAndMode() const {
 std::string GameInvariants::checkCamera() const {
     const scene::GameScene& s = m_form.scene();
     const float distance =
-        (s.GLCamera1->absolutePosition() - s.GLDummyCube1->absolutePosition()).length();
+        (s.camera->absolutePosition() - s.board->absolutePosition()).length();
     if (std::abs(distance - kCameraDistance) > kTolerance) {
         return "camera " + std::to_string(distance) + " units from the board, not 7";
     }
@@ -102,7 +102,7 @@ std::string GameInvariants::checkCamera() const {
 }
 
 std::string GameInvariants::checkBoard(bool atRest) const {
-    const engine::Pivot& board = *m_form.scene().GLDummyCube1;
+    const engine::Pivot& board = *m_form.scene().board;
     const float angle = board.turnAngle();
     if (!onStep(angle, kBoardStepDegrees)) {
         return "board turn angle " + std::to_string(angle) + " is no multiple of 5";
@@ -149,14 +149,14 @@ std::string GameInvariants::checkCardsAtRest() const {
 
 std::string GameInvariants::checkSoundAndFire() const {
     const scene::GameScene& s = m_form.scene();
-    const engine::SoundManager& sound = s.GLSMBASS1;
+    const engine::SoundManager& sound = s.soundManager;
     if (sound.liveSources() > kMaxLiveSounds || sound.liveBuffers() > kMaxLiveSounds ||
         sound.liveEmitters() > kMaxLiveSounds) {
         return "sound grows: " + std::to_string(sound.liveSources()) + " sources, " +
                std::to_string(sound.liveBuffers()) + " sample copies, " +
                std::to_string(sound.liveEmitters()) + " emitters";
     }
-    const engine::FireFXManager& fire = s.GLFireFXManager1;
+    const engine::FireFXManager& fire = s.fire;
     if (fire.particles().size() > static_cast<std::size_t>(fire.settings().maxParticles)) {
         return "fire holds " + std::to_string(fire.particles().size()) + " flames";
     }

@@ -53,7 +53,7 @@ struct LiveCounts {
 TEST(LongSession, TenThousandCuesStayBoundedAndLeaveMemoryFlat) {
     WindowDriver driver(1000, 1);
     app::MainWindow& form = driver.form();
-    engine::SoundManager& manager = form.scene().GLSMBASS1;
+    engine::SoundManager& manager = form.scene().soundManager;
     ASSERT_TRUE(manager.isActive()) << "the sound manager did not start: run with "
                                        "ALSOFT_DRIVERS=null";
     ASSERT_TRUE(manager.activate(engine::AudioDevice::openLoopback()));
@@ -103,7 +103,7 @@ TEST(LongSession, TenThousandCuesStayBoundedAndLeaveMemoryFlat) {
     EXPECT_EQ(manager.liveSources(), 0u);
     EXPECT_EQ(manager.liveBuffers(), 0u);
     EXPECT_EQ(manager.liveEmitters(), 0u);
-    EXPECT_TRUE(form.scene().toptitle->behaviours().empty()) << "spent emitters stay on the title";
+    EXPECT_TRUE(form.scene().title->behaviours().empty()) << "spent emitters stay on the title";
     EXPECT_TRUE(driver.warnings().isEmpty()) << driver.warnings().join('\n').toStdString();
 #if defined(__SANITIZE_ADDRESS__)
     std::cout << "(the sanitizers hold freed memory back, so resident memory is not compared)\n";

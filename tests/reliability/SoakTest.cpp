@@ -68,7 +68,7 @@ class Soak : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(driver.isExposed());
-        ASSERT_TRUE(form().scene().GLSMBASS1.isActive())
+        ASSERT_TRUE(form().scene().soundManager.isActive())
             << "the sound manager did not start: run with ALSOFT_DRIVERS=null";
         ASSERT_EQ(form().game().GameState, game::kStateAwaitMainSpin);
     }

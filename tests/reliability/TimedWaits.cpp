@@ -42,7 +42,7 @@ TimedWaits::TimedWaits(app::MainWindow& form, engine::ManualTickCounter& ticks)
     const ui::Presentation& p = form.presentation();
     if (p.InfoDuration >= 1) {
         m_messageUp = true;
-        m_messageText = form.scene().infotext->text();
+        m_messageText = form.scene().messageText->text();
         m_messageDuration = p.InfoDuration;
         m_messageStart = p.InfoStart;
     }
@@ -127,7 +127,7 @@ std::string TimedWaits::checkStateClock(std::int32_t state) {
 
 std::string TimedWaits::checkMessage() {
     const ui::Presentation& p = m_form.presentation();
-    const std::string& text = m_form.scene().infotext->text();
+    const std::string& text = m_form.scene().messageText->text();
     if (p.InfoDuration >= 1 && (!m_messageUp || p.InfoStart != m_messageStart ||
                                 p.InfoDuration != m_messageDuration || text != m_messageText)) {
         m_messageUp = true;

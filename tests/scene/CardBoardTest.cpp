@@ -38,9 +38,9 @@ protected:
 using Grid = std::array<std::uint8_t, 9>;
 
 TEST_F(CardBoardTest, CardsFollowTheReelsInCellOrderEachFrontThenBack) {
-    const auto children = s->GLDummyCube1->children();
+    const auto children = s->board->children();
     ASSERT_EQ(children.size(), 12u + 9u);
-    EXPECT_EQ(children[11]->name(), "cyl9");
+    EXPECT_EQ(children[11]->name(), "reel9");
     for (std::size_t cell = 0; cell < 9; ++cell) {
         const engine::Pivot* card = s->CardPivot[cell];
         EXPECT_EQ(children[12 + cell].get(), card);
@@ -133,7 +133,7 @@ TEST_F(CardBoardTest, EveryFaceShowsALibraryPicture) {
     for (std::size_t cell = 0; cell < 9; ++cell) {
         for (const engine::Plane* face : {s->CardFace[cell].Front, s->CardFace[cell].Back}) {
             const engine::LibraryMaterial* item =
-                s->GLMaterialLibrary1.find(face->material().libMaterialName());
+                s->materials.find(face->material().libMaterialName());
             ASSERT_NE(item, nullptr) << "cell " << cell;
             EXPECT_EQ(&face->material().effective(), &item->properties);
             EXPECT_TRUE(item->properties.isTextured());
@@ -146,7 +146,7 @@ TEST(CardBoardOrder, ApplyBeforeBuildAndBuildTwiceAreRefused) {
     EXPECT_THROW(ApplyCardFaces(*s, Grid{}), std::logic_error);
     BuildCardBoard(*s);
     EXPECT_THROW(BuildCardBoard(*s), std::logic_error);
-    EXPECT_EQ(s->GLDummyCube1->children().size(), 21u);
+    EXPECT_EQ(s->board->children().size(), 21u);
 }
 
 } // namespace

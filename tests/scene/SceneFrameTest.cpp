@@ -93,7 +93,7 @@ protected:
         if (!renderer.isInitialized()) {
             renderer.initialize();
         }
-        renderer.render(s->GLScene1, *s->GLCamera1, s->viewSettings, QSize(kWidth, kHeight), 1.0);
+        renderer.render(s->sceneRoot, *s->camera, s->viewSettings, QSize(kWidth, kHeight), 1.0);
         fbo.release();
         return fbo.toImage().convertToFormat(QImage::Format_RGB32);
     }
@@ -101,13 +101,13 @@ protected:
     // Where a point of the scene lands in the frame, in pixels from the top left.
     QPoint pixelOf(const QVector3D& scenePoint) const {
         const QMatrix4x4 clip =
-            s->GLCamera1->projectionMatrix(kWidth, kHeight) * s->GLCamera1->viewMatrix();
+            s->camera->projectionMatrix(kWidth, kHeight) * s->camera->viewMatrix();
         const QVector3D ndc = clip.map(scenePoint);
         return {static_cast<int>((ndc.x() + 1.0f) / 2.0f * kWidth),
                 static_cast<int>((1.0f - ndc.y()) / 2.0f * kHeight)};
     }
     QPoint pixelOnBoard(const QVector3D& boardPoint) const {
-        return pixelOf(s->GLDummyCube1->absoluteMatrix().map(boardPoint));
+        return pixelOf(s->board->absoluteMatrix().map(boardPoint));
     }
 
     QOffscreenSurface surface;
@@ -149,8 +149,8 @@ TEST_F(SceneFrameTest, BackgroundBackdropBarsAndCardsShowWhereTheyShould) {
     }
 
     // Each card's centre shows the picture its grid value chooses.
-    const engine::Image& clover = *s->GLMaterialLibrary1.find("trifylli")->properties.picture;
-    const engine::Image& hat = *s->GLMaterialLibrary1.find("kapello")->properties.picture;
+    const engine::Image& clover = *s->materials.find("trifylli")->properties.picture;
+    const engine::Image& hat = *s->materials.find("kapello")->properties.picture;
     const Rgb cloverCentre = meanOf(clover, 0.5, 0.5, 8);
     const Rgb hatCentre = meanOf(hat, 0.5, 0.5, 8);
     for (std::size_t cell = 0; cell < 9; ++cell) {

@@ -27,7 +27,7 @@ TEST(SceneMaterials, LibraryHoldsTheFivePicturesInOrder) {
                                     {"tainia_pet", 900, 193},
                                     {"clover", 128, 128},
                                     {"clouds", 256, 256}};
-    const auto materials = s->GLMaterialLibrary1.materials();
+    const auto materials = s->materials.materials();
     ASSERT_EQ(materials.size(), std::size(expected));
     for (std::size_t i = 0; i < materials.size(); ++i) {
         SCOPED_TRACE(expected[i].name);
@@ -43,38 +43,38 @@ TEST(SceneMaterials, LibraryHoldsTheFivePicturesInOrder) {
 
 TEST(SceneMaterials, ObjectsShowTheirOwnOrTheLibrarysMaterial) {
     const auto s = freshScene();
-    const engine::MaterialProperties& backdrop = s->fonto->material().effective();
+    const engine::MaterialProperties& backdrop = s->backdrop->material().effective();
     ASSERT_TRUE(backdrop.isTextured());
     EXPECT_EQ(backdrop.picture->width, 800);
     EXPECT_EQ(backdrop.picture->height, 600);
-    EXPECT_EQ(s->fonto->material().materialLibrary(), nullptr);
+    EXPECT_EQ(s->backdrop->material().materialLibrary(), nullptr);
 
-    const engine::LibraryMaterial* strip = s->GLMaterialLibrary1.find("tainia_pet");
-    for (const engine::Cylinder* reel : s->cyl) {
+    const engine::LibraryMaterial* strip = s->materials.find("tainia_pet");
+    for (const engine::Cylinder* reel : s->reels) {
         EXPECT_EQ(&reel->material().effective(), &strip->properties) << reel->name();
     }
 
-    EXPECT_EQ(s->infotext->material().effective().diffuse, QVector4D(1, 1, 0, 1));
-    EXPECT_EQ(s->toptitle->material().effective().diffuse,
+    EXPECT_EQ(s->messageText->material().effective().diffuse, QVector4D(1, 1, 0, 1));
+    EXPECT_EQ(s->title->material().effective().diffuse,
               QVector4D(0.137255f, 0.556863f, 0.137255f, 1));
     const engine::MaterialProperties defaults;
     for (const engine::SceneObject* untextured : std::vector<const engine::SceneObject*>{
-             s->infotext, s->toptitle, s->frame_top, s->frame_bottom}) {
+             s->messageText, s->title, s->frameTop, s->frameBottom}) {
         const engine::MaterialProperties& p = untextured->material().effective();
         EXPECT_FALSE(p.isTextured()) << untextured->name();
         EXPECT_EQ(p.ambient, defaults.ambient) << untextured->name();
     }
-    EXPECT_EQ(s->frame_top->material().effective().diffuse, defaults.diffuse);
+    EXPECT_EQ(s->frameTop->material().effective().diffuse, defaults.diffuse);
 
-    EXPECT_EQ(s->GLSkyBox1->materialLibrary, &s->GLMaterialLibrary1);
-    EXPECT_EQ(s->GLSkyBox1->matNameBottom, "clover");
-    EXPECT_EQ(s->GLSkyBox1->matNameClouds, "clouds");
-    EXPECT_TRUE(s->GLSkyBox1->matNameTop.empty());
+    EXPECT_EQ(s->skyBox->materialLibrary, &s->materials);
+    EXPECT_EQ(s->skyBox->matNameBottom, "clover");
+    EXPECT_EQ(s->skyBox->matNameClouds, "clouds");
+    EXPECT_TRUE(s->skyBox->matNameTop.empty());
 }
 
 TEST(SceneSounds, LibraryHoldsTheThreeSamplesAndOutputWaitsForTheWindow) {
     const auto s = freshScene();
-    const auto samples = s->GLSoundLibrary1.samples();
+    const auto samples = s->samples.samples();
     ASSERT_EQ(samples.size(), 3u);
     const std::pair<const char*, std::size_t> expected[] = {
         {"sound1", 13920}, {"sound2", 52416}, {"wins", 33984}};
@@ -83,13 +83,13 @@ TEST(SceneSounds, LibraryHoldsTheThreeSamplesAndOutputWaitsForTheWindow) {
         EXPECT_EQ(samples[i].frames(), expected[i].second) << expected[i].first;
         EXPECT_EQ(samples[i].sampleRate, 22050) << expected[i].first;
     }
-    EXPECT_EQ(s->GLSoundLibrary1.find("WINS"), &samples[2]);
+    EXPECT_EQ(s->samples.find("WINS"), &samples[2]);
 
-    const engine::SoundManager& sound = s->GLSMBASS1;
+    const engine::SoundManager& sound = s->soundManager;
     EXPECT_FALSE(sound.isActive());
     EXPECT_EQ(sound.maxChannels(), 32);
     EXPECT_FLOAT_EQ(sound.masterVolume(), 1.0f);
-    EXPECT_EQ(sound.listener(), s->GLDummyCube1);
+    EXPECT_EQ(sound.listener(), s->board);
     EXPECT_DOUBLE_EQ(sound.updateFrequency(), 10.0);
 }
 
@@ -97,19 +97,19 @@ TEST(SceneSounds, LibraryHoldsTheThreeSamplesAndOutputWaitsForTheWindow) {
 // front of the board, not where its carrier stands.
 TEST(SceneFire, BurnsAtTheHiddenPivotOnceSwitchedOn) {
     const auto s = freshScene();
-    EXPECT_EQ(s->fire1_cube->fireEffect(), &s->GLFireFXManager1);
-    EXPECT_TRUE(s->GLFireFXManager1.disabled());
-    EXPECT_EQ(s->GLFireFXManager1.settings().reference, s->GLDummyCube3);
+    EXPECT_EQ(s->fireCarrier->fireEffect(), &s->fire);
+    EXPECT_TRUE(s->fire.disabled());
+    EXPECT_EQ(s->fire.settings().reference, s->fireAnchor);
 
-    s->GLFireFXManager1.advance(0.5);
-    EXPECT_TRUE(s->GLFireFXManager1.particles().empty());
+    s->fire.advance(0.5);
+    EXPECT_TRUE(s->fire.particles().empty());
 
-    s->GLFireFXManager1.setDisabled(false);
+    s->fire.setDisabled(false);
     for (int frame = 0; frame < 20; ++frame) {
-        s->GLFireFXManager1.advance(1.0 / 60.0);
+        s->fire.advance(1.0 / 60.0);
     }
-    ASSERT_FALSE(s->GLFireFXManager1.particles().empty());
-    for (const engine::FireParticle& flame : s->GLFireFXManager1.particles()) {
+    ASSERT_FALSE(s->fire.particles().empty());
+    for (const engine::FireParticle& flame : s->fire.particles()) {
         EXPECT_LT((flame.position - QVector3D(0, -3.5f, 5)).length(), 2.0f);
     }
 }

@@ -12,11 +12,11 @@
 namespace {
 
 struct PresentationFixture : ::testing::Test {
-    engine::SpaceText infotext{"infotext"};
-    engine::SpaceText toptitle{"toptitle"};
+    engine::SpaceText messageText{"messageText"};
+    engine::SpaceText title{"title"};
     engine::ManualTickCounter ticks{5000};
     std::vector<std::string> cues;
-    ui::Presentation presentation{infotext, toptitle, ticks,
+    ui::Presentation presentation{messageText, title, ticks,
                                   [this](std::string_view name) { cues.emplace_back(name); }};
 };
 
@@ -43,7 +43,7 @@ TEST_F(PresentationFixture, TimedMessageStaysUntilMoreThanItsDurationHasPassed) 
         EXPECT_EQ(presentation.InfoStart, c.start);
         ticks.advance(c.later);
         presentation.OpenStep();
-        EXPECT_EQ(!infotext.text().empty(), c.shown)
+        EXPECT_EQ(!messageText.text().empty(), c.shown)
             << "start " << c.start << " duration " << c.duration << " after " << c.later;
         EXPECT_EQ(presentation.InfoDuration, c.shown ? c.duration : 0);
     }
@@ -57,43 +57,43 @@ TEST_F(PresentationFixture, UntimedMessageGoesAtTheNextTickAndKeepsTheStartStamp
         EXPECT_EQ(presentation.InfoStart, 5000u) << duration;
         EXPECT_EQ(presentation.InfoDuration, 0) << duration;
         presentation.OpenStep();
-        EXPECT_EQ(infotext.text(), "") << duration;
+        EXPECT_EQ(messageText.text(), "") << duration;
     }
     // While the counter has not moved since the stamp, it stays one more step.
     ticks.set(7000);
     presentation.ShowInfo("x", 1);
     presentation.ShowInfo("Bonus turns left:1", 0);
     presentation.OpenStep();
-    EXPECT_EQ(infotext.text(), "Bonus turns left:1");
+    EXPECT_EQ(messageText.text(), "Bonus turns left:1");
 }
 
 TEST_F(PresentationFixture, EmptyTextWithOneClearsAtOnceAndStaysClear) {
     presentation.ShowInfo("You won 3 bonus turns", 5000);
     presentation.ShowInfo("", 1);
-    EXPECT_EQ(infotext.text(), "");
-    const auto revision = infotext.revision();
+    EXPECT_EQ(messageText.text(), "");
+    const auto revision = messageText.revision();
     ticks.advance(2);
     presentation.OpenStep();
     presentation.OpenStep();
-    EXPECT_EQ(infotext.revision(), revision) << "clearing an empty line changes nothing";
+    EXPECT_EQ(messageText.revision(), revision) << "clearing an empty line changes nothing";
 }
 
 TEST_F(PresentationFixture, TitleTurnsOneDegreePerStepForever) {
-    toptitle.setUp({0.0f, std::cos(0.349066f), std::sin(0.349066f)});
-    toptitle.setDirection({0.0f, -std::sin(0.349066f), std::cos(0.349066f)});
-    toptitle.setRecordedAngles(30.0f, -20.0f, 0.0f);
-    QVector3D previous = toptitle.direction();
+    title.setUp({0.0f, std::cos(0.349066f), std::sin(0.349066f)});
+    title.setDirection({0.0f, -std::sin(0.349066f), std::cos(0.349066f)});
+    title.setRecordedAngles(30.0f, -20.0f, 0.0f);
+    QVector3D previous = title.direction();
     for (int step = 0; step < 1000; ++step) {
         presentation.OpenStep();
         // The signed angle about the title's own up axis, right-handed.
-        const QVector3D now = toptitle.direction();
+        const QVector3D now = title.direction();
         const double sine =
-            QVector3D::dotProduct(QVector3D::crossProduct(previous, now), toptitle.up());
+            QVector3D::dotProduct(QVector3D::crossProduct(previous, now), title.up());
         const double cosine = QVector3D::dotProduct(previous, now);
         ASSERT_NEAR(std::atan2(sine, cosine) * 180.0 / 3.14159265358979, 1.0, 1e-3)
             << "step " << step;
-        previous = toptitle.direction();
-        ASSERT_LE(std::abs(toptitle.turnAngle()), 180.0f);
+        previous = title.direction();
+        ASSERT_LE(std::abs(title.turnAngle()), 180.0f);
     }
 }
 
