@@ -119,12 +119,12 @@ MainWindow::MainWindow(Platform platform)
     m_game = std::make_unique<game::Game>(s, *m_presentation, m_ticks, m_random,
                                           [this] { view->update(); });
 
-    GLCadencer1.setScene(&s.sceneRoot);
-    GLCadencer1.subscribe([&s](double dt) { s.fire.advance(dt); });
-    GLCadencer1.subscribe([&s](double dt) { s.soundManager.update(dt); });
-    GLCadencer1.setOnProgress(
-        [this](double deltaTime, double newTime) { GLCadencer1Progress(deltaTime, newTime); });
-    m_frameDriver = std::make_unique<FrameDriver>(GLCadencer1, *view, m_platform.showError);
+    cadencer.setScene(&s.sceneRoot);
+    cadencer.subscribe([&s](double dt) { s.fire.advance(dt); });
+    cadencer.subscribe([&s](double dt) { s.soundManager.update(dt); });
+    cadencer.setOnProgress(
+        [this](double deltaTime, double newTime) { onFrame(deltaTime, newTime); });
+    m_frameDriver = std::make_unique<FrameDriver>(cadencer, *view, m_platform.showError);
 
     keepAliveTimer = new engine::AsyncTimer(kAsyncTimerInterval, this);
     keepAliveTimer->setOnTimer([this] { onKeepAlive(); });
@@ -166,7 +166,7 @@ void MainWindow::createControls() {
         QCoreApplication::exit(1);
     };
     handlers.renderError = [this](const QString& error) {
-        GLCadencer1.setEnabled(false);
+        cadencer.setEnabled(false);
         m_platform.showError(error);
     };
     view = new SceneViewer(s.sceneRoot, *s.camera, s.viewSettings, std::move(handlers));
@@ -293,7 +293,7 @@ void MainWindow::turnClicked() {}
 
 void MainWindow::onKeepAlive() {}
 
-void MainWindow::GLCadencer1Progress(double /*deltaTime*/, double /*newTime*/) {
+void MainWindow::onFrame(double /*deltaTime*/, double /*newTime*/) {
     m_scene->fire.setDisabled(!FireOn);
     m_game->StepGame();
 }

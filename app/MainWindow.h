@@ -71,7 +71,7 @@ public:
     void light2Clicked();
     void turnClicked();
     void onKeepAlive();
-    void GLCadencer1Progress(double deltaTime, double newTime);
+    void onFrame(double deltaTime, double newTime);
     void viewMousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void viewMouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
 
@@ -79,7 +79,7 @@ public:
     scene::GameScene& scene() { return *m_scene; }
     game::Game& game() { return *m_game; }
     ui::Presentation& presentation() { return *m_presentation; }
-    engine::Cadencer GLCadencer1;
+    engine::Cadencer cadencer;
     SceneViewer* view = nullptr;
     QWidget* viewContainer = nullptr;
     QLabel* designLabel = nullptr; // a caption from the design, beneath the view
