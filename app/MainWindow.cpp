@@ -170,9 +170,9 @@ void MainWindow::createControls() {
         m_platform.showError(error);
     };
     view = new SceneViewer(s.sceneRoot, *s.camera, s.viewSettings, std::move(handlers));
-    viewContainer = QWidget::createWindowContainer(view, this);
-    viewContainer->setFocusPolicy(Qt::NoFocus);
-    viewContainer->setGeometry(kViewerDesignedRect);
+    viewWidget = QWidget::createWindowContainer(view, this);
+    viewWidget->setFocusPolicy(Qt::NoFocus);
+    viewWidget->setGeometry(kViewerDesignedRect);
 
     const auto makeButton = [this](const ButtonDesign& design) {
         auto* button = new FormButton(QString::fromLatin1(design.caption), this);
@@ -225,7 +225,7 @@ void MainWindow::exitGame() {
 
 void MainWindow::layoutControls() {
     const QSize client = size();
-    viewContainer->setGeometry(rect());
+    viewWidget->setGeometry(rect());
     for (const auto& [button, design] : {std::pair{exitButton, kExitButton},
                                          {spinButton, kSpinButton},
                                          {light1Button, kLight1Button},
@@ -238,7 +238,7 @@ void MainWindow::layoutControls() {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (viewContainer) {
+    if (viewWidget) {
         layoutControls();
     }
 }

@@ -81,7 +81,7 @@ public:
     ui::Presentation& presentation() { return *m_presentation; }
     engine::Cadencer cadencer;
     SceneViewer* view = nullptr;
-    QWidget* viewContainer = nullptr;
+    QWidget* viewWidget = nullptr;
     QLabel* designLabel = nullptr; // a caption from the design, beneath the view
     QPushButton* exitButton = nullptr;
     QPushButton* spinButton = nullptr;

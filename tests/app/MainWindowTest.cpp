@@ -66,7 +66,7 @@ TEST_F(MainWindow, HasItsCaptionControlsAndFirstState) {
     EXPECT_FALSE(form->light1Button->isVisible());
     EXPECT_FALSE(form->light2Button->isVisible());
     EXPECT_FALSE(form->turnButton->isVisible());
-    EXPECT_EQ(form->viewContainer->geometry(), form->rect());
+    EXPECT_EQ(form->viewWidget->geometry(), form->rect());
     EXPECT_EQ(form->spinButton->geometry(), QRect(1193, 203, 81, 65));
     EXPECT_EQ(form->exitButton->geometry(), QRect(1193, 932, 81, 45));
     EXPECT_EQ(form->designLabel->geometry(), QRect(928, 80, 32, 13));
@@ -80,8 +80,8 @@ TEST_F(MainWindow, HasItsCaptionControlsAndFirstState) {
 TEST_F(MainWindow, ButtonsStackAboveTheViewAndTheLabelBeneathIt) {
     const QObjectList& children = form->children();
     const auto order = [&](const QObject* o) { return children.indexOf(o); };
-    EXPECT_LT(order(form->designLabel), order(form->viewContainer));
-    EXPECT_LT(order(form->viewContainer), order(form->exitButton));
+    EXPECT_LT(order(form->designLabel), order(form->viewWidget));
+    EXPECT_LT(order(form->viewWidget), order(form->exitButton));
     EXPECT_LT(order(form->exitButton), order(form->spinButton));
     EXPECT_LT(order(form->turnButton), order(form->fireButton));
 }
