@@ -81,7 +81,7 @@ public:
     ui::Presentation& presentation() { return *m_presentation; }
     engine::Cadencer cadencer;
     SceneViewer* view = nullptr;
-    QWidget* viewWidget = nullptr;
+    QWidget* viewWidget = nullptr; // the widget that shows the view in the window
     QLabel* designLabel = nullptr; // a caption from the design, beneath the view
     QPushButton* exitButton = nullptr;
     QPushButton* spinButton = nullptr;
