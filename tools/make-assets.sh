@@ -1,6 +1,7 @@
 #!/bin/sh
 # Regenerates every picture and sound sample in assets/ from its source in
-# assets/src/. Run from anywhere, then commit the results:
+# assets/src/, and the test strip tests/scene/reel_marker.jpg (the reel strip
+# with a stand-in in each cell). Run from anywhere, then commit the results:
 #
 #     tools/make-assets.sh
 #
@@ -25,26 +26,29 @@ jpeg() {
     output=$2
     shift 2
     convert "$input" -background white -alpha remove -alpha off -colorspace sRGB \
-        -type TrueColor -strip -sampling-factor 2x2 -quality 92 "$@" "$out/$output"
+        -type TrueColor -strip -sampling-factor 2x2 -quality 92 "$@" "$output"
 }
 
 # Pictures drawn as SVG.
 for name in trifylli kapello backdrop; do
     rsvg-convert "$src/$name.svg" -o "$tmp/$name.png"
-    jpeg "$tmp/$name.png" "$name.jpg"
+    jpeg "$tmp/$name.png" "$out/$name.jpg"
 done
 
 # Pictures whose SVG or pixels a script generates.
 python3 "$src/tainia_pet.py" >"$tmp/tainia_pet.svg"
 rsvg-convert "$tmp/tainia_pet.svg" -o "$tmp/tainia_pet.png"
-jpeg "$tmp/tainia_pet.png" tainia_pet.jpg
+jpeg "$tmp/tainia_pet.png" "$out/tainia_pet.jpg"
+python3 "$src/tainia_pet.py" --marker >"$tmp/reel_marker.svg"
+rsvg-convert "$tmp/reel_marker.svg" -o "$tmp/reel_marker.png"
+jpeg "$tmp/reel_marker.png" "$root/tests/scene/reel_marker.jpg"
 
 python3 "$src/clover_tile.py" >"$tmp/clover.svg"
 rsvg-convert "$tmp/clover.svg" -o "$tmp/clover.png"
-jpeg "$tmp/clover.png" clover.jpg -interlace JPEG
+jpeg "$tmp/clover.png" "$out/clover.jpg" -interlace JPEG
 
 python3 "$src/clouds_tile.py" >"$tmp/clouds.ppm"
-jpeg "$tmp/clouds.ppm" clouds.jpg
+jpeg "$tmp/clouds.ppm" "$out/clouds.jpg"
 
 # Samples: synthesised at 16 bits, then stored in their final encodings
 # (-R: seeded dither, so that the files come out the same every time).

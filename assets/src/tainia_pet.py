@@ -3,6 +3,9 @@
 
 Usage: tainia_pet.py > tainia_pet.svg        (the 900 x 193 strip)
        tainia_pet.py --upright > preview.svg (the animals standing upright)
+       tainia_pet.py --marker > marker.svg   (the same strip, each animal replaced
+                                              by a stand-in whose top-left quarter
+                                              is red)
 
 The strip wraps around a reel whose axis runs across the board, and the player
 sees the reels only after the board's half turn. There the picture's +x runs
@@ -14,7 +17,9 @@ Cells are 100 pixels wide, in this order: crab, frog, furry animal, two fish,
 lobster, yellow bird, pink bird, blue bird, lion.
 
 Each animal is drawn upright in its own frame: x from -96 to 96, y from -50
-to 50 (y down), centred on the cell.
+to 50 (y down), centred on the cell. The stand-in of --marker fills that
+frame and is turned with the cells, so that the scene tests can check where a
+cell's top left lands on screen.
 """
 
 import math
@@ -276,9 +281,17 @@ DEFS = """
 """
 
 
-def strip():
+def up_marker():
+    """A stand-in for an animal: its frame, pale, with the top-left quarter red."""
+    return (
+        '<rect x="-96" y="-50" width="192" height="100" fill="#f4f4f4"/>'
+        '<rect x="-92" y="-46" width="88" height="42" fill="#e00000"/>'
+    )
+
+
+def strip(figures=ANIMALS):
     cells = []
-    for i, draw in enumerate(ANIMALS):
+    for i, draw in enumerate(figures):
         x = 100 * i
         # A quarter turn counter-clockwise: the animal's up becomes the picture's -x.
         # Scaled a little so that nothing touches the dividers.
@@ -311,4 +324,9 @@ def preview():
 
 
 if __name__ == "__main__":
-    print(preview() if "--upright" in sys.argv else strip())
+    if "--upright" in sys.argv:
+        print(preview())
+    elif "--marker" in sys.argv:
+        print(strip((up_marker,) * len(ANIMALS)))
+    else:
+        print(strip())

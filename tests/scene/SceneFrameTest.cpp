@@ -1,16 +1,22 @@
 // The whole scene drawn offscreen at 1280 x 1000 and probed at known pixels.
 // Runs under Xvfb (or any display with OpenGL 3.3 core).
 #include "SceneTestSupport.h"
+#include "assets/EmbeddedAssets.h"
 #include "engine/render/Renderer.h"
 #include "scene/CardBoard.h"
 
+#include <QFile>
 #include <QImage>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <numbers>
+#include <span>
+#include <string_view>
 
 namespace scene {
 namespace {
@@ -62,6 +68,18 @@ Rgb meanOf(const engine::Image& picture, double u, double v, int half) {
         }
     }
     return {sum.r / count, sum.g / count, sum.b / count};
+}
+
+// The reel strip with each animal replaced by a stand-in whose top-left
+// quarter is red, turned into its cell as the animals are (tools/make-assets.sh
+// makes it with the strip).
+std::span<const std::uint8_t> reelMarkerStrip() {
+    static const QByteArray bytes = [] {
+        QFile file(QStringLiteral(QUORVELS_REEL_MARKER_JPG));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    return {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+            static_cast<std::size_t>(bytes.size())};
 }
 
 class SceneFrameTest : public ::testing::Test {
@@ -161,6 +179,61 @@ TEST_F(SceneFrameTest, BackgroundBackdropBarsAndCardsShowWhereTheyShould) {
         const double toOther = shown.distanceTo(wantsClover ? hatCentre : cloverCentre);
         EXPECT_LT(toWanted, toOther) << "cell " << cell << " shows " << shown;
         EXPECT_LT(toWanted, 60.0) << "cell " << cell << " shows " << shown;
+    }
+}
+
+// The player sees the reels only after the board's half turn, so there each
+// cell's figure must stand upright and unmirrored as seen on screen, on every
+// reel (the outer columns lean) and at whatever angle a reel stopped.
+TEST_F(SceneFrameTest, ReelsShowTheirCellsUprightOnTheBonusSide) {
+    ASSERT_FALSE(reelMarkerStrip().empty()) << QUORVELS_REEL_MARKER_JPG;
+    s = CreateGameScene(LoadMedia([](std::string_view fileName) {
+        return fileName == "tainia_pet.jpg" ? reelMarkerStrip() : embeddedAsset(fileName);
+    }));
+    BuildCardBoard(*s);
+    s->GLDummyCube1->setTurnAngle(180.0f);
+
+    // The quarters of the cell that faces the player, as seen on screen: 0.3
+    // left or right of the reel's middle (it is 1.3 long), 10 degrees of the
+    // cell's 40 up or down. Only the top left is red.
+    const Rgb red{224, 0, 0};
+    const Rgb pale{244, 244, 244};
+    struct Quarter {
+        const char* name;
+        float across; // towards the screen's right
+        float around; // degrees towards the screen's top
+        const Rgb& colour;
+    };
+    const std::array<Quarter, 4> quarters = {{{"top left", -0.3f, 10.0f, red},
+                                              {"top right", 0.3f, 10.0f, pale},
+                                              {"bottom left", -0.3f, -10.0f, pale},
+                                              {"bottom right", 0.3f, -10.0f, pale}}};
+    const QVector3D screenUp(0.0f, 1.0f, 0.0f);
+
+    // A cell's middle faces the player at 20 degrees plus whole cells of 40.
+    for (const float reelAngle : {20.0f, 260.0f}) {
+        for (engine::Cylinder* reel : s->cyl) {
+            reel->setTurnAngle(reelAngle);
+        }
+        const QImage frame = renderFrame();
+        for (const engine::Cylinder* reel : s->cyl) {
+            QVector3D axis = reel->absoluteUp();
+            if (axis.x() < 0.0f) {
+                axis = -axis; // along the reel, towards the screen's right
+            }
+            const QVector3D front = QVector3D::crossProduct(axis, screenUp).normalized();
+            for (const Quarter& q : quarters) {
+                const float a = q.around * std::numbers::pi_v<float> / 180.0f;
+                const QVector3D at =
+                    reel->absolutePosition() + q.across * axis +
+                    reel->bottomRadius * (std::cos(a) * front + std::sin(a) * screenUp);
+                const QPoint p = pixelOf(at);
+                const Rgb shown = meanOf(frame, p.x(), p.y(), 1);
+                EXPECT_LT(shown.distanceTo(q.colour), 60.0)
+                    << reel->name() << " at " << reelAngle << " degrees, " << q.name << ": "
+                    << shown << " is not " << q.colour;
+            }
+        }
     }
 }
 
