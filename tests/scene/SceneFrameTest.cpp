@@ -146,11 +146,12 @@ TEST_F(SceneFrameTest, BackgroundBackdropBarsAndCardsShowWhereTheyShould) {
     const Rgb grey = meanOf(frame, 20, kHeight * 7 / 10, 3);
     EXPECT_LT(grey.distanceTo({128, 128, 128}), 6.0) << grey;
 
-    // The backdrop's own picture, unshaded, around the cards and between the
-    // top cards and the top bar.
+    // The backdrop's own picture, unshaded, around the cards, and between the
+    // top cards and the top bar either side of the maker's name.
     const engine::Image& backdrop = s->pictures.backdrop;
-    for (const QVector3D& at : {QVector3D(-4.0f, 0, 0), QVector3D(4.0f, 0, 0),
-                                QVector3D(0, 3.0f, 0), QVector3D(0, -3.0f, 0)}) {
+    for (const QVector3D& at :
+         {QVector3D(-4.0f, 0, 0), QVector3D(4.0f, 0, 0), QVector3D(-2.5f, 3.0f, 0),
+          QVector3D(2.5f, 3.0f, 0), QVector3D(0, -3.0f, 0)}) {
         const QPoint p = pixelOnBoard(at);
         const Rgb shown = meanOf(frame, p.x(), p.y(), 2);
         const Rgb expected = meanOf(backdrop, (at.x() + 5.0) / 10.0, (3.5 - at.y()) / 7.0, 2);
