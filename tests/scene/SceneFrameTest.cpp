@@ -10,6 +10,7 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -181,6 +182,50 @@ TEST_F(SceneFrameTest, BackgroundBackdropBarsAndCardsShowWhereTheyShould) {
         EXPECT_LT(toWanted, toOther) << "cell " << cell << " shows " << shown;
         EXPECT_LT(toWanted, 60.0) << "cell " << cell << " shows " << shown;
     }
+}
+
+// As the game starts, the maker's name on the backdrop shows in full between
+// the message line and the top row of cards: every pixel of its coloured
+// letters is drawn as the picture has it.
+TEST_F(SceneFrameTest, TheMakersNameShowsInFullAtStart) {
+    s->infotext->setText("Welcome to 3D demo");
+    const QImage frame = renderFrame();
+
+    // The letters are the strongly coloured pixels inside the frame's top
+    // part; the sky, its glow, the letters' dark outline and shadow are pale
+    // or grey. Only pixels with letter all round are compared, away from the
+    // sharp edges that filtering blurs.
+    const engine::Image& backdrop = s->pictures.backdrop;
+    const auto colourAt = [&](int x, int y) {
+        const std::uint8_t* p =
+            &backdrop.rgb[3 * (static_cast<std::size_t>(y) * backdrop.width + x)];
+        return Rgb{static_cast<double>(p[0]), static_cast<double>(p[1]), static_cast<double>(p[2])};
+    };
+    const auto isLetter = [&](int x, int y) {
+        const Rgb c = colourAt(x, y);
+        return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 80.0;
+    };
+    int letters = 0;
+    int hidden = 0;
+    for (int y = 20; y < backdrop.height / 4; ++y) {
+        for (int x = 20; x < backdrop.width - 20; ++x) {
+            bool inside = true;
+            for (int j = -1; j <= 1 && inside; ++j) {
+                for (int i = -1; i <= 1 && inside; ++i) {
+                    inside = isLetter(x + i, y + j);
+                }
+            }
+            if (!inside) {
+                continue;
+            }
+            ++letters;
+            const QPoint p = pixelOnBoard({10.0f * (x + 0.5f) / backdrop.width - 5.0f,
+                                           3.5f - 7.0f * (y + 0.5f) / backdrop.height, 0.005f});
+            hidden += meanOf(frame, p.x(), p.y(), 0).distanceTo(colourAt(x, y)) > 60.0 ? 1 : 0;
+        }
+    }
+    ASSERT_GT(letters, 1000) << "the backdrop has no coloured lettering near its top";
+    EXPECT_LT(hidden, letters / 50) << hidden << " of " << letters << " letter pixels hidden";
 }
 
 // The player sees the reels only after the board's half turn, so there each
