@@ -188,7 +188,7 @@ TEST_F(SceneFrameTest, BackgroundBackdropBarsAndCardsShowWhereTheyShould) {
 // the message line and the top row of cards: every pixel of its coloured
 // letters is drawn as the picture has it.
 TEST_F(SceneFrameTest, TheMakersNameShowsInFullAtStart) {
-    s->infotext->setText("Welcome to 3D demo");
+    s->messageText->setText("Welcome to 3D demo");
     const QImage frame = renderFrame();
 
     // The letters are the strongly coloured pixels inside the frame's top
@@ -237,7 +237,7 @@ TEST_F(SceneFrameTest, ReelsShowTheirCellsUprightOnTheBonusSide) {
         return fileName == "tainia_pet.jpg" ? reelMarkerStrip() : embeddedAsset(fileName);
     }));
     BuildCardBoard(*s);
-    s->GLDummyCube1->setTurnAngle(180.0f);
+    s->board->setTurnAngle(180.0f);
 
     // The quarters of the cell that faces the player, as seen on screen: 0.3
     // left or right of the reel's middle (it is 1.3 long), 10 degrees of the
@@ -258,11 +258,11 @@ TEST_F(SceneFrameTest, ReelsShowTheirCellsUprightOnTheBonusSide) {
 
     // A cell's middle faces the player at 20 degrees plus whole cells of 40.
     for (const float reelAngle : {20.0f, 260.0f}) {
-        for (engine::Cylinder* reel : s->cyl) {
+        for (engine::Cylinder* reel : s->reels) {
             reel->setTurnAngle(reelAngle);
         }
         const QImage frame = renderFrame();
-        for (const engine::Cylinder* reel : s->cyl) {
+        for (const engine::Cylinder* reel : s->reels) {
             QVector3D axis = reel->absoluteUp();
             if (axis.x() < 0.0f) {
                 axis = -axis; // along the reel, towards the screen's right
