@@ -1,15 +1,16 @@
 #include "app/FrameDriver.h"
 
-#include <QOpenGLWindow>
+#include "app/ViewHost.h"
 
 #include <exception>
 
 namespace app {
 
-FrameDriver::FrameDriver(engine::Cadencer& cadencer, QOpenGLWindow& view, ErrorReporter reportError)
+FrameDriver::FrameDriver(engine::Cadencer& cadencer, ViewHost& view, ErrorReporter reportError)
     : m_cadencer(cadencer), m_view(view), m_reportError(std::move(reportError)) {
     m_clock.start();
-    connect(&view, &QOpenGLWindow::frameSwapped, this, &FrameDriver::cycle);
+    connect(&view, &ViewHost::loopFramePresented, this, &FrameDriver::cycle);
+    m_view.requestFrame();
 }
 
 void FrameDriver::cycle() {
@@ -25,7 +26,7 @@ void FrameDriver::cycle() {
         }
         return;
     }
-    m_view.update();
+    m_view.requestFrame();
 }
 
 } // namespace app

@@ -1,10 +1,12 @@
 // The frame driver: exactly one cadencer cycle, and so one game step, per
-// presented frame.
+// frame that it asked for.
 //
-// A cycle runs when a frame has been swapped to the screen, then asks for the
-// next frame; with vertical sync the swap waits for the display, which paces
-// the game. Reading a frame back (as tests do) repaints without stepping. An
-// error escaping a cycle is reported once and stops all further cycles.
+// When the frame the loop asked for is on the screen, a cycle runs and asks
+// for the next; with vertical sync the presentation waits for the display,
+// which paces the game. A repaint the window system asks for (an expose, a
+// resize) or a frame read back draws the scene as it stands and runs no
+// cycle. An error escaping a cycle is reported once and stops all further
+// cycles; the view still draws what changes after that.
 #pragma once
 
 #include "engine/timing/Cadencer.h"
@@ -14,23 +16,24 @@
 
 #include <functional>
 
-class QOpenGLWindow;
-
 namespace app {
+
+class ViewHost;
 
 class FrameDriver : public QObject {
 public:
     using ErrorReporter = std::function<void(const QString& error)>;
 
-    FrameDriver(engine::Cadencer& cadencer, QOpenGLWindow& view, ErrorReporter reportError);
+    // Asks the view for the loop's first frame.
+    FrameDriver(engine::Cadencer& cadencer, ViewHost& view, ErrorReporter reportError);
 
     bool isStopped() const { return !m_cadencer.isEnabled(); }
-    // Runs one cycle now; the frame-swapped signal calls it in the game.
+    // Runs one cycle now and asks for the next frame; the loop's frames call it.
     void cycle();
 
 private:
     engine::Cadencer& m_cadencer;
-    QOpenGLWindow& m_view;
+    ViewHost& m_view;
     ErrorReporter m_reportError;
     QElapsedTimer m_clock;
 };

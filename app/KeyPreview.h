@@ -19,15 +19,16 @@ class KeyPreview : public QObject {
 public:
     using Handler = std::function<void(int qtKey)>;
 
-    // Previews key presses that arrive at the form's window or at the view.
-    KeyPreview(const QWidget& form, const QWindow& view, Handler handler);
+    // Previews key presses that arrive at the form's window or at the view's
+    // own window, where it has one.
+    KeyPreview(const QWidget& form, const QWindow* view, Handler handler);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     const QWidget& m_form;
-    const QWindow& m_view;
+    const QWindow* m_view;
     Handler m_handler;
 };
 

@@ -4,7 +4,8 @@
 #include "app/FormButton.h"
 #include "app/KeyPreview.h"
 #include "app/Preload.h"
-#include "app/SceneViewer.h"
+#include "app/ScenePainter.h"
+#include "app/ViewHost.h"
 #include "game/Game.h"
 #include "scene/CardBoard.h"
 #include "scene/GameScene.h"
@@ -112,25 +113,27 @@ MainWindow::MainWindow(Platform platform)
     if (preload) {
         // Once, queued: it runs when the first presented frame's slots are done.
         connect(
-            view, &QOpenGLWindow::frameSwapped, this, [this, startSound] { guarded(startSound); },
+            m_view.get(), &ViewHost::framePresented, this,
+            [this, startSound] { guarded(startSound); },
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     }
 
     m_game = std::make_unique<game::Game>(s, *m_presentation, m_ticks, m_random,
-                                          [this] { view->update(); });
+                                          [this] { m_view->redraw(); });
 
     cadencer.setScene(&s.sceneRoot);
     cadencer.subscribe([&s](double dt) { s.fire.advance(dt); });
     cadencer.subscribe([&s](double dt) { s.soundManager.update(dt); });
     cadencer.setOnProgress(
         [this](double deltaTime, double newTime) { onFrame(deltaTime, newTime); });
-    m_frameDriver = std::make_unique<FrameDriver>(cadencer, *view, m_platform.showError);
+    m_frameDriver = std::make_unique<FrameDriver>(cadencer, *m_view, m_platform.showError);
 
     keepAliveTimer = new engine::AsyncTimer(kAsyncTimerInterval, this);
     keepAliveTimer->setOnTimer([this] { onKeepAlive(); });
     keepAliveTimer->setEnabled(true);
 
-    m_keyPreview = std::make_unique<KeyPreview>(*this, *view, [this](int key) { keyPressed(key); });
+    m_keyPreview =
+        std::make_unique<KeyPreview>(*this, m_view->window(), [this](int key) { keyPressed(key); });
     qApp->installEventFilter(m_keyPreview.get());
 
     try {
@@ -142,8 +145,7 @@ MainWindow::MainWindow(Platform platform)
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(m_keyPreview.get());
-    // The child widgets, the view among them, go after the members; the view
-    // only frees its GL resources then and reads nothing of the scene.
+    // The view goes with its host, before the painter and the scene it draws.
 }
 
 void MainWindow::createControls() {
@@ -151,13 +153,7 @@ void MainWindow::createControls() {
     designLabel->setGeometry(kDesignLabelRect);
 
     scene::GameScene& s = *m_scene;
-    SceneViewer::Handlers handlers;
-    handlers.mouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
-        guarded([&] { viewMousePressed(b, m, x, y); });
-    };
-    handlers.mouseMove = [this](Qt::MouseButtons b, Qt::KeyboardModifiers m, int x, int y) {
-        guarded([&] { viewMouseMoved(b, m, x, y); });
-    };
+    ScenePainter::Handlers handlers;
     handlers.openGlTooOld = [this](const QString& found) {
         m_platform.showError(
             QStringLiteral("This game needs OpenGL 3.3 (core profile), but only %1 is available.\n"
@@ -169,15 +165,23 @@ void MainWindow::createControls() {
         cadencer.setEnabled(false);
         m_platform.showError(error);
     };
-    view = new SceneViewer(s.sceneRoot, *s.camera, s.viewSettings, std::move(handlers));
-    viewWidget = QWidget::createWindowContainer(view, this);
-    viewWidget->setFocusPolicy(Qt::NoFocus);
+    m_painter = std::make_unique<ScenePainter>(s.sceneRoot, *s.camera, s.viewSettings,
+                                               std::move(handlers));
+    ViewHost::MouseHandlers mouse;
+    mouse.pressed = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+        guarded([&] { viewMousePressed(b, m, x, y); });
+    };
+    mouse.moved = [this](Qt::MouseButtons b, Qt::KeyboardModifiers m, int x, int y) {
+        guarded([&] { viewMouseMoved(b, m, x, y); });
+    };
+    m_view = createViewHost(*this, *m_painter, std::move(mouse),
+                            ScenePainter::requestedFormat(m_platform.swapInterval));
+    viewWidget = &m_view->widget();
     viewWidget->setGeometry(kViewerDesignedRect);
 
     const auto makeButton = [this](const ButtonDesign& design) {
         auto* button = new FormButton(QString::fromLatin1(design.caption), this);
-        // Native, so that it stacks above the native view.
-        button->setAttribute(Qt::WA_NativeWindow);
+        m_view->placeAbove(*button);
         button->setFont(design.fontPixels ? buttonFont(design.fontPixels) : windowFont());
         button->setGeometry(design.rect);
         button->setVisible(design.shown);
@@ -210,7 +214,7 @@ void MainWindow::createControls() {
 }
 
 void MainWindow::startGame() {
-    m_random.seed(m_platform.seed ? *m_platform.seed : m_ticks.ticks());
+    m_random.seed(m_platform.seed ? *m_platform.seed : engine::clockSeed());
     layoutControls(); // the view fills the client area from here on
     scene::BuildCardBoard(*m_scene);
     m_game->StartMainSide();
@@ -258,7 +262,7 @@ void MainWindow::keyPressed(int qtKey) {
             exitGame();
             break;
         case ui::KeyAction::OrbitCamera:
-            m_scene->camera->orbitAroundTarget(ui::kKeyOrbitPitch, ui::kKeyOrbitTurn);
+            orbitCamera(ui::kKeyOrbitPitch, ui::kKeyOrbitTurn);
             break;
         case ui::KeyAction::RequestSpin:
             m_game->RequestSpin();
@@ -310,7 +314,16 @@ void MainWindow::viewMouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers 
         Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
     const bool held = (buttons & kAnyButton) || (modifiers & kAnyModifier);
     if (const auto orbit = mouse.MouseMove(held, x, y)) {
-        m_scene->camera->orbitAroundTarget(orbit->pitchDelta, orbit->turnDelta);
+        orbitCamera(orbit->pitchDelta, orbit->turnDelta);
+    }
+}
+
+void MainWindow::orbitCamera(float pitchDelta, float turnDelta) {
+    m_scene->camera->orbitAroundTarget(pitchDelta, turnDelta);
+    // The loop's next frame shows the new view; once the loop has stopped,
+    // only a frame asked for here does.
+    if (m_frameDriver->isStopped()) {
+        m_view->redraw();
     }
 }
 

@@ -37,13 +37,14 @@ namespace app {
 
 class KeyPreview;
 class Preload;
-class SceneViewer;
+class ScenePainter;
+class ViewHost;
 
 // What the window takes from outside: the clock, the seed, how errors and
 // warnings reach the player, and the loading begun before it. Tests replace them.
 struct Platform {
     const engine::TickCounter* ticks = nullptr; // the system's when null
-    std::optional<std::uint32_t> seed;          // from the clock when empty
+    std::optional<std::uint32_t> seed;          // from a fine clock when empty
     std::function<void(const QString& text)> showError;
     std::function<void(const QString& text)> showWarning;
     // The media and the sound output, loading since the program started;
@@ -51,6 +52,8 @@ struct Platform {
     // With them, the sound manager starts once the view's first frame is
     // on the screen, or at the first sound if that comes sooner.
     std::shared_ptr<Preload> preload = nullptr;
+    // 1: frames wait for the display's refresh; 0: as fast as they are drawn.
+    int swapInterval = 1;
 };
 
 class MainWindow : public QWidget {
@@ -79,8 +82,9 @@ public:
     scene::GameScene& scene() { return *m_scene; }
     game::Game& game() { return *m_game; }
     ui::Presentation& presentation() { return *m_presentation; }
+    ViewHost& view() { return *m_view; }
+    const ScenePainter& painter() const { return *m_painter; }
     engine::Cadencer cadencer;
-    SceneViewer* view = nullptr;
     QWidget* viewWidget = nullptr; // the widget that shows the view in the window
     QLabel* designLabel = nullptr; // a caption from the design, beneath the view
     QPushButton* exitButton = nullptr;
@@ -99,6 +103,7 @@ protected:
 
 private:
     void createControls();
+    void orbitCamera(float pitchDelta, float turnDelta);
     void layoutControls();
     // Runs an input handler; an error it raises is shown and the loop goes on.
     void guarded(const std::function<void()>& handler);
@@ -110,6 +115,8 @@ private:
     std::unique_ptr<scene::GameScene> m_scene;
     std::unique_ptr<ui::Presentation> m_presentation;
     std::unique_ptr<game::Game> m_game;
+    std::unique_ptr<ScenePainter> m_painter;
+    std::unique_ptr<ViewHost> m_view;
     std::unique_ptr<FrameDriver> m_frameDriver;
     std::unique_ptr<KeyPreview> m_keyPreview;
 };

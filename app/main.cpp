@@ -7,7 +7,7 @@
 // exit code 1 without showing the window.
 #include "app/MainWindow.h"
 #include "app/Preload.h"
-#include "app/SceneViewer.h"
+#include "app/ScenePainter.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     }
 
     // Before the application object, so that every context asks for it.
-    QSurfaceFormat::setDefaultFormat(app::SceneViewer::requestedFormat());
+    QSurfaceFormat::setDefaultFormat(app::ScenePainter::requestedFormat());
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quorvels"));
     // Lets the desktop match the window with its entry and icon.

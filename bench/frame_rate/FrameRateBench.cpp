@@ -16,7 +16,8 @@
 // profiledFrames(), which switches callgrind's instrumentation on and off, for
 // `valgrind --tool=callgrind --instr-atstart=no bench_frame_rate --profile ...`.
 #include "app/MainWindow.h"
-#include "app/SceneViewer.h"
+#include "app/ScenePainter.h"
+#include "app/ViewHost.h"
 #include "bench/support/BareWindow.h"
 #include "bench/support/WinningSeed.h"
 #include "engine/timing/AsyncTimer.h"
@@ -168,16 +169,22 @@ void runUntil(const std::function<bool()>& done, const char* what,
 // One window under measurement: what to show, the view whose frames count.
 struct Subject {
     QWidget* window;
-    QOpenGLWindow* view;
+    std::function<bool()> viewExposed;
+    std::function<void()> askForFrame;
     long long frames = 0;
 };
 
 class FrameRateBench {
 public:
     FrameRateBench(app::MainWindow& form, bench::BareWindow& bare, engine::ManualTickCounter& ticks)
-        : m_form(form), m_ticks(ticks), m_game{&form, form.view}, m_bare{&bare, bare.view()} {
+        : m_form(form), m_ticks(ticks),
+          m_game{&form, [&form] { return form.view().widget().isVisible(); },
+                 [&form] { form.view().redraw(); }},
+          m_bare{&bare, [&bare] { return bare.view()->isExposed(); },
+                 [&bare] { bare.view()->update(); }} {
         // Connected after the frame driver's, so it runs after the game's step.
-        QObject::connect(form.view, &QOpenGLWindow::frameSwapped, &form, [this] { onGameFrame(); });
+        QObject::connect(&form.view(), &app::ViewHost::loopFramePresented, &form,
+                         [this] { onGameFrame(); });
         QObject::connect(bare.view(), &QOpenGLWindow::frameSwapped, &bare,
                          [this] { ++m_bare.frames; });
     }
@@ -191,8 +198,8 @@ public:
         m_form.keepAliveTimer->setEnabled(&shown == &m_game);
         hidden.window->hide();
         shown.window->show();
-        runUntil([&] { return shown.view->isExposed(); }, "the window to be exposed");
-        shown.view->update();
+        runUntil([&] { return shown.viewExposed(); }, "the window to be exposed");
+        shown.askForFrame();
     }
 
     // Frames per second of one window over seconds, after a warm-up.
@@ -397,25 +404,22 @@ int run(QApplication& application) {
     platform.showWarning = [](const QString& text) {
         std::fprintf(stderr, "game warning: %s\n", qPrintable(text));
     };
+    platform.swapInterval = 0; // the view asks for vertical sync; the benchmark runs uncapped
     app::MainWindow form(platform);
-    // The view asks for vertical sync itself; the benchmark runs uncapped.
-    form.view->setFormat(QSurfaceFormat::defaultFormat());
     form.resize(kClientWidth, kClientHeight);
     bench::BareWindow bare;
     bare.resize(kClientWidth, kClientHeight);
 
     FrameRateBench bench(form, bare, ticks);
     bench.showOnly(bench.gameSubject());
-    const QSurfaceFormat actual = form.view->context()->format();
-    form.view->makeCurrent();
-    const auto* renderer =
-        reinterpret_cast<const char*>(form.view->context()->functions()->glGetString(GL_RENDERER));
-    const std::string rendererName = renderer ? renderer : "unknown";
-    form.view->doneCurrent();
+    const app::ScenePainter& painter = form.painter();
+    runUntil([&] { return !painter.driverName().isEmpty(); }, "the view's first frame");
+    const QSurfaceFormat actual = painter.actualFormat();
+    const QSize viewSize = form.view().widget().size();
     std::printf("seed %u (first spin wins %d lines); view %dx%d, OpenGL %d.%d (%s), swap interval "
                 "%d\n",
-                seed, kFirstSpinLines, form.view->width(), form.view->height(),
-                actual.majorVersion(), actual.minorVersion(), rendererName.c_str(),
+                seed, kFirstSpinLines, viewSize.width(), viewSize.height(),
+                actual.majorVersion(), actual.minorVersion(), qPrintable(painter.driverName()),
                 actual.swapInterval());
     std::fflush(stdout);
 
@@ -470,14 +474,14 @@ int run(QApplication& application) {
         bench.setFire(false);
     }
     std::printf("\n");
-    report(results, options, actual, rendererName);
+    report(results, options, actual, painter.driverName().toStdString());
     return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QSurfaceFormat format = app::SceneViewer::requestedFormat();
+    QSurfaceFormat format = app::ScenePainter::requestedFormat();
     if (format != bench::bareViewFormat(format.swapInterval())) {
         std::fprintf(stderr, "the bare window's format no longer matches the game view's\n");
         return 1;

@@ -13,7 +13,8 @@
 //   bench_startup_game --play SECONDS       fire on, spins whenever it may, then quits
 #include "app/MainWindow.h"
 #include "app/Preload.h"
-#include "app/SceneViewer.h"
+#include "app/ScenePainter.h"
+#include "app/ViewHost.h"
 #include "bench/startup/StartupProbe.h"
 #include "bench/support/MonotonicClock.h"
 #include "bench/support/WinningSeed.h"
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
     bench::StartupProbe probe(bench::monotonicNanoseconds());
     app::Platform platform;
     platform.preload = std::make_shared<app::Preload>(); // as the game's main starts it
-    QSurfaceFormat::setDefaultFormat(app::SceneViewer::requestedFormat());
+    QSurfaceFormat::setDefaultFormat(app::ScenePainter::requestedFormat());
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quorvels"));
     probe.mark("application");
@@ -62,7 +63,9 @@ int main(int argc, char** argv) {
     form->resize(bench::kStartupClientWidth, bench::kStartupClientHeight);
     form->show();
     probe.mark("shown");
-    probe.watchFirstFrame(*form->view, options);
+    QObject::connect(&form->view(), &app::ViewHost::framePresented, form.get(),
+                     [&probe] { probe.framePresented(); });
+    probe.watchFirstFrame(options);
 
     if (options.playSeconds > 0) {
         form->fireButton->click(); // the fire on

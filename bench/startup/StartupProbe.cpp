@@ -46,14 +46,23 @@ void StartupProbe::mark(const char* name) {
 }
 
 void StartupProbe::watchFirstFrame(QOpenGLWindow& view, const StartupOptions& options) {
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(&view, &QOpenGLWindow::frameSwapped, &view, [=] {
-        printMark("first-frame", monotonicNanoseconds());
-        QObject::disconnect(*connection);
-        if (options.quitAtFirstFrame) {
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-    });
+    QObject::connect(&view, &QOpenGLWindow::frameSwapped, &view, [this] { framePresented(); });
+    watchFirstFrame(options);
+}
+
+void StartupProbe::framePresented() {
+    if (m_firstFrameSeen) {
+        return;
+    }
+    m_firstFrameSeen = true;
+    printMark("first-frame", monotonicNanoseconds());
+    if (m_options.quitAtFirstFrame) {
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
+}
+
+void StartupProbe::watchFirstFrame(const StartupOptions& options) {
+    m_options = options;
     if (options.playSeconds > 0.0) {
         QTimer::singleShot(static_cast<int>(options.playSeconds * 1000.0), qApp,
                            &QCoreApplication::quit);

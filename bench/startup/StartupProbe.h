@@ -31,6 +31,13 @@ public:
     // Marks the view's first presented frame, then quits at once or after
     // the playing time, as the options say.
     void watchFirstFrame(QOpenGLWindow& view, const StartupOptions& options);
+    // The same for a view that calls framePresented() on each presented frame.
+    void watchFirstFrame(const StartupOptions& options);
+    void framePresented();
+
+private:
+    StartupOptions m_options;
+    bool m_firstFrameSeen = false;
 };
 
 } // namespace bench

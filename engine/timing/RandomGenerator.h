@@ -1,9 +1,10 @@
 // A uniform integer generator, seeded once.
 //
-// The seed is given from outside (the clock in the game, a constant in tests),
+// The seed is given from outside (clockSeed() in the game, a constant in tests),
 // so that every draw of a test run can be repeated exactly.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <random>
 
@@ -23,5 +24,13 @@ public:
 private:
     std::mt19937 m_engine;
 };
+
+// A seed from the low 32 bits of a nanosecond monotonic clock, so that two
+// games started within the same millisecond still deal differently.
+inline std::uint32_t clockSeed() {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+}
 
 } // namespace engine

@@ -3,13 +3,13 @@
 #include "app/MainWindow.h"
 
 #include "app/Preload.h"
-#include "app/SceneViewer.h"
+#include "app/ViewHost.h"
+#include "tests/support/ViewInput.h"
 #include "assets/EmbeddedAssets.h"
 #include "game/Game.h"
 #include "scene/GameScene.h"
 
 #include <QLabel>
-#include <QOpenGLWindow>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -155,16 +155,17 @@ TEST_F(MainWindow, LeftArrowOrbitsAndClampsNearTheBottom) {
 }
 
 TEST_F(MainWindow, DragsOrbitAndPlainMovesDoNot) {
-    QWindow* view = form->view;
+    app::ViewHost& view = form->view();
+    using testsupport::viewMouse;
     const QVector3D start = form->scene().camera->position();
-    QTest::mouseMove(view, QPoint(400, 300));
-    QTest::mouseMove(view, QPoint(420, 310));
+    viewMouse(view, QTest::MouseMove, Qt::NoButton, {}, QPoint(400, 300));
+    viewMouse(view, QTest::MouseMove, Qt::NoButton, {}, QPoint(420, 310));
     EXPECT_EQ(form->scene().camera->position(), start) << "a plain move only keeps the place";
     EXPECT_EQ(form->mouse.LastMouseX, 420);
 
-    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(420, 310));
-    QTest::mouseMove(view, QPoint(400, 310)); // buttons held: 20 pixels to the left
-    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(400, 310));
+    viewMouse(view, QTest::MousePress, Qt::LeftButton, {}, QPoint(420, 310));
+    viewMouse(view, QTest::MouseMove, Qt::NoButton, {}, QPoint(400, 310)); // 20 pixels left, held
+    viewMouse(view, QTest::MouseRelease, Qt::LeftButton, {}, QPoint(400, 310));
     EXPECT_NE(form->scene().camera->position(), start);
     const auto& s = form->scene();
     EXPECT_NEAR((s.camera->absolutePosition() - s.board->absolutePosition()).length(),
@@ -186,7 +187,7 @@ TEST(PreloadedWindow, TakesTheMediaAndSoundOutputLoadedAhead) {
     EXPECT_NE(s.samples.find("wins"), nullptr);
     EXPECT_FALSE(s.soundManager.isActive()) << "not before the first frame";
 
-    QSignalSpy frames(form.view, &QOpenGLWindow::frameSwapped);
+    QSignalSpy frames(&form.view(), &app::ViewHost::framePresented);
     form.show();
     ASSERT_TRUE(frames.wait(20000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return s.soundManager.isActive(); }, 20000))

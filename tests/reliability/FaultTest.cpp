@@ -8,7 +8,8 @@
 // tests/engine_media (DamagedPicture, DamagedSample) and tests/scene
 // (SceneMedia.DamagedAssetIsNamedInTheError).
 #include "WindowDriver.h"
-#include "app/SceneViewer.h"
+#include "app/ScenePainter.h"
+#include "app/ViewHost.h"
 #include "engine/core/SceneObjects.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/text/FontMatch.h"
@@ -101,7 +102,7 @@ TEST(OldOpenGl, AsksForTheErrorBoxNamingTheVersionAndEndsWithCodeOne) {
     ASSERT_EQ(errors.size(), 1);
     EXPECT_THAT(errors[0].toStdString(), HasSubstr("needs OpenGL 3.3 (core profile)"));
     EXPECT_THAT(errors[0].toStdString(), HasSubstr("only OpenGL 3.0 is available"));
-    EXPECT_FALSE(form.view->hasUsableContext());
+    EXPECT_FALSE(form.painter().hasUsableContext());
 }
 
 TEST(FontFallback, WithoutArialOrTahomaTheGameStillDrawsItsTexts) {
@@ -125,7 +126,7 @@ TEST(FontFallback, WithoutArialOrTahomaTheGameStillDrawsItsTexts) {
     // What the screen shows after a presented frame.
     const auto frame = [&] {
         EXPECT_TRUE(driver.presentFrame());
-        QWindow& view = *form.view;
+        QWidget& view = form.view().widget();
         return view.screen()->grabWindow(view.winId()).toImage();
     };
     const QImage both = frame();

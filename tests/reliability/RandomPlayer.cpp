@@ -1,6 +1,7 @@
 #include "RandomPlayer.h"
 
-#include "app/SceneViewer.h"
+#include "app/ViewHost.h"
+#include "tests/support/ViewInput.h"
 
 #include <QCoreApplication>
 #include <QKeySequence>
@@ -182,13 +183,13 @@ Qt::KeyboardModifiers RandomPlayer::someModifiers() {
 }
 
 QPoint RandomPlayer::insideView(QPoint point) const {
-    const QWindow& view = *m_form.view;
+    const QSize view = testsupport::viewSize(m_form.view());
     return {std::clamp(point.x(), 0, std::max(0, view.width() - 1)),
             std::clamp(point.y(), 0, std::max(0, view.height() - 1))};
 }
 
 QPoint RandomPlayer::somePlaceInView() {
-    const QWindow& view = *m_form.view;
+    const QSize view = testsupport::viewSize(m_form.view());
     return {static_cast<int>(m_random() % std::max(1, view.width())),
             static_cast<int>(m_random() % std::max(1, view.height()))};
 }
@@ -205,7 +206,7 @@ Action RandomPlayer::mousePress() {
     m_pointer = somePlaceInView();
     m_held |= button;
     m_detail = describe(button, modifiers);
-    QTest::mousePress(m_form.view, button, modifiers, m_pointer);
+    testsupport::viewMouse(m_form.view(), QTest::MousePress, button, modifiers, m_pointer);
     return Action::MousePress;
 }
 
@@ -216,7 +217,7 @@ Action RandomPlayer::mouseRelease() {
             m_held &= ~Qt::MouseButtons(button);
             m_detail = describe(button, modifiers);
             m_pointer = insideView(m_pointer); // the window may have shrunk since the press
-            QTest::mouseRelease(m_form.view, button, modifiers, m_pointer);
+            testsupport::viewMouse(m_form.view(), QTest::MouseRelease, button, modifiers, m_pointer);
             return Action::MouseRelease;
         }
     }
@@ -229,7 +230,7 @@ Action RandomPlayer::mouseMove() {
     m_pointer = insideView(m_pointer + QPoint(step(), step()));
     const Qt::KeyboardModifiers modifiers = m_random() % 2 ? someModifiers() : Qt::NoModifier;
     m_detail = describe(Qt::NoButton, modifiers);
-    QTest::mouseEvent(QTest::MouseMove, m_form.view, Qt::NoButton, modifiers, m_pointer);
+    testsupport::viewMouse(m_form.view(), QTest::MouseMove, Qt::NoButton, modifiers, m_pointer);
     // With a button or a modifier held a move drags (orbits); otherwise it only moves.
     return m_held != Qt::NoButton || modifiers != Qt::NoModifier ? Action::DragMove
                                                                  : Action::PlainMove;

@@ -1,6 +1,6 @@
 #include "WindowDriver.h"
 
-#include "app/SceneViewer.h"
+#include "app/ViewHost.h"
 
 #include <QTest>
 
@@ -35,7 +35,7 @@ WindowDriver::WindowDriver(std::uint32_t startTicks, std::uint32_t seed) : m_tic
     m_form = std::make_unique<app::MainWindow>(platform);
     // Held before the first frame, so that no presented frame ever steps.
     m_form->cadencer.setEnabled(false);
-    QObject::connect(m_form->view, &QOpenGLWindow::frameSwapped, m_form.get(),
+    QObject::connect(&m_form->view(), &app::ViewHost::framePresented, m_form.get(),
                      [this] { ++m_framesPresented; });
     m_form->resize(1280, 1000);
     m_form->show();
@@ -53,7 +53,7 @@ void WindowDriver::step(std::uint32_t milliseconds) {
 
 bool WindowDriver::presentFrame() {
     const int before = m_framesPresented;
-    m_form->view->update();
+    m_form->view().redraw();
     return QTest::qWaitFor([&] { return m_framesPresented > before; }, kFrameTimeoutMs);
 }
 

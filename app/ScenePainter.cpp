@@ -1,0 +1,82 @@
+#include "app/ScenePainter.h"
+
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+
+#include <exception>
+
+namespace app {
+
+namespace {
+constexpr int kRequiredMajor = 3;
+constexpr int kRequiredMinor = 3;
+} // namespace
+
+ScenePainter::ScenePainter(const engine::SceneObject& root, const engine::Camera& camera,
+                           const engine::ViewSettings& view, Handlers handlers)
+    : m_root(root), m_camera(camera), m_view(view), m_handlers(std::move(handlers)) {}
+
+QSurfaceFormat ScenePainter::requestedFormat(int swapInterval) {
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setVersion(kRequiredMajor, kRequiredMinor);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    format.setDepthBufferSize(16);
+    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+    format.setSwapInterval(swapInterval);
+    return format;
+}
+
+void ScenePainter::initialize(QOpenGLContext& context) {
+    const QSurfaceFormat actual = context.format();
+    m_actualFormat = actual;
+    const auto* renderer = context.functions()->glGetString(GL_RENDERER);
+    m_driverName = renderer ? QString::fromLatin1(reinterpret_cast<const char*>(renderer))
+                            : QStringLiteral("unknown");
+    m_usable = actual.version() >= qMakePair(kRequiredMajor, kRequiredMinor) &&
+               actual.profile() == QSurfaceFormat::CoreProfile;
+    if (!m_usable) {
+        if (m_handlers.openGlTooOld) {
+            m_handlers.openGlTooOld(QStringLiteral("OpenGL %1.%2%3")
+                                        .arg(actual.majorVersion())
+                                        .arg(actual.minorVersion())
+                                        .arg(actual.profile() == QSurfaceFormat::CoreProfile
+                                                 ? QStringLiteral(" core")
+                                                 : QString()));
+        }
+        return;
+    }
+    try {
+        m_renderer.initialize();
+        m_renderer.prepare(m_root);
+    } catch (const std::exception& error) {
+        fail(error);
+    }
+}
+
+void ScenePainter::paint(QSize size, qreal devicePixelRatio, bool /*wholeView*/) {
+    if (!m_usable || m_failed) {
+        return;
+    }
+    try {
+        m_renderer.render(m_root, m_camera, m_view, size, devicePixelRatio);
+    } catch (const std::exception& error) {
+        fail(error);
+    }
+}
+
+void ScenePainter::release() {
+    if (m_usable) {
+        m_renderer.release();
+        m_usable = false;
+    }
+}
+
+void ScenePainter::fail(const std::exception& error) {
+    m_failed = true;
+    if (m_handlers.renderError) {
+        m_handlers.renderError(QString::fromUtf8(error.what()));
+    }
+}
+
+} // namespace app

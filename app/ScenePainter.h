@@ -1,0 +1,74 @@
+// The painting core of the 3D view: draws the scene through its camera into
+// whatever OpenGL surface hosts the view.
+//
+// It holds the renderer and so every OpenGL resource of the view, made in
+// initialize() and freed in release(), with the host's context current. It
+// checks that the context reached OpenGL 3.3 core, and it reports an OpenGL
+// that is too old, or a drawing error, once; after either it draws nothing.
+// It knows nothing of windows or widgets: the view hosts (ViewHost.h) call it.
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+#include <QSize>
+#include <QString>
+#include <QSurfaceFormat>
+
+#include <functional>
+
+class QOpenGLContext;
+
+namespace engine {
+class SceneObject;
+class Camera;
+} // namespace engine
+
+namespace app {
+
+class ScenePainter {
+public:
+    struct Handlers {
+        // Called once, from initialize(), when the context is below what we need.
+        std::function<void(const QString& found)> openGlTooOld;
+        // Called once, when preparing or drawing fails.
+        std::function<void(const QString& error)> renderError;
+    };
+
+    ScenePainter(const engine::SceneObject& root, const engine::Camera& camera,
+                 const engine::ViewSettings& view, Handlers handlers);
+    ScenePainter(const ScenePainter&) = delete;
+    ScenePainter& operator=(const ScenePainter&) = delete;
+
+    // The format the view asks for: OpenGL 3.3 core, 16-bit depth, vertical
+    // sync (a swap interval of 0 presents frames as fast as they are drawn).
+    static QSurfaceFormat requestedFormat(int swapInterval = 1);
+
+    // With the host's context current.
+    void initialize(QOpenGLContext& context);
+    // Draws the scene into the framebuffer bound now, sized in
+    // device-independent pixels. wholeView says that nothing of the last
+    // frame's picture may be kept (the first frame, an expose, a resize).
+    void paint(QSize size, qreal devicePixelRatio, bool wholeView);
+    void release();
+
+    // Whether the context reached what we asked for.
+    bool hasUsableContext() const { return m_usable; }
+    // What the context turned out to be, once initialized.
+    const QSurfaceFormat& actualFormat() const { return m_actualFormat; }
+    const QString& driverName() const { return m_driverName; } // OpenGL's renderer string
+
+private:
+    void fail(const std::exception& error);
+
+    const engine::SceneObject& m_root;
+    const engine::Camera& m_camera;
+    const engine::ViewSettings& m_view;
+    Handlers m_handlers;
+    engine::Renderer m_renderer;
+    QSurfaceFormat m_actualFormat;
+    QString m_driverName;
+    bool m_usable = false;
+    bool m_failed = false;
+};
+
+} // namespace app

@@ -1,0 +1,20 @@
+#include "app/ViewHost.h"
+
+#include "app/WidgetViewHost.h"
+#include "app/WindowViewHost.h"
+
+#include <QGuiApplication>
+
+namespace app {
+
+std::unique_ptr<ViewHost> createViewHost(QWidget& parent, ScenePainter& painter,
+                                         ViewHost::MouseHandlers mouse,
+                                         const QSurfaceFormat& format) {
+    // Qt's Wayland platforms are "wayland" and "wayland-egl".
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return std::make_unique<WidgetViewHost>(parent, painter, std::move(mouse), format);
+    }
+    return std::make_unique<WindowViewHost>(parent, painter, std::move(mouse), format);
+}
+
+} // namespace app

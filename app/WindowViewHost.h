@@ -1,0 +1,39 @@
+// The view hosted in an OpenGL window of its own, embedded in the main window
+// through a window container: each frame is drawn and presented in a single
+// pass, without composing the rest of the window again. The X11 host.
+//
+// Controls over the view must be native windows to stack above it.
+#pragma once
+
+#include "app/ViewHost.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace app {
+
+class ViewWindow;
+
+class WindowViewHost final : public ViewHost {
+    Q_OBJECT
+
+public:
+    WindowViewHost(QWidget& parent, ScenePainter& painter, MouseHandlers mouse,
+                   const QSurfaceFormat& format);
+    ~WindowViewHost() override;
+
+    QWidget& widget() override { return *m_container; }
+    QWindow* window() override;
+    void placeAbove(QWidget& control) override;
+    void requestFrame() override;
+    void redraw() override;
+    QImage grabFrame() override;
+
+private:
+    void onFrameSwapped();
+
+    ViewWindow* m_window = nullptr; // owned by the container
+    QPointer<QWidget> m_container;
+};
+
+} // namespace app
