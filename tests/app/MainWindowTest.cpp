@@ -91,6 +91,61 @@ TEST_F(MainWindow, FrameDriverStepsTheGameOncePerFrame) {
     EXPECT_EQ(form->game().GameState, 100);
 }
 
+// Uncovering the view makes the window system ask for a repaint. It draws
+// the scene as it stands: only the frames the loop asked for take a step.
+TEST_F(MainWindow, ExposesRepaintWithoutTakingAStep) {
+    waitForSteps(1);
+    auto steps = std::make_shared<int>(0);
+    form->cadencer.subscribe([steps](double) { ++*steps; });
+    QSignalSpy presented(&form->view(), &app::ViewHost::framePresented);
+    QSignalSpy loopFrames(&form->view(), &app::ViewHost::loopFramePresented);
+    constexpr int kExposes = 5;
+    for (int i = 0; i < kExposes; ++i) {
+        QWidget cover;
+        cover.setGeometry(form->geometry());
+        cover.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
+        cover.hide();
+        QTest::qWait(20);
+    }
+    const qsizetype loopFramesSoFar = loopFrames.count();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loopFrames.count() > loopFramesSoFar; }, 20000))
+        << "the loop goes on after the exposes";
+    EXPECT_EQ(*steps, loopFrames.count()) << "one step per frame the loop asked for";
+    EXPECT_GE(presented.count() - loopFrames.count(), kExposes) << "each expose was drawn";
+}
+
+// Once an error has stopped the loop the window still answers input, and a
+// change of the camera still reaches the screen, without a step.
+TEST_F(MainWindow, AfterTheLoopStopsTheCameraStillRepaints) {
+    waitForSteps(1);
+    form->cadencer.subscribe([](double) { throw std::runtime_error("a broken step"); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !errors.isEmpty(); }, 20000));
+    EXPECT_EQ(errors, QStringList{QStringLiteral("a broken step")});
+    EXPECT_FALSE(form->cadencer.isEnabled());
+    QTest::qWait(100); // whatever frame was on its way is presented
+
+    const auto screen = [&] {
+        QWidget& view = form->view().widget();
+        return view.screen()->grabWindow(view.winId()).toImage();
+    };
+    const QImage before = screen();
+    const float titleAngle = form->scene().title->turnAngle();
+    QSignalSpy presented(&form->view(), &app::ViewHost::framePresented);
+    pressKey(Qt::Key_Left);
+    ASSERT_TRUE(presented.wait(10000)) << "the orbit is drawn";
+    EXPECT_NE(screen(), before) << "the screen shows the new camera";
+    EXPECT_EQ(form->scene().title->turnAngle(), titleAngle) << "no step";
+
+    using testsupport::viewMouse;
+    viewMouse(form->view(), QTest::MousePress, Qt::LeftButton, {}, QPoint(420, 310));
+    viewMouse(form->view(), QTest::MouseMove, Qt::NoButton, {}, QPoint(400, 310));
+    ASSERT_TRUE(presented.wait(10000)) << "the drag is drawn";
+    viewMouse(form->view(), QTest::MouseRelease, Qt::LeftButton, {}, QPoint(400, 310));
+    EXPECT_EQ(form->scene().title->turnAngle(), titleAngle) << "no step";
+    EXPECT_EQ(errors.size(), 1) << "the error is told once";
+}
+
 TEST_F(MainWindow, DownArrowAndSpinButtonStartTheSameSpin) {
     waitForSteps(1);
     form->spinButton->setFocus();
