@@ -27,6 +27,33 @@ QSurfaceFormat ScenePainter::requestedFormat(int swapInterval) {
     return format;
 }
 
+namespace {
+
+QString describe(const QSurfaceFormat& format) {
+    return QStringLiteral("OpenGL %1.%2%3")
+        .arg(format.majorVersion())
+        .arg(format.minorVersion())
+        .arg(format.profile() == QSurfaceFormat::CoreProfile ? QStringLiteral(" core")
+                                                              : QString());
+}
+
+} // namespace
+
+void ScenePainter::contextRefused() {
+    if (m_refusalTold) {
+        return;
+    }
+    m_refusalTold = true;
+    // What a context with no particular request gets is the best there is.
+    QOpenGLContext probe;
+    probe.setFormat(QSurfaceFormat());
+    const QString found =
+        probe.create() ? describe(probe.format()) : QStringLiteral("no OpenGL at all");
+    if (m_handlers.openGlTooOld) {
+        m_handlers.openGlTooOld(found);
+    }
+}
+
 void ScenePainter::initialize(QOpenGLContext& context) {
     const QSurfaceFormat actual = context.format();
     m_actualFormat = actual;
@@ -37,12 +64,7 @@ void ScenePainter::initialize(QOpenGLContext& context) {
                actual.profile() == QSurfaceFormat::CoreProfile;
     if (!m_usable) {
         if (m_handlers.openGlTooOld) {
-            m_handlers.openGlTooOld(QStringLiteral("OpenGL %1.%2%3")
-                                        .arg(actual.majorVersion())
-                                        .arg(actual.minorVersion())
-                                        .arg(actual.profile() == QSurfaceFormat::CoreProfile
-                                                 ? QStringLiteral(" core")
-                                                 : QString()));
+            m_handlers.openGlTooOld(describe(actual));
         }
         return;
     }

@@ -45,6 +45,9 @@ public:
 
     // With the host's context current.
     void initialize(QOpenGLContext& context);
+    // When the host could not make a context of the requested format at all
+    // (EGL refuses one it cannot give): reports the best OpenGL there is.
+    void contextRefused();
     // Draws the scene into the framebuffer bound now, sized in
     // device-independent pixels. wholeView says that nothing of the last
     // frame's picture may be kept (the first frame, an expose, a resize).
@@ -69,6 +72,7 @@ private:
     QString m_driverName;
     bool m_usable = false;
     bool m_failed = false;
+    bool m_refusalTold = false;
 };
 
 } // namespace app

@@ -35,6 +35,17 @@ protected:
 
     void resizeGL(int /*width*/, int /*height*/) override { m_wholeView = true; }
 
+    // The widget makes its context as it is first resized or painted in a
+    // shown window. Where that fails, it only warns, and would stay blank.
+    void resizeEvent(QResizeEvent* event) override {
+        QOpenGLWidget::resizeEvent(event);
+        checkContext();
+    }
+    void paintEvent(QPaintEvent* event) override {
+        QOpenGLWidget::paintEvent(event);
+        checkContext();
+    }
+
     void paintGL() override {
         if (!grabbing && std::exchange(loopFrameAsked, false)) {
             paintedLoopFrame = true;
@@ -57,6 +68,15 @@ protected:
     }
 
 private:
+    void checkContext() {
+        if (!isValid() && window()->windowHandle() && window()->isVisible()) {
+            // Told from the event loop, as a context that is too old is told
+            // from the first paint: the answer may end the loop.
+            QMetaObject::invokeMethod(
+                this, [this] { m_painter.contextRefused(); }, Qt::QueuedConnection);
+        }
+    }
+
     void releaseGL() {
         if (!context()) {
             return;

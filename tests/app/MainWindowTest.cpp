@@ -125,22 +125,24 @@ TEST_F(MainWindow, AfterTheLoopStopsTheCameraStillRepaints) {
     EXPECT_FALSE(form->cadencer.isEnabled());
     QTest::qWait(100); // whatever frame was on its way is presented
 
-    const auto screen = [&] {
-        QWidget& view = form->view().widget();
-        return view.screen()->grabWindow(view.winId()).toImage();
-    };
+    const auto screen = [&] { return testsupport::viewPicture(form->view()); };
     const QImage before = screen();
     const float titleAngle = form->scene().title->turnAngle();
     QSignalSpy presented(&form->view(), &app::ViewHost::framePresented);
+    // A host may present the frame before the key press returns.
+    const auto presentedMoreThan = [&](qsizetype count) {
+        return QTest::qWaitFor([&] { return presented.count() > count; }, 10000);
+    };
     pressKey(Qt::Key_Left);
-    ASSERT_TRUE(presented.wait(10000)) << "the orbit is drawn";
+    ASSERT_TRUE(presentedMoreThan(0)) << "the orbit is drawn";
     EXPECT_NE(screen(), before) << "the screen shows the new camera";
     EXPECT_EQ(form->scene().title->turnAngle(), titleAngle) << "no step";
 
     using testsupport::viewMouse;
     viewMouse(form->view(), QTest::MousePress, Qt::LeftButton, {}, QPoint(420, 310));
+    const qsizetype beforeDrag = presented.count();
     viewMouse(form->view(), QTest::MouseMove, Qt::NoButton, {}, QPoint(400, 310));
-    ASSERT_TRUE(presented.wait(10000)) << "the drag is drawn";
+    ASSERT_TRUE(presentedMoreThan(beforeDrag)) << "the drag is drawn";
     viewMouse(form->view(), QTest::MouseRelease, Qt::LeftButton, {}, QPoint(400, 310));
     EXPECT_EQ(form->scene().title->turnAngle(), titleAngle) << "no step";
     EXPECT_EQ(errors.size(), 1) << "the error is told once";

@@ -10,6 +10,7 @@
 #include "WindowDriver.h"
 #include "app/ScenePainter.h"
 #include "app/ViewHost.h"
+#include "tests/support/ViewInput.h"
 #include "engine/core/SceneObjects.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/text/FontMatch.h"
@@ -126,8 +127,7 @@ TEST(FontFallback, WithoutArialOrTahomaTheGameStillDrawsItsTexts) {
     // What the screen shows after a presented frame.
     const auto frame = [&] {
         EXPECT_TRUE(driver.presentFrame());
-        QWidget& view = form.view().widget();
-        return view.screen()->grabWindow(view.winId()).toImage();
+        return testsupport::viewPicture(form.view());
     };
     const QImage both = frame();
     s.messageText->setText({});

@@ -5,6 +5,8 @@
 
 #include "app/ViewHost.h"
 
+#include <QImage>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -20,6 +22,16 @@ inline void viewMouse(app::ViewHost& view, QTest::MouseAction action, Qt::MouseB
         QTest::mouseEvent(action, widget.window()->windowHandle(), button, modifiers,
                           widget.mapTo(widget.window(), at));
     }
+}
+
+// What the view shows: the screen's picture of its window where it has one,
+// else what its widget last drew (asking a widget for a native window of its
+// own to grab would take it out of the composed window on Wayland).
+inline QImage viewPicture(app::ViewHost& view) {
+    if (QWindow* window = view.window()) {
+        return window->screen()->grabWindow(window->winId()).toImage();
+    }
+    return view.grabFrame();
 }
 
 // The view's size in device-independent pixels.
