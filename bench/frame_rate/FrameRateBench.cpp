@@ -180,13 +180,11 @@ public:
         : m_form(form), m_ticks(ticks),
           m_game{&form, [&form] { return form.view().widget().isVisible(); },
                  [&form] { form.view().redraw(); }},
-          m_bare{&bare, [&bare] { return bare.view()->isExposed(); },
-                 [&bare] { bare.view()->update(); }} {
+          m_bare{&bare, [&bare] { return bare.isViewExposed(); }, [&bare] { bare.askForFrame(); }} {
         // Connected after the frame driver's, so it runs after the game's step.
         QObject::connect(&form.view(), &app::ViewHost::loopFramePresented, &form,
                          [this] { onGameFrame(); });
-        QObject::connect(bare.view(), &QOpenGLWindow::frameSwapped, &bare,
-                         [this] { ++m_bare.frames; });
+        bare.onFramePresented([this] { ++m_bare.frames; });
     }
 
     game::Game& game() { return m_form.game(); }

@@ -2,6 +2,7 @@
 
 #include "app/ButtonLayout.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <array>
@@ -63,6 +64,20 @@ void ClearingView::initializeGL() {
     initializeOpenGLFunctions();
 }
 
+ClearingWidget::ClearingWidget(QWidget* parent) : QOpenGLWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    connect(this, &QOpenGLWidget::frameSwapped, this, [this] { update(); });
+}
+
+void ClearingWidget::initializeGL() {
+    initializeOpenGLFunctions();
+}
+
+void ClearingWidget::paintGL() {
+    glClearColor(0.502f, 0.502f, 0.502f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 void ClearingView::paintGL() {
     glClearColor(0.502f, 0.502f, 0.502f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -80,16 +95,42 @@ BareWindow::BareWindow()
 
     auto* label = new QLabel(QStringLiteral("Label1"), this);
     label->setGeometry(928, 80, 32, 13);
-    m_view = new ClearingView;
-    m_container = QWidget::createWindowContainer(m_view, this);
-    m_container->setFocusPolicy(Qt::NoFocus);
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (wayland) {
+        m_widget = new ClearingWidget(this);
+        m_container = m_widget;
+    } else {
+        m_view = new ClearingView;
+        m_container = QWidget::createWindowContainer(m_view, this);
+        m_container->setFocusPolicy(Qt::NoFocus);
+    }
     for (const ButtonDesign& design : kButtons) {
         auto* button = new QPushButton(QString::fromLatin1(design.caption), this);
-        button->setAttribute(Qt::WA_NativeWindow);
+        button->setAttribute(Qt::WA_NativeWindow, !wayland);
         button->setFont(design.fontPixels ? buttonFont(design.fontPixels) : windowFont());
         button->setVisible(design.shown);
     }
     layoutControls();
+}
+
+bool BareWindow::isViewExposed() const {
+    return m_view ? m_view->isExposed() : m_widget->isVisible();
+}
+
+void BareWindow::askForFrame() {
+    if (m_view) {
+        m_view->update();
+    } else {
+        m_widget->update();
+    }
+}
+
+void BareWindow::onFramePresented(std::function<void()> presented) {
+    if (m_view) {
+        connect(m_view, &QOpenGLWindow::frameSwapped, this, std::move(presented));
+    } else {
+        connect(m_widget, &QOpenGLWidget::frameSwapped, this, std::move(presented));
+    }
 }
 
 void BareWindow::resizeEvent(QResizeEvent* event) {

@@ -1,17 +1,22 @@
 // The bare window the benchmarks measure the game against: the main window's
 // structure with nothing of the game in it.
 //
-// A top-level widget holds a QOpenGLWindow in a window container and the same
-// native push buttons as the game's window, placed the same way. The view only
+// A top-level widget holds the view as the game's window does on the same
+// window system (a QOpenGLWindow in a window container under native push
+// buttons on X11, a QOpenGLWidget under plain ones on Wayland) and the same
+// buttons, placed the same way. The view only
 // clears and swaps; each presented frame asks for the next one, as the game's
 // frame driver does, so it runs as fast as the platform lets it. It links
 // nothing but Qt, so that its start-up is the floor the game's is compared to.
 #pragma once
 
 #include <QOpenGLFunctions>
+#include <QOpenGLWidget>
 #include <QOpenGLWindow>
 #include <QSurfaceFormat>
 #include <QWidget>
+
+#include <functional>
 
 namespace bench {
 
@@ -28,11 +33,25 @@ protected:
     void paintGL() override;
 };
 
+class ClearingWidget : public QOpenGLWidget, protected QOpenGLFunctions {
+public:
+    explicit ClearingWidget(QWidget* parent);
+
+protected:
+    void initializeGL() override;
+    void paintGL() override;
+};
+
 class BareWindow : public QWidget {
 public:
     BareWindow();
 
+    // The OpenGL window on X11; null on Wayland, where the view is a widget.
     ClearingView* view() const { return m_view; }
+    bool isViewExposed() const;
+    void askForFrame();
+    // Called at each presented frame.
+    void onFramePresented(std::function<void()> presented);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -41,7 +60,8 @@ private:
     void layoutControls();
 
     ClearingView* m_view = nullptr;
-    QWidget* m_container = nullptr;
+    ClearingWidget* m_widget = nullptr;
+    QWidget* m_container = nullptr; // what holds the view: the container, or the widget
 };
 
 } // namespace bench
