@@ -1,9 +1,20 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package needed to build, run and test the game.
-# Safe to run again: it installs only what is missing. Works as root or through sudo.
+# Installs the Debian 12 packages the game needs, for one of two uses:
+#
+#     tools/install-deps.sh play    build and run the game
+#     tools/install-deps.sh test    also build and pass every test, the benchmarks
+#                                   and the package checks (the default)
+#
+# Safe to run again: it installs only what is missing, and says nothing when
+# nothing is. Works as root or through sudo. apt's and dpkg's own output goes
+# to a log (build-play/install-deps.log or build/install-deps.log), which is
+# printed when they fail.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
-packages=(
+use=${1:-test}
+
+play_packages=(
     # toolchain
     cmake g++ make pkg-config
     # window, OpenGL and the software renderer
@@ -11,13 +22,33 @@ packages=(
     # sound, pictures and 3D text
     libopenal-dev libsndfile1-dev libjpeg62-turbo-dev libfreetype-dev libfontconfig-dev
     fonts-liberation2
-    # tests and benchmarks under a virtual screen
-    libgtest-dev libbenchmark-dev xvfb xauth xdotool openbox imagemagick
-    # packaging and its checks
-    dpkg-dev appstream desktop-file-utils
-    # benchmarks
-    time
 )
+
+test_packages=(
+    "${play_packages[@]}"
+    # unit tests: GoogleTest with GoogleMock, and DejaVu Sans as the one font
+    # of the font fallback test
+    libgtest-dev libgmock-dev fonts-dejavu-core
+    # window tests on a virtual X screen
+    xvfb xauth xdotool openbox imagemagick
+    # Wayland tests, on Weston
+    weston qt6-wayland
+    # accessibility tests, through AT-SPI on a session bus
+    at-spi2-core python3-pyatspi dbus
+    # packaging and its checks (cpack's dependency scan runs file)
+    dpkg-dev file lintian appstream desktop-file-utils
+    # benchmarks
+    libbenchmark-dev time
+)
+
+case $use in
+    play) packages=("${play_packages[@]}") log=build-play/install-deps.log ;;
+    test) packages=("${test_packages[@]}") log=build/install-deps.log ;;
+    *)
+        echo "install-deps: unknown use '$use'; usage: tools/install-deps.sh [play|test]" >&2
+        exit 2
+        ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -29,9 +60,14 @@ done
 
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || { echo "install-deps: run as root or install sudo" >&2; exit 1; }
+    command -v sudo >/dev/null || {
+        echo "install-deps: run as root or install sudo; missing: ${missing[*]}" >&2
+        exit 1
+    }
     sudo=(sudo)
 fi
-echo "install-deps: installing ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+. tools/lib/stage.sh
+stage "install-deps: installing ${#missing[@]} packages for $use" "$log" \
+    "${sudo[@]}" bash -c 'apt-get update && DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y --no-install-recommends "$@"' apt "${missing[@]}"
