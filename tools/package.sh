@@ -4,21 +4,22 @@
 #
 #     tools/package.sh [OUTPUT_DIR]
 #
-# It shares the default preset's build/ with tools/play.sh and tools/test.sh,
-# and builds all of it, since cpack first brings the whole tree up to date
-# (one job at a time) anyway. The packaged binary is stripped. The package installs under /usr and depends
-# on what the binary links (found by dpkg-shlibdeps) plus fonts-liberation2.
-# Install it with
+# It shares the default preset's build/ with tools/test.sh, and builds all of
+# it, since cpack first brings the whole tree up to date (one job at a time)
+# anyway. The packaged binary is stripped. The package installs under /usr (the
+# game in /usr/games) and depends on what the binary links (found by
+# dpkg-shlibdeps) plus fonts-liberation2. Install it with
 #
 #     sudo apt install ./build/deb/quorvels_1.0.0_amd64.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. tools/lib/stage.sh
 out=$(realpath -m "${1:-build/deb}")
 
-tools/install-deps.sh
-cmake --preset default >/dev/null
-cmake --build --preset default
+tools/install-deps.sh test
+stage "configure: build/" build/configure.log cmake --preset default
+stage "build: build/" build/build.log cmake --build --preset default
 mkdir -p "$out"
-cpack --config build/CPackConfig.cmake -G DEB -B "$out"
+stage "package: into $out" build/package.log cpack --config build/CPackConfig.cmake -G DEB -B "$out"
 rm -rf "$out/_CPack_Packages"
 ls "$out"/quorvels_*.deb

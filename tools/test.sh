@@ -4,22 +4,34 @@
 # normal build (build/), then the same suite built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (build-asan/), which must be just as clean.
 #
+# Each stage prints one line, with its log file (build/*.log, build-asan/*.log);
+# ctest's own report follows each test run.
+#
 # Arguments go to both ctest runs (for example -R Soak). QUORVELS_SANITIZERS=0
 # runs the normal build only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh
+. tools/lib/stage.sh
+start=$SECONDS
+
+tools/install-deps.sh test
 export ALSOFT_DRIVERS=null
 screen=(xvfb-run -a -s "-screen 0 1280x1024x24")
 
-cmake --preset default
-cmake --build --preset default
-"${screen[@]}" ctest --preset default "$@"
+stage "configure: build/" build/configure.log cmake --preset default
+stage "build: the game, tests and benchmarks, about 6 minutes the first time on 2 cores" \
+    build/build.log cmake --build --preset default
+echo "tests: build/, on a virtual screen"
+"${screen[@]}" ctest --preset default --progress "$@"
 
-[ "${QUORVELS_SANITIZERS:-1}" = 0 ] && exit 0
+if [ "${QUORVELS_SANITIZERS:-1}" = 0 ]; then
+    echo "test.sh: passed in $(stage_duration $((SECONDS - start)))"
+    exit 0
+fi
 
-cmake --preset asan
-cmake --build --preset asan
+stage "configure: build-asan/, with the sanitizers" build-asan/configure.log cmake --preset asan
+stage "build: the same with the sanitizers, about 8 minutes the first time" \
+    build-asan/build.log cmake --build --preset asan
 # Mesa unloads its driver when the display closes, before the leak check at
 # exit; what the driver still held then would read as leaks from an unknown
 # module. Loading it up front keeps it resident, so its memory stays reachable.
@@ -32,6 +44,8 @@ sanitizer_env=(
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 )
 [ -f "$dri" ] && sanitizer_env+=(LD_PRELOAD="$dri")
+echo "tests: build-asan/, with the sanitizers, on a virtual screen"
 # Packaging checks what is shipped, the normal build; it is not built with sanitizers.
 # The Wayland cases prove the view host, which the normal build has shown already.
-"${screen[@]}" env "${sanitizer_env[@]}" ctest --preset asan -E '^(Packaging|Wayland)\.' "$@"
+"${screen[@]}" env "${sanitizer_env[@]}" ctest --preset asan --progress -E '^(Packaging|Wayland)\.' "$@"
+echo "test.sh: passed in $(stage_duration $((SECONDS - start)))"
