@@ -50,8 +50,8 @@ done
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
-game=$root/usr/bin/quorvels
-[ -x "$game" ] || fail "the package holds no executable /usr/bin/quorvels: $(dpkg-deb -c "$deb")"
+game=$root/usr/games/quorvels
+[ -x "$game" ] || fail "the package holds no executable /usr/games/quorvels: $(dpkg-deb -c "$deb")"
 
 "$game" >"$work/game.log" 2>&1 &
 pid=$!
