@@ -1,18 +1,16 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the built tree, checks its control fields,
-# unpacks it into a staging root and runs the game installed there on the
-# current X display until its first frame is on screen; Esc must then end it
-# with exit code 0.
-# usage: deb_package.sh BUILD_DIR VERSION
+# Checks the built Debian package's control fields, unpacks it into a staging
+# root and runs the game installed there on the current X display until its
+# first frame is on screen; Esc must then end it with exit code 0.
+# usage: deb_package.sh DEB_DIR VERSION
 set -euo pipefail
 
-build=$1 version=$2
+debs=("$1"/*.deb) version=$2
 fail() { echo "deb_package: $*" >&2; exit 1; }
 
 [ -n "${DISPLAY:-}" ] || fail "no X display; run under xvfb-run"
-for tool in cpack dpkg-deb dpkg-shlibdeps xdotool import identify; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
+[ -f "${debs[0]}" ] || fail "no .deb in $1"
+deb=${debs[0]}
 
 work=$(mktemp -d)
 pid=
@@ -21,14 +19,6 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 ||
-    { cat "$work/cpack.log" >&2; fail "cpack could not build the package"; }
-debs=("$work"/out/*.deb)
-if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
-    fail "cpack made no single .deb: $(ls "$work/out")"
-fi
-deb=${debs[0]}
 
 expect_field() {
     local actual
