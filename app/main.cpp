@@ -1,10 +1,14 @@
 // Program entry: makes the main window, runs the message loop, ends the process.
 //
+// The command line is read first of all (see CommandLine.h): --help, --version
+// and a bad option are answered before any thread, display or device is used.
+//
 // Decoding the media and opening the sound output need no window, so they
 // start first, on threads of their own, and run while Qt starts and the
 // window is made. An error while the window is being built (a damaged
 // picture among them) is shown in a message box, and the program ends with
 // exit code 1 without showing the window.
+#include "app/CommandLine.h"
 #include "app/MainWindow.h"
 #include "app/Preload.h"
 #include "app/ScenePainter.h"
@@ -14,9 +18,13 @@
 #include <QScreen>
 #include <QSurfaceFormat>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> exitCode = app::answerCommandLine(argc, argv)) {
+        return *exitCode;
+    }
     app::Platform platform;
     try {
         platform.preload = std::make_shared<app::Preload>();

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Starts the real game, waits for its window, ends it with Esc or a click on
-# "Exit", and checks that the process ends with exit code 0.
-# usage: exit_code.sh GAME_BINARY escape|exit-button
+# "Exit", and checks that the process ends with exit code 0. Arguments after
+# the first two go to the game.
+# usage: exit_code.sh GAME_BINARY escape|exit-button [GAME_ARGUMENTS...]
 set -u
 game=$1 how=$2
-"$game" &
+shift 2
+"$game" "$@" &
 pid=$!
 win=""
 for _ in $(seq 100); do

@@ -1,0 +1,167 @@
+#include "app/CommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <cstdio>
+
+namespace app {
+
+namespace {
+
+constexpr const char* kProgram = "quorvels";
+
+// The options QApplication, QGuiApplication and the X11 platform take from
+// the command line in Qt 6, and whether each takes a value.
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr QtOption kQtOptions[] = {
+    // QGuiApplication
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"reverse", false},
+    {"session", true},
+    {"style", true},
+    {"testability", false},
+    // QCoreApplication, for the QML debugger (its value follows '=')
+    {"qmljsdebugger", true},
+    // QApplication
+    {"stylesheet", true},
+    {"widgetcount", false},
+    {"qdevel", false},
+    {"qdebug", false},
+    // the X11 platform
+    {"display", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"name", true},
+    {"visual", true},
+    {"nograb", false},
+    {"dograb", false},
+};
+
+// The argument as typed that gave the option NAME (the parser reports names
+// without their dashes or value).
+QString typedOption(const QStringList& arguments, const QString& name) {
+    for (qsizetype i = 1; i < arguments.size() && arguments[i] != QLatin1String("--"); ++i) {
+        QString option = arguments[i];
+        if (!option.startsWith(u'-')) {
+            continue;
+        }
+        option = option.section(u'=', 0, 0);
+        QString bare = option;
+        while (bare.startsWith(u'-')) {
+            bare.remove(0, 1);
+        }
+        if (bare == name) {
+            return option;
+        }
+    }
+    return QStringLiteral("--") + name;
+}
+
+CommandLineAnswer error(const QString& message) {
+    return {2,
+            {},
+            QStringLiteral("%1: %2 (%1 --help lists the options)\n")
+                .arg(QLatin1String(kProgram), message)
+                .toStdString()};
+}
+
+} // namespace
+
+std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments) {
+    QCoreApplication::setApplicationName(QLatin1String(kProgram));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVELS_VERSION));
+
+    QCommandLineParser parser;
+    // One dash or two, as Qt's own options are written: -platform xcb.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("3D quorvels: a card game of golden clovers, green hats and animal reels.\n"
+                       "Keys and mouse: see the manual page, quorvels(6)."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Print these options and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Print the version and exit."));
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const QtOption& qt : kQtOptions) {
+        QCommandLineOption option(QLatin1String(qt.name), QStringLiteral("Qt's own option."));
+        if (qt.takesValue) {
+            option.setValueName(QStringLiteral("value"));
+        }
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (unknown.isEmpty()) {
+            // A missing value: "Missing value after '-platform'."
+            QString message = parser.errorText();
+            message[0] = message[0].toLower();
+            if (message.endsWith(u'.')) {
+                message.chop(1);
+            }
+            return error(message);
+        }
+        QStringList typed;
+        for (const QString& name : unknown) {
+            typed << u'\'' + typedOption(arguments, name) + u'\'';
+        }
+        return error((unknown.size() == 1 ? QStringLiteral("unknown option ")
+                                          : QStringLiteral("unknown options ")) +
+                     typed.join(QStringLiteral(", ")));
+    }
+    if (parser.isSet(help)) {
+        // The parser names the program only when an application object
+        // exists, which would need a display; the first line is ours.
+        const QString text = parser.helpText();
+        return CommandLineAnswer{
+            0,
+            QStringLiteral("Usage: %1 [options]\n%2\nQt's own options, such as -platform, "
+                           "-style and -display, are accepted too.\n")
+                .arg(QLatin1String(kProgram), text.section(u'\n', 1))
+                .toStdString(),
+            {}};
+    }
+    if (parser.isSet(version)) {
+        return CommandLineAnswer{0,
+                                 QStringLiteral("%1 %2\n")
+                                     .arg(QLatin1String(kProgram), QStringLiteral(QUORVELS_VERSION))
+                                     .toStdString(),
+                                 {}};
+    }
+    if (const QStringList stray = parser.positionalArguments(); !stray.isEmpty()) {
+        return error(QStringLiteral("unexpected argument '%1'").arg(stray.first()));
+    }
+    return std::nullopt;
+}
+
+std::optional<int> answerCommandLine(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    const std::optional<CommandLineAnswer> answer = readCommandLine(arguments);
+    if (!answer) {
+        return std::nullopt;
+    }
+    std::fputs(answer->standardError.c_str(), stderr);
+    if (std::fputs(answer->standardOutput.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "%s: could not write to standard output\n", kProgram);
+        return 1;
+    }
+    return answer->exitCode;
+}
+
+} // namespace app

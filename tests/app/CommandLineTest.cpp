@@ -1,0 +1,110 @@
+// The command line, read before anything starts: which arguments start the
+// game (none, or Qt's own options with their values), what --help and
+// --version print, and the one-line error that names a bad argument.
+#include "app/CommandLine.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+namespace {
+
+using ::testing::AllOf;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+std::optional<app::CommandLineAnswer> read(std::initializer_list<const char*> arguments) {
+    QStringList list{QStringLiteral("/usr/games/quorvels")};
+    for (const char* argument : arguments) {
+        list << QString::fromUtf8(argument);
+    }
+    return app::readCommandLine(list);
+}
+
+std::string joined(std::initializer_list<const char*> arguments) {
+    std::string text;
+    for (const char* argument : arguments) {
+        text += std::string(" ") + argument;
+    }
+    return text;
+}
+
+TEST(CommandLine, NothingOrQtsOwnOptionsStartTheGame) {
+    const std::initializer_list<const char*> cases[] = {
+        {},
+        {"-platform", "xcb"},
+        {"--platform", "offscreen"},
+        {"-style=Fusion", "-reverse"},
+        {"-style", "Fusion", "-stylesheet", "game.qss", "-widgetcount"},
+        {"-qwindowgeometry", "800x600+0+0", "-qwindowtitle", "quorvels", "-qwindowicon", "q.png"},
+        {"-display", ":1", "-geometry", "640x480", "-title", "t", "-name", "n", "-visual", "0x21"},
+        {"-platformtheme", "gtk3", "-platformpluginpath", "/tmp", "-plugin", "evdevmouse"},
+        {"-session", "1234", "-testability", "-nograb", "-qmljsdebugger=port:3768"},
+    };
+    for (const auto& arguments : cases) {
+        SCOPED_TRACE(joined(arguments));
+        EXPECT_FALSE(read(arguments).has_value());
+    }
+}
+
+TEST(CommandLine, HelpListsTheOptionsOnStandardOutputAndEndsWithCodeZero) {
+    for (const char* option : {"--help", "-h"}) {
+        SCOPED_TRACE(option);
+        const auto answer = read({option});
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_EQ(answer->exitCode, 0);
+        EXPECT_EQ(answer->standardError, "");
+        EXPECT_THAT(answer->standardOutput,
+                    AllOf(StartsWith("Usage: quorvels [options]\n"), HasSubstr("-h, --help"),
+                          HasSubstr("-v, --version"), HasSubstr("quorvels(6)"),
+                          HasSubstr("Qt's own options"), EndsWith("\n")));
+        // Qt's options are accepted, not advertised one by one.
+        EXPECT_THAT(answer->standardOutput, Not(HasSubstr("--platformtheme")));
+    }
+}
+
+TEST(CommandLine, VersionPrintsTheProgramAndItsVersionAndEndsWithCodeZero) {
+    for (const char* option : {"--version", "-v"}) {
+        SCOPED_TRACE(option);
+        const auto answer = read({option});
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_EQ(answer->exitCode, 0);
+        EXPECT_EQ(answer->standardError, "");
+        EXPECT_EQ(answer->standardOutput, "quorvels " QUORVELS_VERSION "\n");
+    }
+}
+
+TEST(CommandLine, ABadArgumentIsNamedInOneLineOnStandardErrorWithCodeTwo) {
+    struct Case {
+        std::initializer_list<const char*> arguments;
+        const char* named;
+    };
+    const Case cases[] = {
+        {{"--fullscreen"}, "unknown option '--fullscreen'"},
+        {{"-x"}, "unknown option '-x'"},
+        {{"--seed=7"}, "unknown option '--seed'"},
+        {{"-platform", "xcb", "--fullscreen"}, "unknown option '--fullscreen'"},
+        {{"--a", "-b"}, "unknown options '--a', '-b'"},
+        // An error wins over --help, so that a typo is not hidden.
+        {{"--help", "--bogus"}, "unknown option '--bogus'"},
+        {{"-platform"}, "missing value after '-platform'"},
+        {{"cards.txt"}, "unexpected argument 'cards.txt'"},
+        {{"--", "-x"}, "unexpected argument '-x'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(joined(c.arguments));
+        const auto answer = read(c.arguments);
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_EQ(answer->exitCode, 2);
+        EXPECT_EQ(answer->standardOutput, "");
+        EXPECT_THAT(answer->standardError,
+                    AllOf(StartsWith(std::string("quorvels: ") + c.named), EndsWith("\n")));
+        EXPECT_EQ(answer->standardError.find('\n'), answer->standardError.size() - 1) << "one line";
+    }
+}
+
+} // namespace
