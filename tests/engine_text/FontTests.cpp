@@ -12,10 +12,9 @@ TEST(FontMatch, ArialResolvesToAnInstalledOutlineFont) {
     const FontSource source = findOutlineFont("Arial");
     EXPECT_TRUE(std::filesystem::exists(source.file)) << source.file;
     OutlineFont font(source);
-    // Debian maps Arial to its metric twin; elsewhere any sans-serif will do.
-    if (std::filesystem::exists("/usr/share/fonts/truetype/liberation2")) {
-        EXPECT_EQ(font.familyName(), "Liberation Sans");
-    }
+    // Debian maps Arial to its metric twin, Liberation Sans (fonts-liberation2).
+    EXPECT_TRUE(font.familyName() == "Liberation Sans" || font.familyName() == "Arial")
+        << "Arial resolves to " << font.familyName() << ": install fonts-liberation2";
 }
 
 TEST(FontMatch, UnknownFamilyFallsBackInsteadOfFailing) {

@@ -120,9 +120,10 @@ TEST_F(TextMeshTest, AdvanceWidthIsTheSumOfTheGlyphAdvances) {
                     builder->advanceWidth("H") + builder->advanceWidth("i") +
                         builder->advanceWidth("!") + builder->advanceWidth("\xE9"));
     EXPECT_FLOAT_EQ(builder->advanceWidth("a\nb"), builder->advanceWidth("ab"));
-    if (builder->fontFamily() != "Liberation Sans")
-        GTEST_SKIP() << "exact advances are known for Liberation Sans only";
     // Arial's metrics, which Liberation Sans copies: H is 1479, space 569 of 2048.
+    const std::string family = builder->fontFamily();
+    ASSERT_TRUE(family == "Liberation Sans" || family == "Arial")
+        << "Arial resolves to " << family << ": install fonts-liberation2";
     EXPECT_FLOAT_EQ(builder->advanceWidth("H"), 1479.0f / 2048.0f);
     EXPECT_FLOAT_EQ(builder->advanceWidth(" "), 569.0f / 2048.0f);
 }
