@@ -19,7 +19,7 @@ export ALSOFT_DRIVERS=null
 screen=(xvfb-run -a -s "-screen 0 1280x1024x24")
 
 stage "configure: build/" build/configure.log cmake --preset default
-stage "build: the game, tests and benchmarks, about 6 minutes the first time on 2 cores" \
+stage "build: the game, tests and benchmarks, 10 to 15 minutes the first time on 2 cores" \
     build/build.log cmake --build --preset default
 echo "tests: build/, on a virtual screen"
 "${screen[@]}" ctest --preset default --progress "$@"
@@ -30,7 +30,7 @@ if [ "${QUORVELS_SANITIZERS:-1}" = 0 ]; then
 fi
 
 stage "configure: build-asan/, with the sanitizers" build-asan/configure.log cmake --preset asan
-stage "build: the same with the sanitizers, about 8 minutes the first time" \
+stage "build: the same with the sanitizers, about 10 minutes the first time" \
     build-asan/build.log cmake --build --preset asan
 # Mesa unloads its driver when the display closes, before the leak check at
 # exit; what the driver still held then would read as leaks from an unknown
