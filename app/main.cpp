@@ -17,13 +17,41 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSurfaceFormat>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <system_error>
 
+namespace {
+
+// Qt ends the process with an abort when it finds no display; a player
+// started from a text console gets a plain message and exit code 1 instead.
+// Where a platform is named (QT_QPA_PLATFORM or -platform), Qt is left to try it.
+bool hasSomewhereToShow(int argc, char** argv) {
+    const auto set = [](const char* name) { return !qEnvironmentVariableIsEmpty(name); };
+    if (set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM")) {
+        return true;
+    }
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     if (const std::optional<int> exitCode = app::answerCommandLine(argc, argv)) {
         return *exitCode;
+    }
+    if (!hasSomewhereToShow(argc, argv)) {
+        std::fputs("quorvels: no display to show the game on (neither DISPLAY nor "
+                   "WAYLAND_DISPLAY is set)\n",
+                   stderr);
+        return 1;
     }
     app::Platform platform;
     try {

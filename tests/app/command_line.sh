@@ -4,6 +4,7 @@
 #   help            --help: exit code 0 at once, the options on standard output
 #   version         --version: exit code 0 at once, "quorvels VERSION"
 #   unknown-option  --no-such-option: exit code 2, one line naming it on standard error
+#   no-display      no option: exit code 1, one line saying there is no display
 # In every case nothing else may have started: OpenAL Soft, which writes its
 # log file as soon as anything opens a sound device, must have written none.
 # usage: command_line.sh GAME_BINARY help|version|unknown-option VERSION
@@ -17,13 +18,14 @@ case $case in
     help) option=--help expected_code=0 ;;
     version) option=--version expected_code=0 ;;
     unknown-option) option=--no-such-option expected_code=2 ;;
+    no-display) option="" expected_code=1 ;;
     *) fail "no such case" ;;
 esac
 
 code=0
 timeout 10 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
     ALSOFT_LOGLEVEL=3 ALSOFT_LOGFILE="$work/openal.log" \
-    "$game" "$option" >"$work/out" 2>"$work/err" || code=$?
+    "$game" ${option:+"$option"} >"$work/out" 2>"$work/err" || code=$?
 out=$(cat "$work/out") err=$(cat "$work/err")
 echo "quorvels $option: exit code $code"
 echo "standard output:"; cat "$work/out"
@@ -47,6 +49,11 @@ case $case in
         [ -z "$out" ] || fail "wrote to standard output"
         [ "$(wc -l <"$work/err")" -eq 1 ] || fail "the error is not one line"
         grep -q -- "'--no-such-option'" "$work/err" || fail "the error does not name the option"
+        ;;
+    no-display)
+        [ -z "$out" ] || fail "wrote to standard output"
+        [ "$(wc -l <"$work/err")" -eq 1 ] || fail "the error is not one line"
+        grep -q "no display" "$work/err" || fail "the error does not say there is no display"
         ;;
 esac
 echo "command_line: $case: as expected"
