@@ -26,8 +26,6 @@ constexpr std::array<CellPlacement, 9> kCells = {{
 }};
 
 constexpr QVector3D kCardScale{1.35f, 1.35f, 0.01f};
-constexpr std::string_view kClover = "trifylli";
-constexpr std::string_view kHat = "kapello";
 
 engine::Plane& addFace(engine::Pivot& card, const engine::MaterialLibrary& library,
                        std::string_view picture) {
@@ -50,11 +48,11 @@ void BuildCardBoard(GameScene& scene) {
         card.setTurnAngle(kCells[i].turn);
         card.setScale(kCardScale);
 
-        scene.CardFace[i].Front = &addFace(card, scene.materials, kClover);
+        scene.CardFace[i].Front = &addFace(card, scene.materials, kCloverPicture);
 
         // Half a turn about the card's horizontal axis: after the card has
         // pitched half a turn, the Back looks where the Front did, upright.
-        engine::Plane& back = addFace(card, scene.materials, kHat);
+        engine::Plane& back = addFace(card, scene.materials, kHatPicture);
         back.setTurnAngle(180.0f);
         back.setRollAngle(180.0f);
         scene.CardFace[i].Back = &back;
@@ -67,8 +65,10 @@ void ApplyCardFaces(GameScene& scene, std::span<const std::uint8_t, 9> grid) {
     }
     for (std::size_t i = 0; i < grid.size(); ++i) {
         const bool clover = grid[i] == 0;
-        scene.CardFace[i].Front->material().setLibMaterialName(clover ? kClover : kHat);
-        scene.CardFace[i].Back->material().setLibMaterialName(clover ? kHat : kClover);
+        scene.CardFace[i].Front->material().setLibMaterialName(clover ? kCloverPicture
+                                                                      : kHatPicture);
+        scene.CardFace[i].Back->material().setLibMaterialName(clover ? kHatPicture
+                                                                     : kCloverPicture);
     }
 }
 

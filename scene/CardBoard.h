@@ -11,8 +11,13 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace scene {
+
+// The pictures of a card's two faces: the golden clover and the green top hat.
+inline constexpr std::string_view kCloverPicture = "trifylli";
+inline constexpr std::string_view kHatPicture = "kapello";
 
 // Creates the nine cards as children of the board, after the reels, in cell
 // order, and fills CardPivot and CardFace. Every Front then shows "trifylli"
