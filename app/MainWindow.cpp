@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/AccessibleWindow.h"
 #include "app/ButtonLayout.h"
 #include "app/FormButton.h"
 #include "app/KeyPreview.h"
@@ -141,6 +142,7 @@ MainWindow::MainWindow(Platform platform)
     } catch (const std::exception& error) {
         m_platform.showError(QString::fromUtf8(error.what()));
     }
+    offerWindow(*this, {designLabel, light1Button, light2Button, turnButton});
 }
 
 MainWindow::~MainWindow() {
