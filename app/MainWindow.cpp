@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/AccessibleWindow.h"
+#include "app/BoardNarrator.h"
 #include "app/ButtonLayout.h"
 #include "app/FormButton.h"
 #include "app/KeyPreview.h"
@@ -143,6 +144,7 @@ MainWindow::MainWindow(Platform platform)
         m_platform.showError(QString::fromUtf8(error.what()));
     }
     offerWindow(*this, {designLabel, light1Button, light2Button, turnButton});
+    m_narrator = std::make_unique<BoardNarrator>(*viewWidget, *m_game, *m_scene);
 }
 
 MainWindow::~MainWindow() {
@@ -302,6 +304,7 @@ void MainWindow::onKeepAlive() {}
 void MainWindow::onFrame(double /*deltaTime*/, double /*newTime*/) {
     m_scene->fire.setDisabled(!FireOn);
     m_game->StepGame();
+    m_narrator->afterStep();
 }
 
 void MainWindow::viewMousePressed(Qt::MouseButton button, Qt::KeyboardModifiers /*modifiers*/,

@@ -35,6 +35,7 @@ class Game;
 
 namespace app {
 
+class BoardNarrator;
 class KeyPreview;
 class Preload;
 class ScenePainter;
@@ -119,6 +120,7 @@ private:
     std::unique_ptr<ViewHost> m_view;
     std::unique_ptr<FrameDriver> m_frameDriver;
     std::unique_ptr<KeyPreview> m_keyPreview;
+    std::unique_ptr<BoardNarrator> m_narrator; // what assistive technology reads
 };
 
 } // namespace app
