@@ -23,8 +23,11 @@ need /usr/bin/dbus-send dbus
 need /usr/libexec/at-spi-bus-launcher at-spi2-core
 need /usr/libexec/at-spi2-registryd at-spi2-core
 
+# The buses run without the libraries preloaded for the tests (the sanitizer
+# run preloads Mesa's driver); the command gets them back.
 if [ -z "${QUORVELS_ON_SESSION_BUS:-}" ]; then
-    exec env QUORVELS_ON_SESSION_BUS=1 dbus-run-session -- "$0" "$@"
+    exec env -u LD_PRELOAD QUORVELS_ON_SESSION_BUS=1 QUORVELS_PRELOAD="${LD_PRELOAD:-}" \
+        dbus-run-session -- "$0" "$@"
 fi
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
@@ -42,4 +45,5 @@ done
 [ -n "$up" ] || { echo "with_accessibility_bus: the accessibility bus did not come up" >&2; exit 1; }
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+[ -n "${QUORVELS_PRELOAD:-}" ] && export LD_PRELOAD=$QUORVELS_PRELOAD
 "$@"
