@@ -69,12 +69,6 @@ def pump_until(condition, seconds, what):
     fail(f"gave up after {seconds} s waiting for {what}")
 
 
-def pump_for(seconds):
-    """Lets events in for a while."""
-    end = time.monotonic() + seconds
-    pump_until(lambda: time.monotonic() >= end, seconds + 1, "time to pass")
-
-
 def find_application(name):
     desktop = pyatspi.Registry.getDesktop(0)
     for index in range(desktop.childCount):
@@ -147,7 +141,10 @@ def play(game_binary):
         if offered != ["Board", "Exit", "Spin", "Toggle fire"]:
             fail(f"the window offers {offered}")
         pump_until(lambda: board.description.startswith("Top row: "), 30, "the board described")
-        pump_for(1)  # the welcome, unless a slow start outlasted its three seconds
+        try:  # the welcome, unless a slow start outlasted its three seconds
+            pump_until(lambda: listener.spoken, 3, "the welcome")
+        except AssertionError:
+            pass
         start = board.description
         print("== accessible tree at start ==")
         dump(app)
