@@ -54,12 +54,8 @@ public:
 
     void afterStep();
 
-    const BoardWords& words() const { return *m_words; }
-    // The object that stands for the message line in the accessible tree.
-    QObject& messageLine() { return m_messageLine; }
-
 private:
-    // What decides the description: it is looked at again when any part changes.
+    // What decides the description; it is looked at again when any of it changes.
     struct Stage {
         std::int32_t state = -1;
         std::uint8_t side = 0;
@@ -74,7 +70,7 @@ private:
     QWidget& m_view;
     const game::Game& m_game;
     const scene::GameScene& m_scene;
-    QObject m_messageLine;
+    QObject m_messageLine; // stands for the line in the accessible tree
     const std::shared_ptr<BoardWords> m_words = std::make_shared<BoardWords>();
     Stage m_stage;
     std::string m_message;    // on the line at the last step
