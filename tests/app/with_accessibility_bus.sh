@@ -14,7 +14,7 @@ done
 need() { # program package
     if [ ! -x "$1" ]; then
         echo "with_accessibility_bus: $1 is missing: install the Debian package $2" \
-             "(tools/install-deps.sh)" >&2
+             "(tools/install-deps.sh test)" >&2
         exit 1
     fi
 }
