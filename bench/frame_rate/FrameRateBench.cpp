@@ -9,8 +9,10 @@
 // on, each game sample is preceded by a build-up of the flames, which die out
 // while the window is hidden.
 //
-//   bench_frame_rate [--seconds S] [--rounds N] [--phases a,b,...] [--summary FILE]
-//   bench_frame_rate --profile game|bare --phase NAME --frames N
+//   bench_frame_rate [--size WxH] [--seconds S] [--rounds N] [--phases a,b,...] [--summary FILE]
+//   bench_frame_rate [--size WxH] --profile game|bare --phase NAME --frames N
+//
+// --size sets both windows' client size (1280x1000 unless given).
 //
 // --profile runs only one window in one phase for N frames inside
 // profiledFrames(), which switches callgrind's instrumentation on and off, for
@@ -50,8 +52,8 @@
 
 namespace {
 
-constexpr int kClientWidth = 1280;
-constexpr int kClientHeight = 1000;
+constexpr int kDefaultClientWidth = 1280;
+constexpr int kDefaultClientHeight = 1000;
 // Lines the first spin wins: three lines make a celebration of some 65 frames
 // and three bonus spins.
 constexpr int kFirstSpinLines = 3;
@@ -85,6 +87,8 @@ const std::vector<Phase>& phases() {
 }
 
 struct Options {
+    int width = kDefaultClientWidth;
+    int height = kDefaultClientHeight;
     double seconds = 2.0;
     int rounds = 3;
     std::vector<std::string> only;
@@ -119,7 +123,15 @@ Options parseOptions(const QStringList& args) {
             }
             return args[++i].toStdString();
         };
-        if (arg == QLatin1String("--seconds")) {
+        if (arg == QLatin1String("--size")) {
+            const std::string size = value();
+            const std::size_t x = size.find('x');
+            if (x == std::string::npos) {
+                throw std::invalid_argument("--size takes WIDTHxHEIGHT, as 1920x1080");
+            }
+            options.width = std::stoi(size.substr(0, x));
+            options.height = std::stoi(size.substr(x + 1));
+        } else if (arg == QLatin1String("--seconds")) {
             options.seconds = std::stod(value());
         } else if (arg == QLatin1String("--rounds")) {
             options.rounds = std::stoi(value());
@@ -138,6 +150,9 @@ Options parseOptions(const QStringList& args) {
         } else {
             throw std::invalid_argument("unknown argument " + arg.toStdString());
         }
+    }
+    if (options.width < 1 || options.height < 1) {
+        throw std::invalid_argument("--size must be positive");
     }
     if (options.seconds <= 0.0 || options.rounds < 1) {
         throw std::invalid_argument("--seconds must be positive and --rounds at least 1");
@@ -370,7 +385,7 @@ void report(const std::vector<Result>& results, const Options& options,
     std::snprintf(row, sizeof row,
                   "\n%d rounds of game %.1f s / bare %.1f s per phase, alternating; client %dx%d, "
                   "swap interval %d, renderer %s; * = not one of the issue's phases.\n",
-                  options.rounds, options.seconds, options.seconds, kClientWidth, kClientHeight,
+                  options.rounds, options.seconds, options.seconds, options.width, options.height,
                   gameFormat.swapInterval(), rendererName.c_str());
     table += row;
     std::fputs(table.c_str(), stdout);
@@ -404,9 +419,9 @@ int run(QApplication& application) {
     };
     platform.swapInterval = 0; // the view asks for vertical sync; the benchmark runs uncapped
     app::MainWindow form(platform);
-    form.resize(kClientWidth, kClientHeight);
+    form.resize(options.width, options.height);
     bench::BareWindow bare;
-    bare.resize(kClientWidth, kClientHeight);
+    bare.resize(options.width, options.height);
 
     FrameRateBench bench(form, bare, ticks);
     bench.showOnly(bench.gameSubject());
