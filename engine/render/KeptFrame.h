@@ -18,6 +18,7 @@
 // their context is current, else leaves them to it.
 #pragma once
 
+#include <QImage>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions_3_3_Core>
 #include <QSize>
@@ -42,6 +43,9 @@ public:
     // Copies the picture, upright, over the whole of the framebuffer target
     // (0: the window's own), and leaves target bound.
     void presentTo(GLuint target);
+
+    // The picture kept, upright (a null image before the first bind).
+    QImage picture();
 
     // Frees the OpenGL objects, with the context they were made in current.
     void release();

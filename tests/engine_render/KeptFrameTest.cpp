@@ -25,8 +25,8 @@ TEST_F(KeptFrameTest, IsMadeAnewOnlyAtANewSize) {
     EXPECT_TRUE(kept.bind({kWidth, kHeight + 1})) << "after its release";
 }
 
-// A picture drawn top row first into the kept frame and copied into another
-// framebuffer shows there just as a frame drawn upright into it would.
+// A picture drawn top row first into the kept frame, copied into another
+// framebuffer or read back, shows just as a frame drawn upright would.
 TEST_F(KeptFrameTest, PresentsThePictureUpright) {
     const engine::Image picture = quarteredImage(4, kRed, kGreen, kBlue, kWhite);
     auto& plane = root.addNew<engine::Plane>("plane");
@@ -52,6 +52,16 @@ TEST_F(KeptFrameTest, PresentsThePictureUpright) {
     EXPECT_TRUE(isColour(presented.at(kWidth / 2 + 30, kHeight / 2 + 30), kWhite))
         << "bottom right";
     EXPECT_EQ(presented.rgba, upright.rgba) << "every pixel as drawn upright";
+
+    const QImage read = kept.picture();
+    ASSERT_EQ(read.size(), QSize(kWidth, kHeight));
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            differing += QColor(read.pixel(x, y)) != upright.at(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0) << "read back from the kept frame, upright too";
 }
 
 } // namespace
