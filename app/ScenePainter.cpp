@@ -76,19 +76,37 @@ void ScenePainter::initialize(QOpenGLContext& context) {
     }
 }
 
-void ScenePainter::paint(QSize size, qreal devicePixelRatio, bool /*wholeView*/) {
+void ScenePainter::paint(QSize size, qreal devicePixelRatio, bool wholeView, Surface surface) {
     if (!m_usable || m_failed) {
         return;
     }
     try {
-        m_renderer.render(m_root, m_camera, m_view, size, devicePixelRatio);
+        if (surface == Surface::KeepsItsPicture) {
+            m_renderer.render(m_root, m_camera, m_view, size, devicePixelRatio,
+                              {.changesOnly = !wholeView});
+            return;
+        }
+        QOpenGLFunctions& gl = *QOpenGLContext::currentContext()->functions();
+        GLint hostFramebuffer = 0;
+        gl.glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &hostFramebuffer);
+        const QSize pixels(qRound(size.width() * devicePixelRatio),
+                           qRound(size.height() * devicePixelRatio));
+        const bool madeAnew = m_keptFrame.bind(pixels);
+        m_renderer.render(m_root, m_camera, m_view, size, devicePixelRatio,
+                          {.changesOnly = !wholeView && !madeAnew, .topRowFirst = true});
+        m_keptFrame.presentTo(static_cast<GLuint>(hostFramebuffer));
     } catch (const std::exception& error) {
         fail(error);
     }
 }
 
+QImage ScenePainter::keptPicture() {
+    return m_usable ? m_keptFrame.picture() : QImage();
+}
+
 void ScenePainter::release() {
     if (m_usable) {
+        m_keptFrame.release();
         m_renderer.release();
         m_usable = false;
     }

@@ -6,10 +6,19 @@
 // checks that the context reached OpenGL 3.3 core, and it reports an OpenGL
 // that is too old, or a drawing error, once; after either it draws nothing.
 // It knows nothing of windows or widgets: the view hosts (ViewHost.h) call it.
+//
+// A frame is drawn only where it differs from the last one, over the last
+// one's picture, unless the host says that the whole view must be drawn.
+// Where the host's framebuffer keeps its picture from one paint to the next
+// (an OpenGL widget's), the frame is drawn straight into it. Where it does
+// not (a window's back buffer after a swap), the picture is kept in a
+// framebuffer of the painter's own and copied whole into the host's.
 #pragma once
 
+#include "engine/render/KeptFrame.h"
 #include "engine/render/Renderer.h"
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <QSurfaceFormat>
@@ -48,11 +57,23 @@ public:
     // When the host could not make a context of the requested format at all
     // (EGL refuses one it cannot give): reports the best OpenGL there is.
     void contextRefused();
+    // What the framebuffer bound at paint() does with the picture drawn into it.
+    enum class Surface {
+        KeepsItsPicture, // until the next paint: the next frame is drawn over it
+        LosesItsPicture, // once presented: the picture is kept elsewhere and copied in
+    };
+
     // Draws the scene into the framebuffer bound now, sized in
     // device-independent pixels. wholeView says that nothing of the last
     // frame's picture may be kept (the first frame, an expose, a resize).
-    void paint(QSize size, qreal devicePixelRatio, bool wholeView);
+    void paint(QSize size, qreal devicePixelRatio, bool wholeView, Surface surface);
     void release();
+
+    // Where the last frame was drawn; the rest of the picture was kept.
+    const engine::ChangedRegion& lastRegion() const { return m_renderer.lastRegion(); }
+    // The last frame's picture as the painter keeps it, with the host's
+    // context current; a null image where the host's surface keeps it.
+    QImage keptPicture();
 
     // Whether the context reached what we asked for.
     bool hasUsableContext() const { return m_usable; }
@@ -68,6 +89,7 @@ private:
     const engine::ViewSettings& m_view;
     Handlers m_handlers;
     engine::Renderer m_renderer;
+    engine::KeptFrame m_keptFrame; // for a surface that loses its picture
     QSurfaceFormat m_actualFormat;
     QString m_driverName;
     bool m_usable = false;

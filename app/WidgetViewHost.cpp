@@ -19,6 +19,8 @@ public:
         : QOpenGLWidget(&parent), m_painter(painter), m_mouse(std::move(mouse)) {
         setFocusPolicy(Qt::NoFocus);
         setMouseTracking(true); // moves without a button held orbit with a modifier key
+        // Its framebuffer keeps the last picture, which the next frame is drawn over.
+        setUpdateBehavior(QOpenGLWidget::PartialUpdate);
     }
     ~ViewWidget() override { releaseGL(); }
 
@@ -50,7 +52,8 @@ protected:
         if (!grabbing && std::exchange(loopFrameAsked, false)) {
             paintedLoopFrame = true;
         }
-        m_painter.paint(size(), devicePixelRatioF(), std::exchange(m_wholeView, false));
+        m_painter.paint(size(), devicePixelRatioF(), std::exchange(m_wholeView, false),
+                        ScenePainter::Surface::KeepsItsPicture);
     }
 
     void mousePressEvent(QMouseEvent* event) override {

@@ -25,6 +25,8 @@ public:
     bool loopFrameAsked = false;  // the loop's request, not yet painted
     bool paintedLoopFrame = false; // the frame being presented is the loop's
 
+    ScenePainter& painter() { return m_painter; }
+
 protected:
     bool event(QEvent* event) override {
         if (event->type() != QEvent::UpdateRequest) {
@@ -47,7 +49,8 @@ protected:
     void paintGL() override {
         paintedLoopFrame = m_inUpdateRequest && std::exchange(loopFrameAsked, false);
         const bool wholeView = std::exchange(m_wholeView, false) || !m_inUpdateRequest;
-        m_painter.paint(size(), devicePixelRatio(), wholeView);
+        m_painter.paint(size(), devicePixelRatio(), wholeView,
+                        ScenePainter::Surface::LosesItsPicture);
     }
 
     void mousePressEvent(QMouseEvent* event) override {
@@ -102,7 +105,12 @@ void WindowViewHost::requestFrame() {
 
 void WindowViewHost::redraw() { m_window->update(); }
 
-QImage WindowViewHost::grabFrame() { return m_window->grabFramebuffer(); }
+// The window's own back buffer may hold anything once swapped: the picture
+// is read from where the painter keeps it.
+QImage WindowViewHost::grabFrame() {
+    m_window->makeCurrent();
+    return m_window->painter().keptPicture();
+}
 
 void WindowViewHost::onFrameSwapped() {
     emit framePresented();

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and runs them all, then prints a summary (markdown):
-# frame rate against the bare window, start-up and peak memory against it,
-# where an offscreen frame's time goes, and the per-step costs.
+# frame rate against the bare window (at 1280 x 1000 and 1920 x 1080),
+# start-up and peak memory against it, where an offscreen frame's time goes,
+# and the per-step costs.
 #
-#   bench/run-all.sh            the full run (about ten minutes)
+#   bench/run-all.sh            the full run (about a quarter of an hour)
 #   bench/run-all.sh --quick    shorter samples, for trying the scripts out
 #
 # The build directory is $BUILD_DIR, else build/ under the repository (made
@@ -51,10 +52,14 @@ bin=$build/bench
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
-on_screen() { xvfb-run -a -s "-screen 0 1280x1024x24" "$@"; }
+# Room for the largest client measured, 1920 x 1080.
+on_screen() { xvfb-run -a -s "-screen 0 1920x1200x24" "$@"; }
 
-echo "== frame rate (game window against the bare window)"
+echo "== frame rate (game window against the bare window), 1280 x 1000"
 on_screen "$bin/bench_frame_rate" "${frame_args[@]}" --summary "$out/frame_rate.md"
+echo "== frame rate, 1920 x 1080"
+on_screen "$bin/bench_frame_rate" "${frame_args[@]}" --size 1920x1080 \
+    --summary "$out/frame_rate_1080.md"
 
 echo "== start-up and peak memory"
 on_screen "$bin/bench_startup" --game "$bin/bench_startup_game" --bare "$bin/bench_startup_bare" \
@@ -110,6 +115,10 @@ summary=$build/bench-summary.md
     echo "## Frame rate, 1280 x 1000 client, uncapped"
     echo
     cat "$out/frame_rate.md"
+    echo
+    echo "## Frame rate, 1920 x 1080 client, uncapped"
+    echo
+    cat "$out/frame_rate_1080.md"
     echo
     echo "## Start-up and peak memory"
     echo

@@ -7,10 +7,13 @@
 // goes back to its first line, the board turns again, the reels spin again).
 // Swap interval 0 lets every window run as fast as it can draw. With the fire
 // on, each game sample is preceded by a build-up of the flames, which die out
-// while the window is hidden.
+// while the window is hidden. Beside the frame rates it tells how much of the
+// view the game's frames drew on average, since they draw only what changed.
 //
-//   bench_frame_rate [--seconds S] [--rounds N] [--phases a,b,...] [--summary FILE]
-//   bench_frame_rate --profile game|bare --phase NAME --frames N
+//   bench_frame_rate [--size WxH] [--seconds S] [--rounds N] [--phases a,b,...] [--summary FILE]
+//   bench_frame_rate [--size WxH] --profile game|bare --phase NAME --frames N
+//
+// --size sets both windows' client size (1280x1000 unless given).
 //
 // --profile runs only one window in one phase for N frames inside
 // profiledFrames(), which switches callgrind's instrumentation on and off, for
@@ -50,8 +53,8 @@
 
 namespace {
 
-constexpr int kClientWidth = 1280;
-constexpr int kClientHeight = 1000;
+constexpr int kDefaultClientWidth = 1280;
+constexpr int kDefaultClientHeight = 1000;
 // Lines the first spin wins: three lines make a celebration of some 65 frames
 // and three bonus spins.
 constexpr int kFirstSpinLines = 3;
@@ -85,6 +88,8 @@ const std::vector<Phase>& phases() {
 }
 
 struct Options {
+    int width = kDefaultClientWidth;
+    int height = kDefaultClientHeight;
     double seconds = 2.0;
     int rounds = 3;
     std::vector<std::string> only;
@@ -119,7 +124,15 @@ Options parseOptions(const QStringList& args) {
             }
             return args[++i].toStdString();
         };
-        if (arg == QLatin1String("--seconds")) {
+        if (arg == QLatin1String("--size")) {
+            const std::string size = value();
+            const std::size_t x = size.find('x');
+            if (x == std::string::npos) {
+                throw std::invalid_argument("--size takes WIDTHxHEIGHT, as 1920x1080");
+            }
+            options.width = std::stoi(size.substr(0, x));
+            options.height = std::stoi(size.substr(x + 1));
+        } else if (arg == QLatin1String("--seconds")) {
             options.seconds = std::stod(value());
         } else if (arg == QLatin1String("--rounds")) {
             options.rounds = std::stoi(value());
@@ -138,6 +151,9 @@ Options parseOptions(const QStringList& args) {
         } else {
             throw std::invalid_argument("unknown argument " + arg.toStdString());
         }
+    }
+    if (options.width < 1 || options.height < 1) {
+        throw std::invalid_argument("--size must be positive");
     }
     if (options.seconds <= 0.0 || options.rounds < 1) {
         throw std::invalid_argument("--seconds must be positive and --rounds at least 1");
@@ -172,6 +188,7 @@ struct Subject {
     std::function<bool()> viewExposed;
     std::function<void()> askForFrame;
     long long frames = 0;
+    double redrawn = 0.0; // the shares of the view its frames drew, summed (the game's)
 };
 
 class FrameRateBench {
@@ -200,16 +217,23 @@ public:
         shown.askForFrame();
     }
 
+    struct Sample {
+        double framesPerSecond;
+        double redrawn; // the mean share of the view a frame drew
+    };
+
     // Frames per second of one window over seconds, after a warm-up.
-    double sample(Subject& subject, double warmUp, double seconds) {
+    Sample sample(Subject& subject, double warmUp, double seconds) {
         showOnly(subject);
         runFor(warmUp);
         const long long start = subject.frames;
+        const double redrawnBefore = subject.redrawn;
         QElapsedTimer clock;
         clock.start();
         runFor(seconds);
         const double elapsed = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
-        return static_cast<double>(subject.frames - start) / elapsed;
+        const auto frames = static_cast<double>(subject.frames - start);
+        return {frames / elapsed, frames > 0.0 ? (subject.redrawn - redrawnBefore) / frames : 0.0};
     }
 
     void setHold(Hold hold) { m_hold = hold; }
@@ -273,6 +297,9 @@ public:
 private:
     void onGameFrame() {
         ++m_game.frames;
+        const engine::ChangedRegion& region = m_form.painter().lastRegion();
+        const double viewArea = static_cast<double>(region.view().area());
+        m_game.redrawn += viewArea > 0.0 ? static_cast<double>(region.area()) / viewArea : 0.0;
         m_ticks.advance(m_hold == Hold::Celebration ? kTicksPerBeatFrame : kTicksPerFrame);
         applyHold();
     }
@@ -325,6 +352,7 @@ struct Result {
     bool extra;
     std::vector<double> game;
     std::vector<double> bare;
+    std::vector<double> redrawn; // the game's
 };
 
 double mean(const std::vector<double>& values) {
@@ -353,24 +381,26 @@ void report(const std::vector<Result>& results, const Options& options,
             const QSurfaceFormat& gameFormat, const std::string& rendererName) {
     std::string table;
     table += "| Phase | Fire | Game frames/s | Bare frames/s | Game/bare (median of pairs) | "
-             "Pair range | Goal | Met |\n";
-    table += "|---|---|---:|---:|---:|---|---:|---|\n";
+             "Pair range | Goal | Met | View redrawn per frame |\n";
+    table += "|---|---|---:|---:|---:|---|---:|---|---:|\n";
     char row[512];
     for (const Result& r : results) {
         const std::vector<double> ratios = pairRatios(r);
         const double ratio = median(ratios);
         const double goal = r.fire ? 0.5 : 0.75;
         const auto [lo, hi] = std::minmax_element(ratios.begin(), ratios.end());
-        std::snprintf(
-            row, sizeof row, "| %s%s | %s | %.1f | %.1f | %.3f | %.3f-%.3f | %.2f | %s |\n",
-            r.label.c_str(), r.extra ? " *" : "", r.fire ? "on" : "off", mean(r.game), mean(r.bare),
-            ratio, *lo, *hi, goal, r.extra ? "(extra)" : (ratio >= goal ? "yes" : "**no**"));
+        std::snprintf(row, sizeof row,
+                      "| %s%s | %s | %.1f | %.1f | %.3f | %.3f-%.3f | %.2f | %s | %.0f%% |\n",
+                      r.label.c_str(), r.extra ? " *" : "", r.fire ? "on" : "off", mean(r.game),
+                      mean(r.bare), ratio, *lo, *hi, goal,
+                      r.extra ? "(extra)" : (ratio >= goal ? "yes" : "**no**"),
+                      100.0 * mean(r.redrawn));
         table += row;
     }
     std::snprintf(row, sizeof row,
                   "\n%d rounds of game %.1f s / bare %.1f s per phase, alternating; client %dx%d, "
                   "swap interval %d, renderer %s; * = not one of the issue's phases.\n",
-                  options.rounds, options.seconds, options.seconds, kClientWidth, kClientHeight,
+                  options.rounds, options.seconds, options.seconds, options.width, options.height,
                   gameFormat.swapInterval(), rendererName.c_str());
     table += row;
     std::fputs(table.c_str(), stdout);
@@ -404,9 +434,9 @@ int run(QApplication& application) {
     };
     platform.swapInterval = 0; // the view asks for vertical sync; the benchmark runs uncapped
     app::MainWindow form(platform);
-    form.resize(kClientWidth, kClientHeight);
+    form.resize(options.width, options.height);
     bench::BareWindow bare;
-    bare.resize(kClientWidth, kClientHeight);
+    bare.resize(options.width, options.height);
 
     FrameRateBench bench(form, bare, ticks);
     bench.showOnly(bench.gameSubject());
@@ -454,13 +484,16 @@ int run(QApplication& application) {
         }
         for (const bool fire : {false, true}) {
             bench.setFire(fire);
-            Result result{phase.label, fire, phase.extra, {}, {}};
+            Result result{phase.label, fire, phase.extra, {}, {}, {}};
             for (int round = 0; round < options.rounds; ++round) {
-                result.game.push_back(bench.sample(bench.gameSubject(),
-                                                   fire ? kFireBuildUpSeconds : kWarmUpSeconds,
-                                                   options.seconds));
+                const FrameRateBench::Sample game =
+                    bench.sample(bench.gameSubject(), fire ? kFireBuildUpSeconds : kWarmUpSeconds,
+                                 options.seconds);
+                result.game.push_back(game.framesPerSecond);
+                result.redrawn.push_back(game.redrawn);
                 result.bare.push_back(
-                    bench.sample(bench.bareSubject(), kWarmUpSeconds, options.seconds));
+                    bench.sample(bench.bareSubject(), kWarmUpSeconds, options.seconds)
+                        .framesPerSecond);
                 std::printf("  %-26s fire %-3s round %d: game %7.1f  bare %7.1f frames/s  (state "
                             "%d)\n",
                             phase.label.c_str(), fire ? "on" : "off", round + 1, result.game.back(),

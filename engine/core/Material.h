@@ -31,6 +31,8 @@ struct MaterialProperties {
 
     bool isTextured() const { return textureEnabled && picture && !picture->isNull(); }
     bool blends() const { return blending != Blending::Opaque; }
+
+    bool operator==(const MaterialProperties&) const = default;
 };
 
 struct LibraryMaterial {

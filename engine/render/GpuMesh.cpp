@@ -62,6 +62,7 @@ void GpuMesh::upload(const Mesh& mesh) {
     m_indices.bind();
     fill(m_indices, mesh.indices.data(), indexBytes, m_indexCapacityBytes);
     m_indexCount = static_cast<int>(mesh.indices.size());
+    ++m_revision;
 
     m_boundsMin = m_boundsMax =
         mesh.vertices.empty() ? QVector3D() : mesh.vertices.front().position;

@@ -14,6 +14,7 @@
 #include <QOpenGLFunctions_3_3_Core>
 #include <QOpenGLVertexArrayObject>
 #include <QVector3D>
+#include <cstdint>
 
 namespace engine {
 
@@ -40,6 +41,10 @@ public:
     const QVector3D& boundsMin() const { return m_boundsMin; }
     const QVector3D& boundsMax() const { return m_boundsMax; }
 
+    // Grows with every upload, so that whoever remembers what a mesh showed
+    // can tell that it was filled again.
+    std::uint64_t revision() const { return m_revision; }
+
 private:
     QOpenGLFunctions_3_3_Core& m_gl;
     mutable QOpenGLVertexArrayObject m_vertexArray; // bound to draw, which changes no mesh
@@ -50,6 +55,7 @@ private:
     int m_indexCount = 0;
     QVector3D m_boundsMin;
     QVector3D m_boundsMax;
+    std::uint64_t m_revision = 0;
 };
 
 } // namespace engine

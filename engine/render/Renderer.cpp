@@ -2,9 +2,11 @@
 
 #include "engine/core/SceneObjects.h"
 #include "engine/fire/FireFX.h"
+#include "engine/render/DamageTracker.h"
 #include "engine/render/FirePainter.h"
 #include "engine/render/GeometryCache.h"
 #include "engine/render/GlSupport.h"
+#include "engine/render/ScreenBounds.h"
 #include "engine/render/SkyBoxPainter.h"
 #include "engine/render/SurfaceProgram.h"
 #include "engine/render/TextureCache.h"
@@ -29,6 +31,17 @@ constexpr std::size_t kInitialHeldBack = 64;
 // Depth ranges closer than this (in the 0..1 depth range: several steps of a
 // 16-bit depth buffer) are taken as touching.
 constexpr float kDepthMargin = 1e-4f;
+
+// The parts of a scene object that the damage tracker tells apart.
+constexpr int kSurfacePart = 0;
+constexpr int kFirePart = 1;
+constexpr int kFirstSkyPart = 2; // then one for each part of a sky box
+
+// Turns a picture upside down: y in clip space changes sign.
+const QMatrix4x4 kTurnOver(1.0f, 0.0f, 0.0f, 0.0f,  //
+                           0.0f, -1.0f, 0.0f, 0.0f, //
+                           0.0f, 0.0f, 1.0f, 0.0f,  //
+                           0.0f, 0.0f, 0.0f, 1.0f);
 
 float determinant3(const QMatrix4x4& m) {
     return m(0, 0) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1)) -
@@ -100,6 +113,7 @@ public:
         m_heldBack.reserve(objects);
         m_items.reserve(2 * objects);
         m_order.resize(std::max(m_order.size(), 2 * objects));
+        m_tracker.reserve(2 * objects + m_skyBoxes.capacity() * SkyBoxPainter::kMaxParts);
     }
 
     // Throws unless the context of initialize() is current.
@@ -112,23 +126,27 @@ public:
     }
 
     void render(const SceneObject& root, const Camera& camera, const ViewSettings& settings,
-                QSize size, qreal devicePixelRatio) {
-        const QVector4D& background = settings.backgroundColor;
-        m_gl.glViewport(0, 0, qRound(size.width() * devicePixelRatio),
-                        qRound(size.height() * devicePixelRatio));
-        m_gl.glDepthMask(GL_TRUE);
-        m_gl.glClearColor(background.x(), background.y(), background.z(), background.w());
-        m_gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                QSize size, qreal devicePixelRatio, FrameTarget target) {
+        const int viewportWidth = qRound(size.width() * devicePixelRatio);
+        const int viewportHeight = qRound(size.height() * devicePixelRatio);
+        m_gl.glViewport(0, 0, viewportWidth, viewportHeight);
         if (size.width() <= 0 || size.height() <= 0 || !root.isVisible()) {
+            clear(settings.backgroundColor);
+            m_tracker.forget(); // the next frame is drawn over this empty one
+            m_noRegion.reset(viewportWidth, viewportHeight);
+            m_noRegion.addWholeView();
+            m_region = &m_noRegion;
             return;
         }
 
         const auto width = static_cast<float>(size.width());
         const auto height = static_cast<float>(size.height());
         m_projection = camera.projectionMatrix(width, height);
+        m_drawProjection = target.topRowFirst ? kTurnOver * m_projection : m_projection;
+        m_turnedOver = target.topRowFirst;
         m_view = camera.viewMatrix();
         m_eye = camera.absolutePosition();
-        const float skyScale = 0.5f * (camera.nearPlane(width, height) + camera.depthOfView);
+        m_skyScale = 0.5f * (camera.nearPlane(width, height) + camera.depthOfView);
 
         m_lights.clear();
         m_skyBoxes.clear();
@@ -139,29 +157,34 @@ public:
         collect(root, rootMatrix);
         const std::size_t opaqueEnd = orderOpaquePrefix();
         hideWhatBoxesCover(opaqueEnd, size * devicePixelRatio);
+        placeOnScreen(viewportWidth, viewportHeight);
+
+        if (!target.changesOnly) {
+            m_tracker.forget();
+        }
+        m_region = &track(settings, viewportWidth, viewportHeight);
+        if (m_region->isEmpty()) {
+            return; // the framebuffer shows this frame already
+        }
 
         m_surface.bind();
-        m_surface.setProjection(m_projection);
+        m_surface.setProjection(m_drawProjection);
         m_surface.setLighting(settings.ambientColor, m_lights);
         // The sky goes behind the opaque surfaces, where they leave it room,
         // unless one reaches so far that it could share the sky's depth.
         const bool skyFirst = m_reachesFarEnd || opaqueEnd == 0;
-        if (skyFirst) {
-            drawSky(skyScale, SkyBoxPainter::Pass::First);
+        const bool clipped = !m_region->isWholeView();
+        if (clipped) {
+            m_gl.glEnable(GL_SCISSOR_TEST);
         }
-        setSurfaceState();
-        for (std::size_t i = 0; i < opaqueEnd; ++i) {
-            if (!m_items[m_order[i]].hidden) {
-                drawItem(m_items[m_order[i]]);
+        for (const PixelRect& rect : m_region->rects()) {
+            if (clipped) {
+                m_gl.glScissor(rect.x0, rect.y0, rect.width(), rect.height());
             }
+            clear(settings.backgroundColor);
+            drawScene(rect, opaqueEnd, skyFirst);
         }
-        if (!skyFirst) {
-            drawSky(skyScale, SkyBoxPainter::Pass::BehindOpaqueOnes);
-            setSurfaceState();
-        }
-        for (std::size_t i = opaqueEnd; i < m_items.size(); ++i) {
-            drawItem(m_items[i]);
-        }
+        m_gl.glDisable(GL_SCISSOR_TEST);
 
         m_surface.release();
         m_gl.glDisable(GL_BLEND);
@@ -169,11 +192,14 @@ public:
         m_gl.glFrontFace(GL_CCW);
     }
 
+    const ChangedRegion& lastRegion() const { return *m_region; }
+
 private:
     struct PlacedObject {
         const SceneObject* object;
         QMatrix4x4 matrix; // the object's frame in the scene
         float distanceSquared = 0.0f;
+        std::size_t treeOrder = 0; // decides between equally far ones
     };
 
     // Gathers the shining lights of the whole tree and the visible sky boxes.
@@ -185,7 +211,7 @@ private:
                 m_lights.add(eyeLight(light, matrix, m_view));
             }
         } else if (object.kind() == ObjectKind::SkyBox && visible) {
-            m_skyBoxes.push_back({&object, matrix});
+            m_skyBoxes.push_back({&object, matrix, 0.0f, m_skyBoxes.size()});
         }
         for (const auto& child : object.children()) {
             scan(*child, matrix * child->localMatrix(), visible);
@@ -194,7 +220,8 @@ private:
 
     // One thing to draw: an object's surface, or the fire it carries.
     struct Item {
-        const GpuMesh* mesh = nullptr; // null: the fire
+        const SceneObject* object = nullptr; // whose surface or fire it is
+        const GpuMesh* mesh = nullptr;       // null: the fire
         const MaterialProperties* material = nullptr;
         const FireFXManager* fire = nullptr;
         QMatrix4x4 matrix;      // the object's frame in the scene
@@ -203,6 +230,7 @@ private:
         float nearDepth = 0.0f;
         float farDepth = 1.0f;
         bool hidden = false; // wholly behind a box: drawing it would change nothing
+        PixelRect screen{};  // the pixels it may touch
     };
 
     // Lists what a visible object and its visible children draw, in drawing
@@ -213,11 +241,11 @@ private:
     void collect(const SceneObject& object, const QMatrix4x4& matrix) {
         if (const GpuMesh* const mesh = m_geometry.meshFor(object);
             mesh && mesh->indexCount() > 0) {
-            m_items.push_back({mesh, &object.material().effective(), nullptr, matrix,
+            m_items.push_back({&object, mesh, &object.material().effective(), nullptr, matrix,
                                object.kind() == ObjectKind::Box});
         }
         if (const FireFXManager* const fire = object.fireEffect()) {
-            m_items.push_back({nullptr, nullptr, fire, matrix});
+            m_items.push_back({&object, nullptr, nullptr, fire, matrix});
         }
         const std::size_t firstHeld = m_heldBack.size();
         for (const auto& child : object.children()) {
@@ -227,7 +255,8 @@ private:
             const QMatrix4x4 childMatrix = matrix * child->localMatrix();
             if (child->material().effective().blends()) {
                 const QVector3D offset = childMatrix.map(QVector3D()) - m_eye;
-                m_heldBack.push_back({child.get(), childMatrix, offset.lengthSquared()});
+                m_heldBack.push_back(
+                    {child.get(), childMatrix, offset.lengthSquared(), m_heldBack.size()});
             } else {
                 collect(*child, childMatrix);
             }
@@ -235,7 +264,10 @@ private:
         const std::size_t endHeld = m_heldBack.size();
         std::sort(m_heldBack.begin() + static_cast<std::ptrdiff_t>(firstHeld), m_heldBack.end(),
                   [](const PlacedObject& a, const PlacedObject& b) {
-                      return a.distanceSquared > b.distanceSquared;
+                      // A fixed order among equally far ones, so that a frame
+                      // drawn only where things changed keeps their order.
+                      return a.distanceSquared > b.distanceSquared ||
+                             (a.distanceSquared == b.distanceSquared && a.treeOrder < b.treeOrder);
                   });
         for (std::size_t i = firstHeld; i < endHeld; ++i) {
             const PlacedObject held = m_heldBack[i]; // the stack may move while collecting
@@ -402,10 +434,81 @@ private:
         return std::min(1.0f, 0.5f * clipZ / clipW + 0.5f);
     }
 
-    void drawSky(float skyScale, SkyBoxPainter::Pass pass) {
+    // Where every item may touch the viewport's pixels.
+    void placeOnScreen(int viewportWidth, int viewportHeight) {
+        const QMatrix4x4 toClip = m_drawProjection * m_view;
+        for (Item& item : m_items) {
+            item.screen =
+                item.mesh ? screenRectOfBox(toClip * item.matrix, item.mesh->boundsMin(),
+                                            item.mesh->boundsMax(), viewportWidth, viewportHeight)
+                          : screenRectOfFlames(*item.fire, m_view, m_drawProjection, viewportWidth,
+                                               viewportHeight);
+        }
+    }
+
+    // Tells the damage tracker what this frame draws; returns where it
+    // differs from the last frame.
+    const ChangedRegion& track(const ViewSettings& settings, int viewportWidth,
+                               int viewportHeight) {
+        m_tracker.beginFrame({viewportWidth, viewportHeight, m_drawProjection, m_view,
+                              settings.backgroundColor, settings.ambientColor, m_lights});
+        const PixelRect wholeView{0, 0, viewportWidth, viewportHeight};
         for (const PlacedObject& sky : m_skyBoxes) {
-            m_sky.draw(static_cast<const SkyBox&>(*sky.object), sky.matrix, m_eye, skyScale, m_view,
-                       m_surface, m_textures, pass);
+            SkyBoxPainter::Parts parts;
+            const std::size_t count = SkyBoxPainter::parts(static_cast<const SkyBox&>(*sky.object),
+                                                           sky.matrix, m_eye, m_skyScale, parts);
+            for (std::size_t i = 0; i < count; ++i) {
+                m_tracker.add({sky.object, kFirstSkyPart + parts[i].index},
+                              {parts[i].model, nullptr, 0, *parts[i].material}, wholeView);
+            }
+        }
+        for (const Item& item : m_items) {
+            if (item.mesh) {
+                m_tracker.add({item.object, kSurfacePart},
+                              {item.matrix, item.mesh, item.mesh->revision(), *item.material},
+                              item.screen);
+            } else if (!item.fire->particles().empty()) {
+                // Flames move and fade with every step of the fire.
+                m_tracker.add({item.object, kFirePart}, {{}, item.fire, 0, {}, true}, item.screen);
+            }
+        }
+        return m_tracker.finishFrame();
+    }
+
+    // Clears colour and depth, within the scissor when it is on.
+    void clear(const QVector4D& background) {
+        m_gl.glDepthMask(GL_TRUE);
+        m_gl.glClearColor(background.x(), background.y(), background.z(), background.w());
+        m_gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+
+    // The frame's drawing, leaving out the items that touch no pixel of rect.
+    void drawScene(const PixelRect& rect, std::size_t opaqueEnd, bool skyFirst) {
+        if (skyFirst) {
+            drawSky(SkyBoxPainter::Pass::First);
+        }
+        setSurfaceState();
+        for (std::size_t i = 0; i < opaqueEnd; ++i) {
+            const Item& item = m_items[m_order[i]];
+            if (!item.hidden && item.screen.overlaps(rect)) {
+                drawItem(item);
+            }
+        }
+        if (!skyFirst) {
+            drawSky(SkyBoxPainter::Pass::BehindOpaqueOnes);
+            setSurfaceState();
+        }
+        for (std::size_t i = opaqueEnd; i < m_items.size(); ++i) {
+            if (m_items[i].screen.overlaps(rect)) {
+                drawItem(m_items[i]);
+            }
+        }
+    }
+
+    void drawSky(SkyBoxPainter::Pass pass) {
+        for (const PlacedObject& sky : m_skyBoxes) {
+            m_sky.draw(static_cast<const SkyBox&>(*sky.object), sky.matrix, m_eye, m_skyScale,
+                       m_view, m_surface, m_textures, pass);
         }
     }
 
@@ -423,7 +526,7 @@ private:
             drawSurface(*item.material, *item.mesh, item.matrix);
             return;
         }
-        m_fire.draw(*item.fire, m_view, m_projection);
+        m_fire.draw(*item.fire, m_view, m_drawProjection);
         // Back to the surfaces' state.
         m_gl.glDepthMask(GL_TRUE);
         m_gl.glEnable(GL_CULL_FACE);
@@ -441,8 +544,9 @@ private:
         } else {
             m_gl.glDisable(GL_BLEND);
         }
-        // A mirroring frame turns the winding of every triangle around.
-        m_gl.glFrontFace(determinant3(matrix) < 0.0f ? GL_CW : GL_CCW);
+        // A mirroring frame turns the winding of every triangle around, and
+        // so does a picture turned upside down.
+        m_gl.glFrontFace((determinant3(matrix) < 0.0f) != m_turnedOver ? GL_CW : GL_CCW);
         const bool textured = material.isTextured();
         if (textured) {
             m_textures.texture(*material.picture).bind(SurfaceProgram::kTextureUnit);
@@ -459,9 +563,12 @@ private:
     SkyBoxPainter m_sky;
     FirePainter m_fire;
 
-    QMatrix4x4 m_projection;
+    QMatrix4x4 m_projection;     // the camera's lens
+    QMatrix4x4 m_drawProjection; // the lens, the picture turned over when it is stored so
+    bool m_turnedOver = false;
     QMatrix4x4 m_view;
     QVector3D m_eye;
+    float m_skyScale = 1.0f;
     LightSet m_lights;
     std::vector<PlacedObject> m_skyBoxes;
     std::vector<PlacedObject> m_heldBack;
@@ -469,6 +576,9 @@ private:
     std::vector<std::uint32_t> m_order; // the opaque prefix's drawing order
     bool m_reachesFarEnd = false;
     std::vector<const SpaceText*> m_texts; // prepare()'s
+    DamageTracker m_tracker;
+    ChangedRegion m_noRegion; // the region of a frame with nothing to draw but the background
+    const ChangedRegion* m_region = &m_noRegion;
 };
 
 Renderer::Renderer() = default;
@@ -507,13 +617,20 @@ void Renderer::prepare(const SceneObject& root) {
 }
 
 void Renderer::render(const SceneObject& root, const Camera& camera, const ViewSettings& view,
-                      QSize viewSizeInDeviceIndependentPixels, qreal devicePixelRatio) {
+                      QSize viewSizeInDeviceIndependentPixels, qreal devicePixelRatio,
+                      FrameTarget target) {
     if (!m_frame) {
         throw std::logic_error("Renderer::render: initialize() has not been called");
     }
     QOpenGLFunctions_3_3_Core& gl = m_frame->gl("Renderer::render");
-    m_frame->render(root, camera, view, viewSizeInDeviceIndependentPixels, devicePixelRatio);
+    m_frame->render(root, camera, view, viewSizeInDeviceIndependentPixels, devicePixelRatio,
+                    target);
     throwIfGlError(gl, "drawing a frame");
+}
+
+const ChangedRegion& Renderer::lastRegion() const {
+    static const ChangedRegion none;
+    return m_frame ? m_frame->lastRegion() : none;
 }
 
 void Renderer::release() {

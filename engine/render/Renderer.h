@@ -22,6 +22,13 @@
 // out; see SurfaceProgram.h); textured surfaces show their picture unshaded.
 // A fire carried by an object is drawn where that object is drawn.
 //
+// A frame may be drawn only where it can differ from the frame before it, over
+// that frame's picture (see FrameTarget): the renderer keeps, from frame to
+// frame, what each thing drawn looked like and where it lay (DamageTracker.h),
+// and draws the whole scene again, in its usual order, clipped to the
+// rectangles where anything changed. Inside them every pixel comes out as a
+// whole frame would draw it, and outside them nothing drawn changed.
+//
 // Meshes and textures are built on first sight (or in prepare()) and reused;
 // once every object has been seen, a frame allocates nothing. Objects and
 // pictures are known by their address while the renderer holds them.
@@ -29,6 +36,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/ChangedRegion.h"
 
 #include <QSize>
 #include <QVector4D>
@@ -39,6 +47,18 @@ namespace engine {
 struct ViewSettings {
     QVector4D backgroundColor{0.502f, 0.502f, 0.502f, 1.0f};
     QVector4D ambientColor{1.0f, 1.0f, 1.0f, 1.0f}; // the lighting model's global ambient
+};
+
+// How a frame goes into the framebuffer bound when it is drawn.
+struct FrameTarget {
+    // Draw only where the picture can differ from the last frame this
+    // renderer drew, trusting the framebuffer to hold that frame's picture
+    // still; otherwise (and on the first frame) the whole view.
+    bool changesOnly = false;
+    // Store the picture top row first, that is upside down in OpenGL's terms,
+    // as a window's own framebuffer is stored: a framebuffer of its own copied
+    // into the window turned over then lands as a plain copy of rows.
+    bool topRowFirst = false;
 };
 
 class Renderer {
@@ -68,7 +88,12 @@ public:
     // opened), std::logic_error when not initialized or when another context
     // is current.
     void render(const SceneObject& root, const Camera& camera, const ViewSettings& view,
-                QSize viewSizeInDeviceIndependentPixels, qreal devicePixelRatio);
+                QSize viewSizeInDeviceIndependentPixels, qreal devicePixelRatio,
+                FrameTarget target = {});
+
+    // Where the last frame drew, in the framebuffer's pixels (the whole view
+    // unless it drew only the changes; empty when nothing had changed).
+    const ChangedRegion& lastRegion() const;
 
     // Frees every OpenGL resource; the context of initialize() must be
     // current. Afterwards initialize() may be called again (in a new context,

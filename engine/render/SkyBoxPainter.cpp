@@ -73,6 +73,34 @@ void SkyBoxPainter::prepare(const SkyBox& sky, TextureCache& textures) {
     }
 }
 
+std::size_t SkyBoxPainter::parts(const SkyBox& sky, const QMatrix4x4& absoluteMatrix,
+                                 const QVector3D& cameraPosition, float scale, Parts& out) {
+    // The sky box's own axes, without its scale or place.
+    const QVector3D direction = absoluteMatrix.mapVector({0.0f, 0.0f, 1.0f}).normalized();
+    const QVector3D up = absoluteMatrix.mapVector({0.0f, 1.0f, 0.0f}).normalized();
+    const QVector3D right = QVector3D::crossProduct(up, direction);
+    QMatrix4x4 frame(right.x(), up.x(), direction.x(), cameraPosition.x(), //
+                     right.y(), up.y(), direction.y(), cameraPosition.y(), //
+                     right.z(), up.z(), direction.z(), cameraPosition.z(), //
+                     0.0f, 0.0f, 0.0f, 1.0f);
+    frame.scale(scale);
+
+    std::size_t count = 0;
+    for (std::size_t face = 0; face < kFaceNames.size(); ++face) {
+        if (const MaterialProperties* const material = findMaterial(sky, sky.*kFaceNames[face])) {
+            out[count++] = {material, frame, static_cast<int>(face)};
+        }
+    }
+    if (const MaterialProperties* const clouds = findMaterial(sky, sky.matNameClouds)) {
+        QMatrix4x4 plane = frame;
+        plane.translate(0.0f, sky.cloudsPlaneOffset, 0.0f);
+        const float half = 0.5f * sky.cloudsPlaneSize;
+        plane.scale(half, 1.0f, half);
+        out[count++] = {clouds, plane, kCloudFace};
+    }
+    return count;
+}
+
 void SkyBoxPainter::draw(const SkyBox& sky, const QMatrix4x4& absoluteMatrix,
                          const QVector3D& cameraPosition, float scale, const QMatrix4x4& view,
                          SurfaceProgram& program, TextureCache& textures, Pass pass) {
@@ -91,18 +119,10 @@ void SkyBoxPainter::draw(const SkyBox& sky, const QMatrix4x4& absoluteMatrix,
     }
     m_gl.glDisable(GL_CULL_FACE);
 
-    // The sky box's own axes, without its scale or place.
-    const QVector3D direction = absoluteMatrix.mapVector({0.0f, 0.0f, 1.0f}).normalized();
-    const QVector3D up = absoluteMatrix.mapVector({0.0f, 1.0f, 0.0f}).normalized();
-    const QVector3D right = QVector3D::crossProduct(up, direction);
-    QMatrix4x4 frame(right.x(), up.x(), direction.x(), cameraPosition.x(), //
-                     right.y(), up.y(), direction.y(), cameraPosition.y(), //
-                     right.z(), up.z(), direction.z(), cameraPosition.z(), //
-                     0.0f, 0.0f, 0.0f, 1.0f);
-    frame.scale(scale);
-
-    const auto drawPart = [&](const MaterialProperties& material, const QMatrix4x4& model,
-                              int part) {
+    Parts shown;
+    const std::size_t count = parts(sky, absoluteMatrix, cameraPosition, scale, shown);
+    for (std::size_t i = 0; i < count; ++i) {
+        const MaterialProperties& material = *shown[i].material;
         const bool textured = material.isTextured();
         if (textured) {
             textures.texture(*material.picture).bind(SurfaceProgram::kTextureUnit);
@@ -115,21 +135,8 @@ void SkyBoxPainter::draw(const SkyBox& sky, const QMatrix4x4& absoluteMatrix,
         } else {
             m_gl.glDisable(GL_BLEND);
         }
-        program.setSurface(view * model, material, false, textured);
-        m_mesh.drawRange(part * kIndicesPerFace, kIndicesPerFace);
-    };
-
-    for (std::size_t face = 0; face < kFaceNames.size(); ++face) {
-        if (const MaterialProperties* const material = findMaterial(sky, sky.*kFaceNames[face])) {
-            drawPart(*material, frame, static_cast<int>(face));
-        }
-    }
-    if (const MaterialProperties* const clouds = findMaterial(sky, sky.matNameClouds)) {
-        QMatrix4x4 plane = frame;
-        plane.translate(0.0f, sky.cloudsPlaneOffset, 0.0f);
-        const float half = 0.5f * sky.cloudsPlaneSize;
-        plane.scale(half, 1.0f, half);
-        drawPart(*clouds, plane, kCloudFace);
+        program.setSurface(view * shown[i].model, material, false, textured);
+        m_mesh.drawRange(shown[i].index * kIndicesPerFace, kIndicesPerFace);
     }
     m_gl.glDisable(GL_BLEND);
     m_gl.glDepthRange(0.0, 1.0);

@@ -14,43 +14,14 @@
 #pragma once
 
 #include "engine/core/Material.h"
-#include "engine/core/SceneObjects.h"
+#include "engine/render/LightSet.h"
 
 #include <QMatrix4x4>
 #include <QOpenGLShaderProgram>
-#include <QVector3D>
 #include <QVector4D>
-#include <array>
 #include <memory>
 
 namespace engine {
-
-// One light as the shader takes it, in eye coordinates.
-struct EyeLight {
-    QVector4D position; // w = 0: the direction toward a parallel light; w = 1: a point
-    QVector4D ambient, diffuse, specular;
-    QVector4D spot;    // xyz: the cone's axis; w: cosine of the cut-off (-1: no cone)
-    QVector4D falloff; // constant, linear, quadratic attenuation; spot exponent
-};
-
-// A light source of the scene seen through a view transform. absoluteMatrix is
-// the light's frame in the scene.
-EyeLight eyeLight(const LightSource& light, const QMatrix4x4& absoluteMatrix,
-                  const QMatrix4x4& view);
-
-struct LightSet {
-    static constexpr int kMaxLights = 8;
-    std::array<EyeLight, kMaxLights> lights{};
-    int count = 0;
-
-    void clear() { count = 0; }
-    // Adds a light; beyond the eighth, lights are left out.
-    void add(const EyeLight& light) {
-        if (count < kMaxLights) {
-            lights[static_cast<std::size_t>(count++)] = light;
-        }
-    }
-};
 
 class SurfaceProgram {
 public:

@@ -111,21 +111,29 @@ FramePixels RenderFixture::render(qreal devicePixelRatio) {
     bindFramebuffer(devicePixelRatio);
     const QSize size = m_framebuffer->size();
     renderer.render(root, camera, view, QSize(kWidth, kHeight), devicePixelRatio);
+    FramePixels frame = readPixels(size);
+    m_framebuffer->release();
+    return frame;
+}
 
+FramePixels RenderFixture::readPixels(QSize size, bool storedTopRowFirst) {
     auto* const gl = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_3_3_Core>(&m_context);
     FramePixels frame;
     frame.width = size.width();
     frame.height = size.height();
-    std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(size.width()) * size.height() * 4);
+    std::vector<std::uint8_t> stored(static_cast<std::size_t>(size.width()) * size.height() * 4);
     gl->glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    gl->glReadPixels(0, 0, size.width(), size.height(), GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    gl->glReadPixels(0, 0, size.width(), size.height(), GL_RGBA, GL_UNSIGNED_BYTE, stored.data());
+    if (storedTopRowFirst) {
+        frame.rgba = std::move(stored);
+        return frame;
+    }
     const std::size_t row = static_cast<std::size_t>(size.width()) * 4;
-    frame.rgba.resize(bottomUp.size());
+    frame.rgba.resize(stored.size());
     for (int y = 0; y < size.height(); ++y) {
-        std::copy_n(&bottomUp[static_cast<std::size_t>(size.height() - 1 - y) * row], row,
+        std::copy_n(&stored[static_cast<std::size_t>(size.height() - 1 - y) * row], row,
                     &frame.rgba[static_cast<std::size_t>(y) * row]);
     }
-    m_framebuffer->release();
     return frame;
 }
 

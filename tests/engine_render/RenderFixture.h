@@ -57,6 +57,9 @@ protected:
     FramePixels render(qreal devicePixelRatio = 1.0);
     // Makes the framebuffer of that ratio the target of the renderer's frames.
     void bindFramebuffer(qreal devicePixelRatio = 1.0);
+    // The pixels of the framebuffer bound now, of that size, top row first
+    // unless told that the framebuffer stores them so already.
+    FramePixels readPixels(QSize size, bool storedTopRowFirst = false);
 
     // The pixel (at ratio 1) on which a point of the scene lands.
     QPoint project(const QVector3D& scenePoint) const;

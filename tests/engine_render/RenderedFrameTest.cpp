@@ -614,13 +614,22 @@ TEST_F(RenderedFrame, AllocatesNothingPerFrameOncePrepared) {
 
     renderer.prepare(root);
     bindFramebuffer();
-    // The driver may build its own shader variants on first use: not ours to count.
-    renderer.render(root, camera, view, QSize(kWidth, kHeight), 1.0);
-    for (int frame = 0; frame < 3; ++frame) {
-        fire.advance(0.05);
-        const AllocationCounter allocations;
-        renderer.render(root, camera, view, QSize(kWidth, kHeight), 1.0);
-        EXPECT_EQ(allocations.count(), 0u) << "frame " << frame;
+    // Whole frames, then frames drawn only where the flames and the box changed.
+    for (const engine::FrameTarget target :
+         {engine::FrameTarget{}, engine::FrameTarget{.changesOnly = true, .topRowFirst = true}}) {
+        // The driver may build its own shader variants on first use (for a
+        // whole frame, and for a part of one): not ours to count.
+        for (int frame = 0; frame < 2; ++frame) {
+            fire.advance(0.05);
+            renderer.render(root, camera, view, QSize(kWidth, kHeight), 1.0, target);
+        }
+        for (int frame = 0; frame < 3; ++frame) {
+            fire.advance(0.05);
+            box.setTurnAngle(static_cast<float>(frame));
+            const AllocationCounter allocations;
+            renderer.render(root, camera, view, QSize(kWidth, kHeight), 1.0, target);
+            EXPECT_EQ(allocations.count(), 0u) << "frame " << frame;
+        }
     }
     // And it did draw: the clouds show above the line of sight.
     EXPECT_FALSE(isColour(render().at(kWidth / 2, 2), background()));

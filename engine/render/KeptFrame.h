@@ -1,0 +1,66 @@
+// A framebuffer that keeps the last frame's picture for a window whose own
+// buffers do not: after a swap, a window's back buffer holds nothing one may
+// count on, so a frame drawn only where it changed is drawn here instead,
+// over the picture of the frame before, and then copied whole into the
+// window's framebuffer.
+//
+// The copy is the price of keeping the picture, so it is made as cheap as a
+// copy can be: the picture is stored top row first and blue first, the way a
+// window's framebuffer is stored by Mesa's software renderer, so that the
+// copy is a plain copy of memory there (a copy that turned the rows over or
+// swapped the colours would be drawn as a textured quad over the whole view,
+// which costs about as much as a frame of a bare window). The renderer draws
+// it that way when told to (FrameTarget::topRowFirst). Its depth buffer has
+// 16 bits, as the view asks of a window's.
+//
+// It owns its OpenGL objects: build it anywhere, then bind, present and
+// release with one context current. Destroyed unreleased, it frees them if
+// their context is current, else leaves them to it.
+#pragma once
+
+#include <QImage>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions_3_3_Core>
+#include <QSize>
+#include <cstdint>
+
+namespace engine {
+
+class KeptFrame {
+public:
+    KeptFrame() = default;
+    ~KeptFrame();
+    KeptFrame(const KeptFrame&) = delete;
+    KeptFrame& operator=(const KeptFrame&) = delete;
+
+    // Binds it as the framebuffer to draw into, made anew when it does not
+    // have that many pixels yet. Returns true when it was made anew: it then
+    // holds no picture, and the next frame must be drawn whole. Throws
+    // std::runtime_error when no OpenGL 3.3 context is current or the
+    // framebuffer cannot be made.
+    bool bind(QSize pixels);
+
+    // Copies the picture, upright, over the whole of the framebuffer target
+    // (0: the window's own), and leaves target bound.
+    void presentTo(GLuint target);
+
+    // The picture kept, upright (a null image before the first bind).
+    QImage picture();
+
+    // Frees the OpenGL objects, with the context they were made in current.
+    void release();
+
+    QSize size() const { return m_size; }
+    // The memory its picture and depth buffer take.
+    std::int64_t bytes() const;
+
+private:
+    QOpenGLContext* m_context = nullptr; // the one its objects live in
+    QOpenGLFunctions_3_3_Core* m_gl = nullptr;
+    GLuint m_framebuffer = 0;
+    GLuint m_colour = 0; // a texture
+    GLuint m_depth = 0;  // a renderbuffer
+    QSize m_size;
+};
+
+} // namespace engine

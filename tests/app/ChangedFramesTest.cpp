@@ -1,0 +1,207 @@
+// The view draws each frame only where it changed, over the picture it keeps;
+// the frames it presents must be the frames drawn whole, pixel for pixel.
+//
+// A seeded game is played through every phase in the real main window:
+// rest, the main spin, the celebration and the pauses, the board turning
+// both ways, two bonus spins, messages coming and going, the fire lit and
+// put out, a Left-arrow orbit, a mouse drag and a resize. After a step the
+// presented frame is read back; then after an expose the view draws the same
+// scene whole, which is read back too, and the two must be equal. Stretches
+// where the same motion goes on are stepped through several steps a frame,
+// and compared now and then.
+#include "WindowDriver.h"
+#include "app/ScenePainter.h"
+#include "app/ViewHost.h"
+#include "engine/timing/RandomGenerator.h"
+#include "game/Game.h"
+#include "game/GridDeal.h"
+#include "scene/GameScene.h"
+#include "tests/support/ViewInput.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPaintEvent>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using reliability::WindowDriver;
+
+constexpr std::uint32_t kStartTicks = 1000;
+constexpr std::uint32_t kStepMs = 17;
+constexpr std::uint32_t kBeatMs = 41; // every step a celebration beat
+constexpr int kBonusTurns = 2;
+
+// The first seed whose first spin wins kBonusTurns lines, found by replaying
+// the window's draws: its start-up deal, then the spin's prize.
+std::uint32_t seedForTwoBonusSpins() {
+    for (std::uint32_t seed = 1;; ++seed) {
+        engine::RandomGenerator random(seed);
+        game::DealGrid(0, random);
+        if (game::PrizeForDraw(random.nextBelow(game::kPrizeDrawRange)) == kBonusTurns) {
+            return seed;
+        }
+    }
+}
+
+class ChangedFrames : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!view().window()) {
+            GTEST_SKIP() << "an expose draws the whole view only where the view is a window";
+        }
+        ASSERT_TRUE(driver.isExposed());
+        form().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+        ASSERT_TRUE(driver.presentFrame());
+    }
+
+    app::MainWindow& form() { return driver.form(); }
+    game::Game& game() { return form().game(); }
+    app::ViewHost& view() { return form().view(); }
+    const engine::ChangedRegion& lastRegion() { return form().painter().lastRegion(); }
+
+    // Presents a frame of the steps taken since the last, noting whether it
+    // was drawn only in part.
+    void present() {
+        ASSERT_TRUE(driver.presentFrame());
+        ++m_frames;
+        const engine::ChangedRegion& region = lastRegion();
+        m_partFrames += !region.isEmpty() && !region.isWholeView() ? 1 : 0;
+    }
+
+    // The frame presented last against the same scene drawn whole.
+    void expectPresentedIsWhole(const std::string& what) {
+        const QImage presented = view().grabFrame();
+        // The repaint the window system asks for when the view is uncovered.
+        QWindow& window = *view().window();
+        QPaintEvent expose(QRect(QPoint(), window.size()));
+        QCoreApplication::sendEvent(&window, &expose);
+        ASSERT_TRUE(lastRegion().isWholeView()) << what << ": the expose drew it whole";
+        const QImage whole = view().grabFrame();
+        ++m_compared;
+        ASSERT_EQ(presented.size(), whole.size()) << what;
+        if (presented == whole) {
+            return;
+        }
+        int differing = 0;
+        QPoint first;
+        for (int y = 0; y < whole.height(); ++y) {
+            for (int x = 0; x < whole.width(); ++x) {
+                if (presented.pixel(x, y) != whole.pixel(x, y) && differing++ == 0) {
+                    first = {x, y};
+                }
+            }
+        }
+        const QString stem =
+            QDir::temp().filePath(QStringLiteral("changed-frame-%1").arg(m_compared));
+        presented.save(stem + QStringLiteral("-presented.png"));
+        whole.save(stem + QStringLiteral("-whole.png"));
+        ADD_FAILURE() << what << ": " << differing << " pixels differ, the first at " << first.x()
+                      << "," << first.y() << " (pictures saved as " << stem.toStdString()
+                      << "-*.png)";
+    }
+
+    // Steps and compares after every step.
+    void stepAndCompare(const std::string& what, int steps, std::uint32_t ms = kStepMs) {
+        for (int i = 0; i < steps && !HasFatalFailure(); ++i) {
+            driver.step(ms);
+            present();
+            expectPresentedIsWhole(what + ", step " + std::to_string(i + 1));
+        }
+    }
+
+    // Steps until done() holds, a frame every stride steps, comparing every
+    // compareEvery frames and at the end.
+    template <class Done>
+    void stepUntil(const std::string& what, Done done, int stride, int compareEvery,
+                   std::uint32_t ms = kStepMs) {
+        for (int frame = 1; !done() && !HasFatalFailure(); ++frame) {
+            ASSERT_LT(frame, 400) << what << " never ended";
+            for (int i = 0; i < stride && !done(); ++i) {
+                driver.step(ms);
+            }
+            present();
+            if (frame % compareEvery == 0 || done()) {
+                expectPresentedIsWhole(what + ", frame " + std::to_string(frame));
+            }
+        }
+    }
+
+    void pressKey(Qt::Key key) { QTest::keyClick(form().windowHandle(), key); }
+
+    WindowDriver driver{kStartTicks, seedForTwoBonusSpins()};
+    int m_frames = 0;
+    int m_partFrames = 0;
+    int m_compared = 0;
+};
+
+TEST_F(ChangedFrames, AreTheFramesDrawnWholeThroughAWholeGame) {
+    // At rest: the title turns under the welcome message, which then expires.
+    stepAndCompare("at rest", 3);
+    stepAndCompare("the welcome message expired", 1, 3000);
+    ASSERT_TRUE(game().GameState == game::kStateAwaitMainSpin);
+
+    pressKey(Qt::Key_Down);
+    ASSERT_EQ(game().GameState, game::kStateStartMainSpin);
+    ASSERT_EQ(game().BonusTurns, kBonusTurns);
+    stepAndCompare("main spin", 12); // the new faces go on at its tenth step
+    stepUntil(
+        "main spin", [&] { return game().GameState != game::kStateMainSpin; }, 1, 10);
+    ASSERT_EQ(game().GameState, game::kStateCelebrate);
+
+    stepAndCompare("celebration", 6, kBeatMs);
+    stepUntil(
+        "celebration", [&] { return game().GameState != game::kStateCelebrate; }, 2, 4, kBeatMs);
+    ASSERT_EQ(game().GameState, game::kStatePauseBeforeBonus);
+    stepAndCompare("pause before the board turns", 2);
+    stepAndCompare("the board starts turning", 1, 2001);
+
+    stepUntil(
+        "board turn", [&] { return game().GameState == game::kStateAwaitBonusSpin; }, 1, 3);
+    stepAndCompare("bonus side at rest", 2);
+
+    form().toggleFireClicked();
+    stepAndCompare("the fire lit", 8);
+    pressKey(Qt::Key_Down);
+    ASSERT_EQ(game().GameState, game::kStateStartBonusSpin);
+    stepAndCompare("first bonus spin, the fire burning", 8);
+    stepUntil(
+        "first bonus spin", [&] { return game().GameState != game::kStateReelSpin; }, 4, 8);
+    ASSERT_EQ(game().GameState, game::kStateAwaitBonusSpin);
+
+    form().toggleFireClicked();
+    pressKey(Qt::Key_Down);
+    stepAndCompare("second bonus spin, the fire put out", 8);
+    stepUntil(
+        "second bonus spin", [&] { return game().GameState != game::kStateReelSpin; }, 4, 8);
+    ASSERT_EQ(game().GameState, game::kStatePauseBeforeMain);
+    ASSERT_TRUE(form().scene().fire.particles().empty()) << "the flames died out";
+    ASSERT_EQ(form().scene().messageText->text(), "Back to main game...");
+    stepAndCompare("pause before the board turns back", 2);
+    stepAndCompare("the board starts turning back, its message cleared", 1, 2001);
+    stepUntil(
+        "board turn back", [&] { return game().GameState == game::kStateAwaitMainSpin; }, 1, 3);
+    stepAndCompare("back on the main side", 2);
+
+    pressKey(Qt::Key_Left);
+    stepAndCompare("after a Left-arrow orbit", 2);
+    using testsupport::viewMouse;
+    viewMouse(view(), QTest::MousePress, Qt::LeftButton, {}, QPoint(400, 300));
+    viewMouse(view(), QTest::MouseMove, Qt::NoButton, {}, QPoint(430, 320));
+    viewMouse(view(), QTest::MouseRelease, Qt::LeftButton, {}, QPoint(430, 320));
+    stepAndCompare("after a mouse drag", 2);
+    form().resize(1100, 860);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return testsupport::viewSize(view()) == QSize(1100, 860); }, 5000));
+    stepAndCompare("after a resize", 3);
+
+    // Nearly every frame of the game was drawn in part: the comparisons
+    // above were of frames drawn only where they changed.
+    EXPECT_GT(m_partFrames, m_frames * 3 / 4) << m_partFrames << " of " << m_frames;
+}
+
+} // namespace

@@ -1,0 +1,230 @@
+// Frames drawn only where they changed, over the last frame's picture, are
+// the frames drawn whole: every pixel the same, change after change.
+#include "RenderFixture.h"
+#include "engine/fire/FireFX.h"
+
+#include <QOpenGLFramebufferObject>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using engine::FrameTarget;
+using engine::MaterialProperties;
+
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 255, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kWhite(255, 255, 255);
+
+enum class Redrawn { Nothing, Part, Whole };
+
+const char* nameOf(Redrawn redrawn) {
+    switch (redrawn) {
+    case Redrawn::Nothing:
+        return "nothing";
+    case Redrawn::Part:
+        return "a part";
+    case Redrawn::Whole:
+        return "the whole view";
+    }
+    return "?";
+}
+
+// A scene with something of every kind: a sky, lit and textured surfaces, a
+// text, a see-through pane, a box hiding another, and a fire.
+class ChangedFrame : public RenderFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    ChangedFrame()
+        : floorPicture(quarteredImage(4, kRed, kGreen, kBlue, kWhite)),
+          cloudPicture(solidImage(QColor(150, 80, 200))), otherPicture(solidImage(kGreen)),
+          fire(fireSettings()) {
+        MaterialProperties textured;
+        textured.textureEnabled = true;
+        textured.picture = &floorPicture;
+        library.add("floor", textured);
+        textured.picture = &cloudPicture;
+        library.add("clouds", textured);
+        sky.materialLibrary = &library;
+        sky.matNameBottom = "floor";
+        sky.matNameClouds = "clouds";
+        camera.focalLength = 20.0f; // the floor and the clouds both in view
+
+        box.setPosition({-2.0f, 1.0f, 0.0f});
+        box.material().own().diffuse = {0.8f, 0.3f, 0.2f, 1.0f};
+        picture.setPosition({2.0f, 1.0f, 0.0f});
+        picture.width = picture.height = 2.0f;
+        picture.material().own() = textured;
+        text.setPosition({-1.5f, -2.0f, 0.0f});
+        text.setText("Hi");
+        text.material().own().diffuse = {1.0f, 1.0f, 0.0f, 1.0f};
+        pane.setPosition({-1.0f, 0.5f, 1.0f});
+        pane.width = pane.height = 1.5f;
+        pane.material().own() = glowing(kBlue, 0.5f);
+        pane.material().own().blending = engine::Blending::Transparency;
+        wall.setPosition({3.0f, -2.0f, 2.0f});
+        wall.cubeSize = {2.0f, 2.0f, 0.5f};
+        behind.setPosition({3.0f, -2.0f, -1.0f});
+        behind.cubeSize = {0.5f, 0.5f, 0.5f};
+        spot.setPosition({-3.0f, -3.0f, 0.0f});
+        carrier.setFireEffect(&fire);
+    }
+
+    engine::FireSettings fireSettings() {
+        engine::FireSettings s;
+        s.reference = &spot;
+        s.particleSize = 0.3f;
+        return s;
+    }
+
+    void SetUp() override {
+        RenderFixture::SetUp();
+        const auto depth = QOpenGLFramebufferObject::Depth;
+        kept = std::make_unique<QOpenGLFramebufferObject>(kWidth, kHeight, depth);
+        whole = std::make_unique<QOpenGLFramebufferObject>(kWidth, kHeight, depth);
+    }
+
+    void TearDown() override {
+        kept.reset();
+        whole.reset();
+        RenderFixture::TearDown();
+    }
+
+    FramePixels drawInto(QOpenGLFramebufferObject& target, bool changesOnly) {
+        EXPECT_TRUE(target.bind());
+        const bool topRowFirst = GetParam();
+        renderer.render(root, camera, view, QSize(kWidth, kHeight), 1.0,
+                        FrameTarget{changesOnly, topRowFirst});
+        FramePixels pixels = readPixels(target.size(), topRowFirst);
+        target.release();
+        return pixels;
+    }
+
+    Redrawn lastRedrawn() const {
+        const engine::ChangedRegion& region = renderer.lastRegion();
+        return region.isEmpty()       ? Redrawn::Nothing
+               : region.isWholeView() ? Redrawn::Whole
+                                      : Redrawn::Part;
+    }
+
+    // Draws the change into the kept picture, then the same scene whole into
+    // another framebuffer, and compares.
+    void expectSameAsWhole(const char* change, Redrawn expected) {
+        SCOPED_TRACE(change);
+        const FramePixels changed = drawInto(*kept, true);
+        const Redrawn redrawn = lastRedrawn();
+        const FramePixels full = drawInto(*whole, false);
+        EXPECT_EQ(redrawn, expected) << "redrew " << nameOf(redrawn);
+        ASSERT_EQ(changed.rgba.size(), full.rgba.size());
+        int differing = 0;
+        QPoint first(-1, -1);
+        for (int y = 0; y < full.height; ++y) {
+            for (int x = 0; x < full.width; ++x) {
+                if (changed.at(x, y) != full.at(x, y)) {
+                    if (differing++ == 0) {
+                        first = {x, y};
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(differing, 0) << "pixels differ, the first at " << first.x() << "," << first.y();
+    }
+
+    engine::Image floorPicture, cloudPicture, otherPicture;
+    engine::MaterialLibrary library;
+    engine::SkyBox& sky = root.addNew<engine::SkyBox>("sky");
+    engine::Box& box = root.addNew<engine::Box>("box");
+    engine::Plane& picture = root.addNew<engine::Plane>("picture");
+    engine::SpaceText& text = root.addNew<engine::SpaceText>("text");
+    engine::Box& wall = root.addNew<engine::Box>("wall");
+    engine::Box& behind = root.addNew<engine::Box>("behind the wall");
+    engine::Plane& pane = root.addNew<engine::Plane>("pane");
+    engine::Pivot& spot = root.addNew<engine::Pivot>("spot");
+    engine::Pivot& carrier = root.addNew<engine::Pivot>("carrier");
+    engine::FireFXManager fire;
+    std::unique_ptr<QOpenGLFramebufferObject> kept;
+    std::unique_ptr<QOpenGLFramebufferObject> whole;
+};
+
+struct Change {
+    const char* name;
+    std::function<void()> apply;
+    Redrawn redrawn;
+};
+
+TEST_P(ChangedFrame, IsTheWholeFrameChangeAfterChange) {
+    const Change changes[] = {
+        {"nothing", [] {}, Redrawn::Nothing},
+        {"a box moved",
+         [this] {
+             box.setPosition({-1.8f, 1.1f, 0.0f});
+         },
+         Redrawn::Part},
+        {"a box turned", [this] { box.setTurnAngle(25.0f); }, Redrawn::Part},
+        {"a box hidden", [this] { box.setVisible(false); }, Redrawn::Part},
+        {"a box shown", [this] { box.setVisible(true); }, Redrawn::Part},
+        {"a colour", [this] { box.material().own().diffuse.setY(0.9f); }, Redrawn::Part},
+        {"a picture", [this] { picture.material().own().picture = &otherPicture; }, Redrawn::Part},
+        {"a text", [this] { text.setText("Hello there"); }, Redrawn::Part},
+        {"a text cleared", [this] { text.setText(""); }, Redrawn::Part},
+        {"a box's size",
+         [this] {
+             box.cubeSize = {1.5f, 0.5f, 1.0f};
+         },
+         Redrawn::Part},
+        {"a pane moved over a box",
+         [this] {
+             pane.setPosition({-1.8f, 1.0f, 1.0f});
+         },
+         Redrawn::Part},
+        {"a box moved behind a wall",
+         [this] {
+             behind.setPosition({3.1f, -2.0f, -1.0f});
+         },
+         Redrawn::Part},
+        {"flames born",
+         [this] {
+             fire.setDisabled(false);
+             for (int i = 0; i < 20; ++i) {
+                 fire.advance(0.05);
+             }
+         },
+         Redrawn::Part},
+        {"flames rising", [this] { fire.advance(0.05); }, Redrawn::Part},
+        {"flames died out",
+         [this] {
+             fire.setDisabled(true);
+             for (int i = 0; i < 100; ++i) {
+                 fire.advance(0.05);
+             }
+         },
+         Redrawn::Part},
+        {"nothing again", [] {}, Redrawn::Nothing},
+        {"the light turned",
+         [this] {
+             light.spotDirection = {0.3f, 0.0f, 1.0f};
+         },
+         Redrawn::Whole},
+        {"the camera orbited", [this] { camera.orbitAroundTarget(5.0f, 10.0f); }, Redrawn::Whole},
+        {"the background", [this] { view.backgroundColor.setX(0.1f); }, Redrawn::Whole},
+        {"the floor's picture", [this] { sky.matNameBottom = "clouds"; }, Redrawn::Whole},
+        {"a box's frame turned over",
+         [this] {
+             wall.setScale({-1.0f, 1.0f, 1.0f});
+         },
+         Redrawn::Part},
+    };
+    drawInto(*kept, true); // the first frame is drawn whole
+    EXPECT_EQ(lastRedrawn(), Redrawn::Whole);
+    for (const Change& change : changes) {
+        change.apply();
+        expectSameAsWhole(change.name, change.redrawn);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, ChangedFrame, ::testing::Values(false, true),
+                         [](const auto& info) {
+                             return std::string(info.param ? "TopRowFirst" : "Upright");
+                         });
+
+} // namespace
