@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 
+class QMouseEvent;
 class QWidget;
 class QWindow;
 
@@ -37,6 +38,10 @@ public:
     struct MouseHandlers {
         std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)> pressed;
         std::function<void(Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y)> moved;
+
+        // Hands a mouse event of the view on to its handler.
+        void press(const QMouseEvent& event) const;
+        void move(const QMouseEvent& event) const;
     };
 
     ~ViewHost() override = default;

@@ -53,19 +53,8 @@ protected:
                         ScenePainter::Surface::LosesItsPicture);
     }
 
-    void mousePressEvent(QMouseEvent* event) override {
-        if (m_mouse.pressed) {
-            const QPoint p = event->position().toPoint();
-            m_mouse.pressed(event->button(), event->modifiers(), p.x(), p.y());
-        }
-    }
-
-    void mouseMoveEvent(QMouseEvent* event) override {
-        if (m_mouse.moved) {
-            const QPoint p = event->position().toPoint();
-            m_mouse.moved(event->buttons(), event->modifiers(), p.x(), p.y());
-        }
-    }
+    void mousePressEvent(QMouseEvent* event) override { m_mouse.press(*event); }
+    void mouseMoveEvent(QMouseEvent* event) override { m_mouse.move(*event); }
 
 private:
     void releaseGL() {
