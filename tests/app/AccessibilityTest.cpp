@@ -180,7 +180,7 @@ TEST_F(Accessibility, WindowIsAFrameNamedByItsCaptionOfferingWhatThePlayerUses) 
 
 TEST_F(Accessibility, LeftoversOfTheDesignCannotBeReadOrPressed) {
     open();
-    const QString light1 = form->light1Button->text();
+    const QString light1Caption = form->light1Button->text();
     for (QWidget* const widget : std::initializer_list<QWidget*>{
              form->designLabel, form->light1Button, form->light2Button, form->turnButton}) {
         QAccessibleInterface* const iface = QAccessible::queryAccessibleInterface(widget);
@@ -192,7 +192,7 @@ TEST_F(Accessibility, LeftoversOfTheDesignCannotBeReadOrPressed) {
         EXPECT_TRUE(iface->state().invisible) << what;
         EXPECT_TRUE(iface->state().disabled) << what;
     }
-    EXPECT_EQ(form->light1Button->text(), light1);
+    EXPECT_EQ(form->light1Button->text(), light1Caption);
     EXPECT_EQ(form->designLabel->parent(), form.get()) << "still in the window";
 
     // The buttons the player uses still press.
