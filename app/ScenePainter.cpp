@@ -93,7 +93,10 @@ void ScenePainter::paint(QSize size, qreal devicePixelRatio, bool wholeView, Sur
                            qRound(size.height() * devicePixelRatio));
         const bool madeAnew = m_keptFrame.bind(pixels);
         m_renderer.render(m_root, m_camera, m_view, size, devicePixelRatio,
-                          {.changesOnly = !wholeView && !madeAnew, .topRowFirst = true});
+                          {.changesOnly = !wholeView && !madeAnew,
+                           .topRowFirst = true,
+                           .colourTexture = m_keptFrame.colourTexture(),
+                           .depthTexture = m_keptFrame.depthTexture()});
         m_keptFrame.presentTo(static_cast<GLuint>(hostFramebuffer));
     } catch (const std::exception& error) {
         fail(error);

@@ -44,15 +44,18 @@ bool KeptFrame::bind(QSize pixels) {
     gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     gl.glBindTexture(GL_TEXTURE_2D, 0);
 
-    gl.glGenRenderbuffers(1, &m_depth);
-    gl.glBindRenderbuffer(GL_RENDERBUFFER, m_depth);
-    gl.glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
-    gl.glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    gl.glGenTextures(1, &m_depth);
+    gl.glBindTexture(GL_TEXTURE_2D, m_depth);
+    gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, width, height, 0, GL_DEPTH_COMPONENT,
+                    GL_UNSIGNED_SHORT, nullptr);
+    gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    gl.glBindTexture(GL_TEXTURE_2D, 0);
 
     gl.glGenFramebuffers(1, &m_framebuffer);
     gl.glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
     gl.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_colour, 0);
-    gl.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_depth);
+    gl.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_depth, 0);
     const GLenum status = gl.glCheckFramebufferStatus(GL_FRAMEBUFFER);
     m_size = pixels;
     if (status != GL_FRAMEBUFFER_COMPLETE) {
@@ -93,7 +96,7 @@ void KeptFrame::release() {
         return;
     }
     m_gl->glDeleteFramebuffers(1, &m_framebuffer);
-    m_gl->glDeleteRenderbuffers(1, &m_depth);
+    m_gl->glDeleteTextures(1, &m_depth);
     m_gl->glDeleteTextures(1, &m_colour);
     m_framebuffer = m_depth = m_colour = 0;
     m_size = {};

@@ -11,7 +11,8 @@
 // swapped the colours would be drawn as a textured quad over the whole view,
 // which costs about as much as a frame of a bare window). The renderer draws
 // it that way when told to (FrameTarget::topRowFirst). Its depth buffer has
-// 16 bits, as the view asks of a window's.
+// 16 bits, as the view asks of a window's. Colour and depth are textures, so
+// that the renderer can clear a part of them quickly (FrameTarget).
 //
 // It owns its OpenGL objects: build it anywhere, then bind, present and
 // release with one context current. Destroyed unreleased, it frees them if
@@ -51,6 +52,8 @@ public:
     void release();
 
     QSize size() const { return m_size; }
+    GLuint colourTexture() const { return m_colour; }
+    GLuint depthTexture() const { return m_depth; }
     // The memory its picture and depth buffer take.
     std::int64_t bytes() const;
 
@@ -59,7 +62,7 @@ private:
     QOpenGLFunctions_3_3_Core* m_gl = nullptr;
     GLuint m_framebuffer = 0;
     GLuint m_colour = 0; // a texture
-    GLuint m_depth = 0;  // a renderbuffer
+    GLuint m_depth = 0;  // a texture too
     QSize m_size;
 };
 

@@ -49,6 +49,20 @@ float determinant3(const QMatrix4x4& m) {
            m(0, 2) * (m(1, 0) * m(2, 1) - m(1, 1) * m(2, 0));
 }
 
+// glClearTexSubImage, of OpenGL 4.4 and ARB_clear_texture.
+using ClearTexSubImage = void(QOPENGLF_APIENTRYP)(GLuint texture, GLint level, GLint x, GLint y,
+                                                  GLint z, GLsizei width, GLsizei height,
+                                                  GLsizei depth, GLenum format, GLenum type,
+                                                  const void* data);
+
+ClearTexSubImage clearTexSubImageOf(QOpenGLContext& context) {
+    if (context.format().version() < qMakePair(4, 4) &&
+        !context.hasExtension(QByteArrayLiteral("GL_ARB_clear_texture"))) {
+        return nullptr;
+    }
+    return reinterpret_cast<ClearTexSubImage>(context.getProcAddress("glClearTexSubImage"));
+}
+
 std::size_t countObjects(const SceneObject& object) {
     std::size_t count = 1;
     for (const auto& child : object.children()) {
@@ -63,7 +77,8 @@ std::size_t countObjects(const SceneObject& object) {
 class Renderer::Frame {
 public:
     Frame(QOpenGLContext& context, QOpenGLFunctions_3_3_Core& gl)
-        : m_context(context), m_gl(gl), m_geometry(gl), m_sky(gl), m_fire(gl) {
+        : m_context(context), m_gl(gl), m_clearTexSubImage(clearTexSubImageOf(context)),
+          m_geometry(gl), m_sky(gl), m_fire(gl) {
         m_skyBoxes.reserve(kInitialSkyBoxes);
         reserveFor(kInitialHeldBack);
     }
@@ -175,13 +190,18 @@ public:
         const bool skyFirst = m_reachesFarEnd || opaqueEnd == 0;
         const bool clipped = !m_region->isWholeView();
         if (clipped) {
+            // All the rectangles are cleared before any is drawn: clearing a
+            // texture makes the software rasterizer finish what it was given.
             m_gl.glEnable(GL_SCISSOR_TEST);
+            for (const PixelRect& rect : m_region->rects()) {
+                m_gl.glScissor(rect.x0, rect.y0, rect.width(), rect.height());
+                clearPart(rect, settings.backgroundColor, target);
+            }
+        } else {
+            clear(settings.backgroundColor);
         }
         for (const PixelRect& rect : m_region->rects()) {
-            if (clipped) {
-                m_gl.glScissor(rect.x0, rect.y0, rect.width(), rect.height());
-            }
-            clear(settings.backgroundColor);
+            m_gl.glScissor(rect.x0, rect.y0, rect.width(), rect.height());
             drawScene(rect, opaqueEnd, skyFirst);
         }
         m_gl.glDisable(GL_SCISSOR_TEST);
@@ -482,6 +502,23 @@ private:
         m_gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
 
+    // Clears colour and depth within rect, the scissor's rectangle: in the
+    // target's textures where it names them and OpenGL can, else through the
+    // scissor.
+    void clearPart(const PixelRect& rect, const QVector4D& background, const FrameTarget& target) {
+        if (!m_clearTexSubImage || !target.colourTexture || !target.depthTexture) {
+            clear(background);
+            return;
+        }
+        const std::array<float, 4> colour{background.x(), background.y(), background.z(),
+                                          background.w()};
+        constexpr float kFar = 1.0f;
+        m_clearTexSubImage(target.colourTexture, 0, rect.x0, rect.y0, 0, rect.width(),
+                           rect.height(), 1, GL_RGBA, GL_FLOAT, colour.data());
+        m_clearTexSubImage(target.depthTexture, 0, rect.x0, rect.y0, 0, rect.width(), rect.height(),
+                           1, GL_DEPTH_COMPONENT, GL_FLOAT, &kFar);
+    }
+
     // The frame's drawing, leaving out the items that touch no pixel of rect.
     void drawScene(const PixelRect& rect, std::size_t opaqueEnd, bool skyFirst) {
         if (skyFirst) {
@@ -557,6 +594,7 @@ private:
 
     QOpenGLContext& m_context;
     QOpenGLFunctions_3_3_Core& m_gl;
+    const ClearTexSubImage m_clearTexSubImage; // null where OpenGL cannot
     SurfaceProgram m_surface;
     TextureCache m_textures;
     GeometryCache m_geometry;

@@ -41,6 +41,7 @@
 #include <QSize>
 #include <QVector4D>
 #include <memory>
+#include <qopengl.h>
 
 namespace engine {
 
@@ -59,6 +60,13 @@ struct FrameTarget {
     // as a window's own framebuffer is stored: a framebuffer of its own copied
     // into the window turned over then lands as a plain copy of rows.
     bool topRowFirst = false;
+    // The framebuffer's colour and depth textures, where it is made of
+    // textures: a part of the view is then cleared in them directly, where
+    // OpenGL can (4.4, or ARB_clear_texture). Mesa's software renderer does
+    // that as quickly as it clears a whole framebuffer, while a clear held to
+    // a scissor rectangle costs it as much as drawing the rectangle.
+    GLuint colourTexture = 0;
+    GLuint depthTexture = 0;
 };
 
 class Renderer {

@@ -2,6 +2,7 @@
 // the frames drawn whole: every pixel the same, change after change.
 #include "RenderFixture.h"
 #include "engine/fire/FireFX.h"
+#include "engine/render/KeptFrame.h"
 
 #include <QOpenGLFramebufferObject>
 #include <functional>
@@ -31,9 +32,20 @@ const char* nameOf(Redrawn redrawn) {
     return "?";
 }
 
+// Where the frames go: a framebuffer with a depth renderbuffer, which is
+// cleared in part through the scissor, upright or top row first; or a kept
+// frame, whose textures are cleared in part directly.
+enum class Storage { Upright, TopRowFirst, KeptFrame };
+
+// A framebuffer of either kind.
+struct Target {
+    std::unique_ptr<QOpenGLFramebufferObject> framebuffer;
+    engine::KeptFrame kept;
+};
+
 // A scene with something of every kind: a sky, lit and textured surfaces, a
 // text, a see-through pane, a box hiding another, and a fire.
-class ChangedFrame : public RenderFixture, public ::testing::WithParamInterface<bool> {
+class ChangedFrame : public RenderFixture, public ::testing::WithParamInterface<Storage> {
 protected:
     ChangedFrame()
         : floorPicture(quarteredImage(4, kRed, kGreen, kBlue, kWhite)),
@@ -79,24 +91,45 @@ protected:
 
     void SetUp() override {
         RenderFixture::SetUp();
-        const auto depth = QOpenGLFramebufferObject::Depth;
-        kept = std::make_unique<QOpenGLFramebufferObject>(kWidth, kHeight, depth);
-        whole = std::make_unique<QOpenGLFramebufferObject>(kWidth, kHeight, depth);
+        if (GetParam() != Storage::KeptFrame) {
+            const auto depth = QOpenGLFramebufferObject::Depth;
+            kept.framebuffer = std::make_unique<QOpenGLFramebufferObject>(kWidth, kHeight, depth);
+            whole.framebuffer = std::make_unique<QOpenGLFramebufferObject>(kWidth, kHeight, depth);
+        }
     }
 
     void TearDown() override {
-        kept.reset();
-        whole.reset();
+        kept.framebuffer.reset();
+        whole.framebuffer.reset();
+        kept.kept.release();
+        whole.kept.release();
         RenderFixture::TearDown();
     }
 
-    FramePixels drawInto(QOpenGLFramebufferObject& target, bool changesOnly) {
-        EXPECT_TRUE(target.bind());
-        const bool topRowFirst = GetParam();
-        renderer.render(root, camera, view, QSize(kWidth, kHeight), 1.0,
-                        FrameTarget{changesOnly, topRowFirst});
-        FramePixels pixels = readPixels(target.size(), topRowFirst);
-        target.release();
+    FramePixels drawInto(Target& target, bool changesOnly) {
+        const QSize size(kWidth, kHeight);
+        if (GetParam() == Storage::KeptFrame) {
+            target.kept.bind(size);
+            renderer.render(
+                root, camera, view, size, 1.0,
+                {changesOnly, true, target.kept.colourTexture(), target.kept.depthTexture()});
+            return pixelsOf(target.kept.picture());
+        }
+        EXPECT_TRUE(target.framebuffer->bind());
+        const bool topRowFirst = GetParam() == Storage::TopRowFirst;
+        renderer.render(root, camera, view, size, 1.0, {changesOnly, topRowFirst});
+        FramePixels pixels = readPixels(size, topRowFirst);
+        target.framebuffer->release();
+        return pixels;
+    }
+
+    static FramePixels pixelsOf(const QImage& image) {
+        const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+        FramePixels pixels{rgba.width(), rgba.height(), {}};
+        for (int y = 0; y < rgba.height(); ++y) {
+            pixels.rgba.insert(pixels.rgba.end(), rgba.constScanLine(y),
+                               rgba.constScanLine(y) + 4 * rgba.width());
+        }
         return pixels;
     }
 
@@ -111,9 +144,9 @@ protected:
     // another framebuffer, and compares.
     void expectSameAsWhole(const char* change, Redrawn expected) {
         SCOPED_TRACE(change);
-        const FramePixels changed = drawInto(*kept, true);
+        const FramePixels changed = drawInto(kept, true);
         const Redrawn redrawn = lastRedrawn();
-        const FramePixels full = drawInto(*whole, false);
+        const FramePixels full = drawInto(whole, false);
         EXPECT_EQ(redrawn, expected) << "redrew " << nameOf(redrawn);
         ASSERT_EQ(changed.rgba.size(), full.rgba.size());
         int differing = 0;
@@ -142,8 +175,8 @@ protected:
     engine::Pivot& spot = root.addNew<engine::Pivot>("spot");
     engine::Pivot& carrier = root.addNew<engine::Pivot>("carrier");
     engine::FireFXManager fire;
-    std::unique_ptr<QOpenGLFramebufferObject> kept;
-    std::unique_ptr<QOpenGLFramebufferObject> whole;
+    Target kept;  // the frames drawn where they changed
+    Target whole; // the same frames drawn whole
 };
 
 struct Change {
@@ -214,7 +247,7 @@ TEST_P(ChangedFrame, IsTheWholeFrameChangeAfterChange) {
          },
          Redrawn::Part},
     };
-    drawInto(*kept, true); // the first frame is drawn whole
+    drawInto(kept, true); // the first frame is drawn whole
     EXPECT_EQ(lastRedrawn(), Redrawn::Whole);
     for (const Change& change : changes) {
         change.apply();
@@ -222,9 +255,19 @@ TEST_P(ChangedFrame, IsTheWholeFrameChangeAfterChange) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stored, ChangedFrame, ::testing::Values(false, true),
+INSTANTIATE_TEST_SUITE_P(Stored, ChangedFrame,
+                         ::testing::Values(Storage::Upright, Storage::TopRowFirst,
+                                           Storage::KeptFrame),
                          [](const auto& info) {
-                             return std::string(info.param ? "TopRowFirst" : "Upright");
+                             switch (info.param) {
+                             case Storage::Upright:
+                                 return std::string("Upright");
+                             case Storage::TopRowFirst:
+                                 return std::string("TopRowFirst");
+                             case Storage::KeptFrame:
+                                 return std::string("KeptFrame");
+                             }
+                             return std::string();
                          });
 
 } // namespace
