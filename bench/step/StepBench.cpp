@@ -6,7 +6,8 @@
 // a state before every step and, where the step would leave it, put back; that
 // re-arming is a few stores and is timed with the step. Every benchmark also
 // counts the heap allocations per iteration ("allocs"), through the global
-// operator new that this program replaces.
+// operator new that the allocation counter replaces.
+#include "AllocationCounter.h"
 #include "engine/core/Mesh.h"
 #include "engine/text/TextMeshBuilder.h"
 #include "engine/timing/RandomGenerator.h"
@@ -17,60 +18,10 @@
 #include "scene/GameScene.h"
 #include "ui/Presentation.h"
 
-#include <atomic>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <functional>
 #include <memory>
-#include <new>
 #include <string>
-
-namespace {
-
-std::atomic<std::size_t> g_allocations{0};
-
-void* countedAllocation(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* const p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    return countedAllocation(size);
-}
-void* operator new[](std::size_t size) {
-    return countedAllocation(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return countedAllocation(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return countedAllocation(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -110,21 +61,21 @@ std::uint8_t firstWinningLine(const game::Game& g) {
     return 1;
 }
 
+// Reports the allocations made on the benchmark's thread while it lives, per
+// iteration, as the "allocs" counter.
 class AllocationsPerIteration {
 public:
-    explicit AllocationsPerIteration(benchmark::State& state)
-        : m_state(state), m_start(g_allocations.load(std::memory_order_relaxed)) {}
+    explicit AllocationsPerIteration(benchmark::State& state) : m_state(state) {}
     ~AllocationsPerIteration() {
-        m_state.counters["allocs"] = benchmark::Counter(
-            static_cast<double>(g_allocations.load(std::memory_order_relaxed) - m_start),
-            benchmark::Counter::kAvgIterations);
+        m_state.counters["allocs"] = benchmark::Counter(static_cast<double>(m_counter.count()),
+                                                        benchmark::Counter::kAvgIterations);
     }
     AllocationsPerIteration(const AllocationsPerIteration&) = delete;
     AllocationsPerIteration& operator=(const AllocationsPerIteration&) = delete;
 
 private:
     benchmark::State& m_state;
-    std::size_t m_start;
+    AllocationCounter m_counter;
 };
 
 // A state's step: `arm` puts the game where the step starts, each iteration.

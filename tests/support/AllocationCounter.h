@@ -1,6 +1,6 @@
 // Counts the C++ heap allocations made on this thread while a counter is alive.
 //
-// The test program replaces the global operator new to make this possible;
+// Linking it replaces the program's global operator new to make this possible;
 // allocations made by C code (the OpenGL driver, say) are not seen.
 #pragma once
 
