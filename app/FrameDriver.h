@@ -13,7 +13,6 @@
 
 #include <QElapsedTimer>
 #include <QObject>
-
 #include <functional>
 
 namespace app {

@@ -169,8 +169,8 @@ void MainWindow::createControls() {
         cadencer.setEnabled(false);
         m_platform.showError(error);
     };
-    m_painter = std::make_unique<ScenePainter>(s.sceneRoot, *s.camera, s.viewSettings,
-                                               std::move(handlers));
+    m_painter =
+        std::make_unique<ScenePainter>(s.sceneRoot, *s.camera, s.viewSettings, std::move(handlers));
     ViewHost::MouseHandlers mouse;
     mouse.pressed = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
         guarded([&] { viewMousePressed(b, m, x, y); });

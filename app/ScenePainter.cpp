@@ -2,7 +2,6 @@
 
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
-
 #include <exception>
 
 namespace app {
@@ -33,8 +32,7 @@ QString describe(const QSurfaceFormat& format) {
     return QStringLiteral("OpenGL %1.%2%3")
         .arg(format.majorVersion())
         .arg(format.minorVersion())
-        .arg(format.profile() == QSurfaceFormat::CoreProfile ? QStringLiteral(" core")
-                                                              : QString());
+        .arg(format.profile() == QSurfaceFormat::CoreProfile ? QStringLiteral(" core") : QString());
 }
 
 } // namespace

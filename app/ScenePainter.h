@@ -22,7 +22,6 @@
 #include <QSize>
 #include <QString>
 #include <QSurfaceFormat>
-
 #include <functional>
 
 class QOpenGLContext;

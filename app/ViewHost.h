@@ -19,7 +19,6 @@
 #include <QImage>
 #include <QObject>
 #include <QSurfaceFormat>
-
 #include <functional>
 #include <memory>
 

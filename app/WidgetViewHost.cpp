@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
-
 #include <utility>
 
 namespace app {
@@ -84,15 +83,19 @@ private:
 };
 
 WidgetViewHost::WidgetViewHost(QWidget& parent, ScenePainter& painter, MouseHandlers mouse,
-                   const QSurfaceFormat& format)
+                               const QSurfaceFormat& format)
     : m_widget(new ViewWidget(parent, painter, std::move(mouse))) {
     m_widget->setFormat(format);
     connect(m_widget, &QOpenGLWidget::frameSwapped, this, &WidgetViewHost::onFrameSwapped);
 }
 
-WidgetViewHost::~WidgetViewHost() { delete m_widget; }
+WidgetViewHost::~WidgetViewHost() {
+    delete m_widget;
+}
 
-QWidget& WidgetViewHost::widget() { return *m_widget; }
+QWidget& WidgetViewHost::widget() {
+    return *m_widget;
+}
 
 void WidgetViewHost::placeAbove(QWidget& control) {
     // Composed into the same surface as the view, a control made after the
@@ -105,7 +108,9 @@ void WidgetViewHost::requestFrame() {
     m_widget->update();
 }
 
-void WidgetViewHost::redraw() { m_widget->update(); }
+void WidgetViewHost::redraw() {
+    m_widget->update();
+}
 
 QImage WidgetViewHost::grabFrame() {
     m_widget->grabbing = true;

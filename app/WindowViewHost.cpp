@@ -6,7 +6,6 @@
 #include <QOpenGLContext>
 #include <QOpenGLWindow>
 #include <QWidget>
-
 #include <utility>
 
 namespace app {
@@ -22,7 +21,7 @@ public:
     }
     ~ViewWindow() override { releaseGL(); }
 
-    bool loopFrameAsked = false;  // the loop's request, not yet painted
+    bool loopFrameAsked = false;   // the loop's request, not yet painted
     bool paintedLoopFrame = false; // the frame being presented is the loop's
 
     ScenePainter& painter() { return m_painter; }
@@ -73,7 +72,7 @@ private:
 };
 
 WindowViewHost::WindowViewHost(QWidget& parent, ScenePainter& painter, MouseHandlers mouse,
-                   const QSurfaceFormat& format)
+                               const QSurfaceFormat& format)
     : m_window(new ViewWindow(painter, std::move(mouse))),
       m_container(QWidget::createWindowContainer(m_window, &parent)) {
     m_window->setFormat(format);
@@ -81,18 +80,26 @@ WindowViewHost::WindowViewHost(QWidget& parent, ScenePainter& painter, MouseHand
     connect(m_window, &QOpenGLWindow::frameSwapped, this, &WindowViewHost::onFrameSwapped);
 }
 
-WindowViewHost::~WindowViewHost() { delete m_container; }
+WindowViewHost::~WindowViewHost() {
+    delete m_container;
+}
 
-QWindow* WindowViewHost::window() { return m_window; }
+QWindow* WindowViewHost::window() {
+    return m_window;
+}
 
-void WindowViewHost::placeAbove(QWidget& control) { control.setAttribute(Qt::WA_NativeWindow); }
+void WindowViewHost::placeAbove(QWidget& control) {
+    control.setAttribute(Qt::WA_NativeWindow);
+}
 
 void WindowViewHost::requestFrame() {
     m_window->loopFrameAsked = true;
     m_window->update();
 }
 
-void WindowViewHost::redraw() { m_window->update(); }
+void WindowViewHost::redraw() {
+    m_window->update();
+}
 
 // The window's own back buffer may hold anything once swapped: the picture
 // is read from where the painter keeps it.

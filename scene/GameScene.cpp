@@ -48,8 +48,7 @@ engine::MaterialProperties texturedWith(const engine::Image& picture) {
 void fillLibraries(GameScene& s, GameMedia& media) {
     s.pictures = std::move(media.pictures);
     for (std::size_t i = 0; i < kLibraryMaterialNames.size(); ++i) {
-        s.materials.add(std::string(kLibraryMaterialNames[i]),
-                                 texturedWith(s.pictures.library[i]));
+        s.materials.add(std::string(kLibraryMaterialNames[i]), texturedWith(s.pictures.library[i]));
     }
     for (engine::SampleData& sample : media.samples) {
         s.samples.add(std::move(sample));

@@ -28,7 +28,8 @@ std::optional<OrbitRequest> MouseTracker::MouseMove(bool buttonOrModifierHeld, s
                                                     std::int32_t y) {
     std::optional<OrbitRequest> orbit;
     if (buttonOrModifierHeld) {
-        orbit = OrbitRequest{static_cast<float>(LastMouseY - y), static_cast<float>(LastMouseX - x)};
+        orbit =
+            OrbitRequest{static_cast<float>(LastMouseY - y), static_cast<float>(LastMouseX - x)};
     }
     LastMouseX = x;
     LastMouseY = y;

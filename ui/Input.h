@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QString>
-
 #include <cstdint>
 #include <optional>
 
@@ -33,7 +32,8 @@ public:
     void MouseDown(bool leftOrMiddleButton, std::int32_t x, std::int32_t y);
     // With any button or Shift/Ctrl/Alt held, asks to orbit by the pixel
     // differences taken as degrees; always keeps the new position.
-    std::optional<OrbitRequest> MouseMove(bool buttonOrModifierHeld, std::int32_t x, std::int32_t y);
+    std::optional<OrbitRequest> MouseMove(bool buttonOrModifierHeld, std::int32_t x,
+                                          std::int32_t y);
 
     std::int32_t LastMouseX = 0;
     std::int32_t LastMouseY = 0;

@@ -194,9 +194,9 @@ struct Subject {
 class FrameRateBench {
 public:
     FrameRateBench(app::MainWindow& form, bench::BareWindow& bare, engine::ManualTickCounter& ticks)
-        : m_form(form), m_ticks(ticks),
-          m_game{&form, [&form] { return form.view().widget().isVisible(); },
-                 [&form] { form.view().redraw(); }},
+        : m_form(form),
+          m_ticks(ticks), m_game{&form, [&form] { return form.view().widget().isVisible(); },
+                                 [&form] { form.view().redraw(); }},
           m_bare{&bare, [&bare] { return bare.isViewExposed(); }, [&bare] { bare.askForFrame(); }} {
         // Connected after the frame driver's, so it runs after the game's step.
         QObject::connect(&form.view(), &app::ViewHost::loopFramePresented, &form,
@@ -446,9 +446,8 @@ int run(QApplication& application) {
     const QSize viewSize = form.view().widget().size();
     std::printf("seed %u (first spin wins %d lines); view %dx%d, OpenGL %d.%d (%s), swap interval "
                 "%d\n",
-                seed, kFirstSpinLines, viewSize.width(), viewSize.height(),
-                actual.majorVersion(), actual.minorVersion(), qPrintable(painter.driverName()),
-                actual.swapInterval());
+                seed, kFirstSpinLines, viewSize.width(), viewSize.height(), actual.majorVersion(),
+                actual.minorVersion(), qPrintable(painter.driverName()), actual.swapInterval());
     std::fflush(stdout);
 
     if (!options.profile.empty()) {

@@ -15,7 +15,6 @@
 #include <QOpenGLWindow>
 #include <QSurfaceFormat>
 #include <QWidget>
-
 #include <functional>
 
 namespace bench {

@@ -27,7 +27,8 @@ void AsyncTimer::run(std::stop_token stop) {
     while (!stop.stop_requested()) {
         std::this_thread::sleep_for(m_interval);
         if (m_enabled && !m_eventPending.exchange(true)) {
-            QMetaObject::invokeMethod(this, [this] { deliver(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { deliver(); }, Qt::QueuedConnection);
         }
     }
 }

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <QObject>
-
 #include <atomic>
 #include <chrono>
 #include <functional>

@@ -17,9 +17,7 @@ public:
     void seed(std::uint32_t seed) { m_engine.seed(seed); }
 
     // A uniform integer from 0 to range - 1; range must be at least 1.
-    int nextBelow(int range) {
-        return std::uniform_int_distribution<int>(0, range - 1)(m_engine);
-    }
+    int nextBelow(int range) { return std::uniform_int_distribution<int>(0, range - 1)(m_engine); }
 
 private:
     std::mt19937 m_engine;

@@ -40,6 +40,8 @@ private:
 };
 
 // Elapsed milliseconds since a stamp, correct across a wrap of the counter.
-constexpr std::uint32_t elapsedSince(std::uint32_t stamp, std::uint32_t now) { return now - stamp; }
+constexpr std::uint32_t elapsedSince(std::uint32_t stamp, std::uint32_t now) {
+    return now - stamp;
+}
 
 } // namespace engine

@@ -4,10 +4,10 @@
 
 #include "app/Preload.h"
 #include "app/ViewHost.h"
-#include "tests/support/ViewInput.h"
 #include "assets/EmbeddedAssets.h"
 #include "game/Game.h"
 #include "scene/GameScene.h"
+#include "tests/support/ViewInput.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -207,8 +207,7 @@ TEST_F(MainWindow, LeftArrowOrbitsAndClampsNearTheBottom) {
     EXPECT_TRUE(form->spinButton->hasFocus()) << "the arrow keys never move the focus";
     EXPECT_NEAR(angleFromUp(), 180.0f - 0.025f * 180.0f / 3.14159265f, 0.01f);
     const auto& s = form->scene();
-    EXPECT_NEAR((s.camera->absolutePosition() - s.board->absolutePosition()).length(),
-                7.0f, 1e-3f);
+    EXPECT_NEAR((s.camera->absolutePosition() - s.board->absolutePosition()).length(), 7.0f, 1e-3f);
 }
 
 TEST_F(MainWindow, DragsOrbitAndPlainMovesDoNot) {
@@ -225,8 +224,7 @@ TEST_F(MainWindow, DragsOrbitAndPlainMovesDoNot) {
     viewMouse(view, QTest::MouseRelease, Qt::LeftButton, {}, QPoint(400, 310));
     EXPECT_NE(form->scene().camera->position(), start);
     const auto& s = form->scene();
-    EXPECT_NEAR((s.camera->absolutePosition() - s.board->absolutePosition()).length(),
-                7.0f, 1e-3f);
+    EXPECT_NEAR((s.camera->absolutePosition() - s.board->absolutePosition()).length(), 7.0f, 1e-3f);
 }
 
 // The loading that main starts before the window: the window takes its media

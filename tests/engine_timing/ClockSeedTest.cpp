@@ -2,9 +2,8 @@
 // the same millisecond still deal differently.
 #include "engine/timing/RandomGenerator.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <gtest/gtest.h>
 #include <set>
 
 TEST(ClockSeed, DiffersBetweenGamesStartedInTheSameMillisecond) {

@@ -118,8 +118,7 @@ protected:
             Step();
             ++steps;
             // Always the same way round.
-            EXPECT_NEAR(engine::normalizedDegrees(scene->board->turnAngle() - before), 5.0f,
-                        1e-4f);
+            EXPECT_NEAR(engine::normalizedDegrees(scene->board->turnAngle() - before), 5.0f, 1e-4f);
             EXPECT_EQ(repaints, repaintsBefore + 1);
             EXPECT_EQ(game.BoardTurn, 5 * steps);
             EXPECT_EQ(Text(), "");

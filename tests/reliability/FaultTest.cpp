@@ -10,13 +10,13 @@
 #include "WindowDriver.h"
 #include "app/ScenePainter.h"
 #include "app/ViewHost.h"
-#include "tests/support/ViewInput.h"
 #include "engine/core/SceneObjects.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/text/FontMatch.h"
 #include "engine/text/TextMeshBuilder.h"
 #include "game/Game.h"
 #include "scene/GameScene.h"
+#include "tests/support/ViewInput.h"
 #include "ui/Presentation.h"
 
 #include <QEventLoop>

@@ -93,8 +93,7 @@ std::string GameInvariants::checkStateAndMode() const {
 
 std::string GameInvariants::checkCamera() const {
     const scene::GameScene& s = m_form.scene();
-    const float distance =
-        (s.camera->absolutePosition() - s.board->absolutePosition()).length();
+    const float distance = (s.camera->absolutePosition() - s.board->absolutePosition()).length();
     if (std::abs(distance - kCameraDistance) > kTolerance) {
         return "camera " + std::to_string(distance) + " units from the board, not 7";
     }

@@ -217,7 +217,8 @@ Action RandomPlayer::mouseRelease() {
             m_held &= ~Qt::MouseButtons(button);
             m_detail = describe(button, modifiers);
             m_pointer = insideView(m_pointer); // the window may have shrunk since the press
-            testsupport::viewMouse(m_form.view(), QTest::MouseRelease, button, modifiers, m_pointer);
+            testsupport::viewMouse(m_form.view(), QTest::MouseRelease, button, modifiers,
+                                   m_pointer);
             return Action::MouseRelease;
         }
     }

@@ -32,9 +32,10 @@ TEST(SceneTree, ObjectsAreInDrawingOrder) {
     EXPECT_EQ(childNames(s->sceneRoot),
               (std::vector<std::string>{"skyBox", "messageText", "board", "titleGroup",
                                         "fireAnchor", "fireCarrier", "camera"}));
-    EXPECT_EQ(childNames(*s->board),
-              (std::vector<std::string>{"backdrop", "frameTop", "frameBottom", "reel1", "reel2",
-                                        "reel3", "reel4", "reel5", "reel6", "reel7", "reel8", "reel9"}));
+    EXPECT_EQ(
+        childNames(*s->board),
+        (std::vector<std::string>{"backdrop", "frameTop", "frameBottom", "reel1", "reel2", "reel3",
+                                  "reel4", "reel5", "reel6", "reel7", "reel8", "reel9"}));
     EXPECT_EQ(childNames(*s->titleGroup), (std::vector<std::string>{"light", "title"}));
     EXPECT_EQ(childNames(*s->fireAnchor), (std::vector<std::string>{"mirror"}));
     for (std::size_t i = 0; i < s->reels.size(); ++i) {

@@ -4,9 +4,7 @@
 // discovery does at build time) needs no display; the application object is
 // made only when tests are really going to run.
 #include <QApplication>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 int main(int argc, char** argv) {

@@ -13,7 +13,6 @@
 #include <QSurfaceFormat>
 #include <QTest>
 #include <QTimer>
-
 #include <cstdio>
 #include <cstring>
 
