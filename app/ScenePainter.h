@@ -67,6 +67,16 @@ public:
     // frame's picture may be kept (the first frame, an expose, a resize).
     void paint(QSize size, qreal devicePixelRatio, bool wholeView, Surface surface);
     void release();
+    // Releases with the host's context made current for it; nothing to do
+    // when the host (an OpenGL window or widget) never had a context.
+    template <typename GlHost> void releaseIn(GlHost& host) {
+        if (!host.context()) {
+            return;
+        }
+        host.makeCurrent();
+        release();
+        host.doneCurrent();
+    }
 
     // Where the last frame was drawn; the rest of the picture was kept.
     const engine::ChangedRegion& lastRegion() const { return m_renderer.lastRegion(); }

@@ -68,14 +68,7 @@ private:
         }
     }
 
-    void releaseGL() {
-        if (!context()) {
-            return;
-        }
-        makeCurrent();
-        m_painter.release();
-        doneCurrent();
-    }
+    void releaseGL() { m_painter.releaseIn(*this); }
 
     ScenePainter& m_painter;
     ViewHost::MouseHandlers m_mouse;

@@ -56,14 +56,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override { m_mouse.move(*event); }
 
 private:
-    void releaseGL() {
-        if (!context()) {
-            return;
-        }
-        makeCurrent();
-        m_painter.release();
-        doneCurrent();
-    }
+    void releaseGL() { m_painter.releaseIn(*this); }
 
     ScenePainter& m_painter;
     ViewHost::MouseHandlers m_mouse;
