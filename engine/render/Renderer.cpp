@@ -573,14 +573,7 @@ private:
 
     void drawSurface(const MaterialProperties& material, const GpuMesh& mesh,
                      const QMatrix4x4& matrix) {
-        if (material.blends()) {
-            m_gl.glEnable(GL_BLEND);
-            m_gl.glBlendFunc(GL_SRC_ALPHA, material.blending == Blending::Additive
-                                               ? GL_ONE
-                                               : GL_ONE_MINUS_SRC_ALPHA);
-        } else {
-            m_gl.glDisable(GL_BLEND);
-        }
+        applyBlending(m_gl, material);
         // A mirroring frame turns the winding of every triangle around, and
         // so does a picture turned upside down.
         m_gl.glFrontFace((determinant3(matrix) < 0.0f) != m_turnedOver ? GL_CW : GL_CCW);

@@ -127,14 +127,7 @@ void SkyBoxPainter::draw(const SkyBox& sky, const QMatrix4x4& absoluteMatrix,
         if (textured) {
             textures.texture(*material.picture).bind(SurfaceProgram::kTextureUnit);
         }
-        if (material.blends()) {
-            m_gl.glEnable(GL_BLEND);
-            m_gl.glBlendFunc(GL_SRC_ALPHA, material.blending == Blending::Additive
-                                               ? GL_ONE
-                                               : GL_ONE_MINUS_SRC_ALPHA);
-        } else {
-            m_gl.glDisable(GL_BLEND);
-        }
+        applyBlending(m_gl, material);
         program.setSurface(view * shown[i].model, material, false, textured);
         m_mesh.drawRange(shown[i].index * kIndicesPerFace, kIndicesPerFace);
     }

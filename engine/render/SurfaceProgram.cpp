@@ -222,4 +222,14 @@ void SurfaceProgram::setSurface(const QMatrix4x4& modelView, const MaterialPrope
     c.setUniformValue(m_colour.shininess, material.shininess);
 }
 
+void applyBlending(QOpenGLFunctions_3_3_Core& gl, const MaterialProperties& material) {
+    if (!material.blends()) {
+        gl.glDisable(GL_BLEND);
+        return;
+    }
+    gl.glEnable(GL_BLEND);
+    gl.glBlendFunc(GL_SRC_ALPHA,
+                   material.blending == Blending::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+}
+
 } // namespace engine

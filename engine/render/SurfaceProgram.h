@@ -17,11 +17,15 @@
 #include "engine/render/LightSet.h"
 
 #include <QMatrix4x4>
+#include <QOpenGLFunctions_3_3_Core>
 #include <QOpenGLShaderProgram>
 #include <QVector4D>
 #include <memory>
 
 namespace engine {
+
+// Sets OpenGL's blending as the material draws: off for an opaque one.
+void applyBlending(QOpenGLFunctions_3_3_Core& gl, const MaterialProperties& material);
 
 class SurfaceProgram {
 public:
