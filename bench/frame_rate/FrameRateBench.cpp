@@ -22,6 +22,7 @@
 #include "app/ScenePainter.h"
 #include "app/ViewHost.h"
 #include "bench/support/BareWindow.h"
+#include "bench/support/Callgrind.h"
 #include "bench/support/WinningSeed.h"
 #include "engine/timing/AsyncTimer.h"
 #include "game/Game.h"
@@ -34,13 +35,6 @@
 #include <QOpenGLFunctions>
 #include <QPushButton>
 #include <QTimer>
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_START_INSTRUMENTATION
-#define CALLGRIND_STOP_INSTRUMENTATION
-#endif
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>

@@ -19,19 +19,13 @@
 //   bench_render_parts --snapshots DIR      only saves the frames of the timed scenes as
 //                                           PNG files, to check that a change to the
 //                                           renderer leaves every pixel as it was
+#include "bench/support/Callgrind.h"
 #include "bench/support/MonotonicClock.h"
 #include "engine/media/MipChain.h"
 #include "engine/render/Renderer.h"
 #include "scene/CardBoard.h"
 #include "scene/GameMedia.h"
 #include "scene/GameScene.h"
-
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_START_INSTRUMENTATION
-#define CALLGRIND_STOP_INSTRUMENTATION
-#endif
 
 #include <QGuiApplication>
 #include <QOffscreenSurface>
