@@ -84,6 +84,16 @@ void ScenePainter::paint(QSize size, qreal devicePixelRatio, bool wholeView, Sur
                               {.changesOnly = !wholeView});
             return;
         }
+        if (!m_firstFrameDrawn) {
+            // The first frame goes straight to the host: making the kept
+            // picture costs about as much as drawing a whole frame (its memory
+            // is new to the process), and the window shows sooner without it.
+            // The second frame makes it and is drawn whole.
+            m_firstFrameDrawn = true;
+            m_renderer.render(m_root, m_camera, m_view, size, devicePixelRatio,
+                              {.changesOnly = false});
+            return;
+        }
         QOpenGLFunctions& gl = *QOpenGLContext::currentContext()->functions();
         GLint hostFramebuffer = 0;
         gl.glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &hostFramebuffer);
@@ -110,6 +120,7 @@ void ScenePainter::release() {
         m_keptFrame.release();
         m_renderer.release();
         m_usable = false;
+        m_firstFrameDrawn = false;
     }
 }
 

@@ -12,7 +12,8 @@
 // Where the host's framebuffer keeps its picture from one paint to the next
 // (an OpenGL widget's), the frame is drawn straight into it. Where it does
 // not (a window's back buffer after a swap), the picture is kept in a
-// framebuffer of the painter's own and copied whole into the host's.
+// framebuffer of the painter's own and copied whole into the host's, from
+// the second frame on.
 #pragma once
 
 #include "engine/render/KeptFrame.h"
@@ -81,7 +82,8 @@ public:
     // Where the last frame was drawn; the rest of the picture was kept.
     const engine::ChangedRegion& lastRegion() const { return m_renderer.lastRegion(); }
     // The last frame's picture as the painter keeps it, with the host's
-    // context current; a null image where the host's surface keeps it.
+    // context current; a null image where the host's surface keeps it, and
+    // after the first frame, which is drawn straight into the host's.
     QImage keptPicture();
 
     // Whether the context reached what we asked for.
@@ -103,6 +105,7 @@ private:
     QString m_driverName;
     bool m_usable = false;
     bool m_failed = false;
+    bool m_firstFrameDrawn = false; // since the resources were made
     bool m_refusalTold = false;
 };
 

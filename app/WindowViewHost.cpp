@@ -98,7 +98,10 @@ void WindowViewHost::redraw() {
 // is read from where the painter keeps it.
 QImage WindowViewHost::grabFrame() {
     m_window->makeCurrent();
-    return m_window->painter().keptPicture();
+    QImage kept = m_window->painter().keptPicture();
+    // After the first frame nothing is kept yet; the window's own buffer,
+    // which the software renderer leaves as it was drawn, still shows it.
+    return kept.isNull() ? m_window->grabFramebuffer() : kept;
 }
 
 void WindowViewHost::onFrameSwapped() {
