@@ -31,6 +31,14 @@ extern char** environ;
 
 namespace {
 
+constexpr double kStartupGoal = 1.25; // game / bare
+// Peak memory may exceed the bare window's by 40 MB and the picture the game
+// keeps of its last frame: 4 bytes of colour and 2 of depth a pixel
+// (engine/render/KeptFrame.h) of the programs' 1280 x 1000 view
+// (StartupProbe.h), in MiB as the peaks are.
+constexpr double kKeptPictureMb = 1280.0 * 1000.0 * 6.0 / (1024.0 * 1024.0);
+constexpr double kMemoryGoalMb = 40.0 + kKeptPictureMb;
+
 struct Options {
     std::string game;
     std::string bare;
@@ -271,9 +279,9 @@ int run(const Options& options) {
     }
     const double ratio = median(game.totals()) / median(bare.totals());
     std::snprintf(row, sizeof row,
-                  "\nStart-up game/bare: **%.2f** (goal at most 1.25: %s); medians of %d runs "
+                  "\nStart-up game/bare: **%.2f** (goal at most %.2f: %s); medians of %d runs "
                   "each, interleaved; steps are medians of each step.\n",
-                  ratio, ratio <= 1.25 ? "met" : "**not met**", options.runs);
+                  ratio, kStartupGoal, ratio <= kStartupGoal ? "met" : "**not met**", options.runs);
     table += row;
 
     if (options.memoryRuns > 0) {
@@ -282,8 +290,9 @@ int run(const Options& options) {
         std::snprintf(row, sizeof row,
                       "\n| Peak resident memory (`/usr/bin/time -v`, %g s of play, fire on) | "
                       "Median MB |\n|---|---:|\n| game | %.1f |\n| bare | %.1f |\n| game - bare "
-                      "| **%.1f** (goal at most 40: %s) |\n",
-                      options.playSeconds, g, b, g - b, g - b <= 40.0 ? "met" : "**not met**");
+                      "| **%.1f** (goal at most 40 and the kept picture's %.1f: %s) |\n",
+                      options.playSeconds, g, b, g - b, kKeptPictureMb,
+                      g - b <= kMemoryGoalMb ? "met" : "**not met**");
         table += row;
     }
     std::printf("\n%s", table.c_str());
