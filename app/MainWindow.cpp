@@ -8,6 +8,7 @@
 #include "app/Preload.h"
 #include "app/ScenePainter.h"
 #include "app/ViewHost.h"
+#include "app/WindowOpening.h"
 #include "game/Game.h"
 #include "scene/CardBoard.h"
 #include "scene/GameScene.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindowStateChangeEvent>
 #include <chrono>
 
 namespace app {
@@ -248,6 +250,14 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (viewWidget) {
         layoutControls();
+    }
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        restoreDesignedSize(*this, change->oldState() & Qt::WindowMaximized);
     }
 }
 

@@ -12,7 +12,8 @@
 // Frames come two ways. The frame loop asks for one with requestFrame(): when
 // it is on the screen, loopFramePresented() follows, and the loop runs its
 // one step. Any other repaint (an expose, a resize, redraw()) draws the scene
-// as it stands and presents it with framePresented() alone. Every presented
+// as it stands and presents it with framePresented() alone. A frame the loop
+// asked for that coincides with another repaint is still the loop's frame. Every presented
 // frame raises framePresented().
 #pragma once
 
@@ -56,6 +57,8 @@ public:
     virtual void requestFrame() = 0;
     // Asks for a frame that shows the scene as it stands, without a step.
     virtual void redraw() = 0;
+    // The same, drawn over the whole view, nothing of the last picture kept.
+    virtual void redrawWholeView() = 0;
     // The last presented picture, read back (for tests and screenshots).
     virtual QImage grabFrame() = 0;
 

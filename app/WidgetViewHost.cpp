@@ -27,6 +27,8 @@ public:
     bool paintedLoopFrame = false; // the next composed frame holds the loop's
     bool grabbing = false;         // a read-back paints outside the loop
 
+    void drawWholeViewNext() { m_wholeView = true; }
+
 protected:
     void initializeGL() override {
         connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &ViewWidget::releaseGL);
@@ -102,6 +104,11 @@ void WidgetViewHost::requestFrame() {
 }
 
 void WidgetViewHost::redraw() {
+    m_widget->update();
+}
+
+void WidgetViewHost::redrawWholeView() {
+    m_widget->drawWholeViewNext();
     m_widget->update();
 }
 

@@ -29,6 +29,7 @@ public:
     void placeAbove(QWidget& control) override;
     void requestFrame() override;
     void redraw() override;
+    void redrawWholeView() override;
     QImage grabFrame() override;
 
 private:

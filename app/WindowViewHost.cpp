@@ -25,6 +25,7 @@ public:
     bool paintedLoopFrame = false; // the frame being presented is the loop's
 
     ScenePainter& painter() { return m_painter; }
+    void drawWholeViewNext() { m_wholeView = true; }
 
 protected:
     bool event(QEvent* event) override {
@@ -91,6 +92,11 @@ void WindowViewHost::requestFrame() {
 }
 
 void WindowViewHost::redraw() {
+    m_window->update();
+}
+
+void WindowViewHost::redrawWholeView() {
+    m_window->drawWholeViewNext();
     m_window->update();
 }
 

@@ -12,10 +12,11 @@
 #include "app/MainWindow.h"
 #include "app/Preload.h"
 #include "app/ScenePainter.h"
+#include "app/ViewHost.h"
+#include "app/WindowOpening.h"
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QScreen>
 #include <QSurfaceFormat>
 #include <cstdio>
 #include <cstring>
@@ -75,11 +76,6 @@ int main(int argc, char** argv) {
                               QString::fromUtf8(error.what()));
         return 1;
     }
-    // Centred at its designed size, which it takes back if the window manager
-    // ever restores it; maximized from the start.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        form->move(screen->availableGeometry().center() - form->rect().center());
-    }
-    form->showMaximized();
+    app::openMaximized(*form, form->view());
     return QApplication::exec();
 }

@@ -29,10 +29,10 @@ test_packages=(
     # unit tests: GoogleTest with GoogleMock, and DejaVu Sans as the one font
     # of the font fallback test
     libgtest-dev libgmock-dev fonts-dejavu-core
-    # window tests on a virtual X screen
-    xvfb xauth xdotool openbox imagemagick
-    # Wayland tests, on Weston
-    weston qt6-wayland
+    # window tests on a virtual X screen, some under a window manager
+    xvfb xauth xdotool openbox x11-utils imagemagick
+    # Wayland tests, on Weston and on GNOME's compositor
+    weston mutter qt6-wayland
     # accessibility tests, through AT-SPI on a session bus
     at-spi2-core python3-pyatspi dbus
     # packaging and its checks (cpack's dependency scan runs file)

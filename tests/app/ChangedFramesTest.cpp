@@ -5,8 +5,8 @@
 // rest, the main spin, the celebration and the pauses, the board turning
 // both ways, two bonus spins, messages coming and going, the fire lit and
 // put out, a Left-arrow orbit, a mouse drag and a resize. After a step the
-// presented frame is read back; then after an expose the view draws the same
-// scene whole, which is read back too, and the two must be equal. Stretches
+// presented frame is read back; then the view draws the same scene whole,
+// which is read back too, and the two must be equal. Stretches
 // where the same motion goes on are stepped through several steps a frame,
 // and compared now and then.
 #include "WindowDriver.h"
@@ -50,9 +50,6 @@ std::uint32_t seedForTwoBonusSpins() {
 class ChangedFrames : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!view().window()) {
-            GTEST_SKIP() << "an expose draws the whole view only where the view is a window";
-        }
         ASSERT_TRUE(driver.isExposed());
         form().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
@@ -76,11 +73,8 @@ protected:
     // The frame presented last against the same scene drawn whole.
     void expectPresentedIsWhole(const std::string& what) {
         const QImage presented = view().grabFrame();
-        // The repaint the window system asks for when the view is uncovered.
-        QWindow& window = *view().window();
-        QPaintEvent expose(QRect(QPoint(), window.size()));
-        QCoreApplication::sendEvent(&window, &expose);
-        ASSERT_TRUE(lastRegion().isWholeView()) << what << ": the expose drew it whole";
+        drawWholeView();
+        ASSERT_TRUE(lastRegion().isWholeView()) << what << ": drawn whole";
         const QImage whole = view().grabFrame();
         ++m_compared;
         ASSERT_EQ(presented.size(), whole.size()) << what;
@@ -103,6 +97,21 @@ protected:
         ADD_FAILURE() << what << ": " << differing << " pixels differ, the first at " << first.x()
                       << "," << first.y() << " (pictures saved as " << stem.toStdString()
                       << "-*.png)";
+    }
+
+    // Draws the same scene again over the whole view: where the view is a
+    // window of its own, as the window system's repaint when it is uncovered;
+    // where it is composed into the main window, which keeps its picture and
+    // so is never asked to repaint it, by asking for the whole view.
+    void drawWholeView() {
+        if (QWindow* window = view().window()) {
+            QPaintEvent expose(QRect(QPoint(), window->size()));
+            QCoreApplication::sendEvent(window, &expose);
+            return;
+        }
+        const int before = driver.framesPresented();
+        view().redrawWholeView();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return driver.framesPresented() > before; }, 10000));
     }
 
     // Steps and compares after every step.

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
@@ -113,6 +114,61 @@ TEST_F(MainWindow, ExposesRepaintWithoutTakingAStep) {
         << "the loop goes on after the exposes";
     EXPECT_EQ(*steps, loopFrames.count()) << "one step per frame the loop asked for";
     EXPECT_GE(presented.count() - loopFrames.count(), kExposes) << "each expose was drawn";
+}
+
+// Repaints asked for while the loop runs, a read-back and a resize go
+// between the loop's frames: the game takes exactly one step for each frame
+// the loop presents, whichever of them coincide.
+TEST_F(MainWindow, TheLoopTakesOneStepPerFrameItPresents) {
+    waitForSteps(1);
+    auto steps = std::make_shared<int>(0);
+    form->cadencer.subscribe([steps](double) { ++*steps; });
+    QSignalSpy loopFrames(&form->view(), &app::ViewHost::loopFramePresented);
+    for (int i = 0; i < 5; ++i) {
+        const qsizetype before = loopFrames.count();
+        form->view().redraw();
+        form->view().grabFrame();
+        form->resize(1280 - 8 * (i % 2), 1000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loopFrames.count() > before + 1; }, 20000))
+            << "the loop goes on";
+    }
+    EXPECT_EQ(*steps, loopFrames.count());
+}
+
+// With the loop held, a frame it did not ask for is presented but is not
+// the loop's: a redraw, a whole redraw and a resize each present a frame,
+// and a read-back presents none. The loop's one request, made among them,
+// is presented once.
+TEST_F(MainWindow, RepaintsTheLoopDidNotAskForAreNotItsFrames) {
+    waitForSteps(1);
+    app::ViewHost& view = form->view();
+    QSignalSpy presented(&view, &app::ViewHost::framePresented);
+    QSignalSpy loopFrames(&view, &app::ViewHost::loopFramePresented);
+    // A loop frame presented while the cadencer is held runs no cycle and
+    // asks for no next frame: the loop stops with it.
+    form->cadencer.setEnabled(false);
+    const qsizetype heldAfter = loopFrames.count() + 1;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loopFrames.count() == heldAfter; }, 20000));
+
+    const auto presentsOneFrame = [&](const char* what, const std::function<void()>& repaint) {
+        const qsizetype before = presented.count();
+        repaint();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return presented.count() > before; }, 20000)) << what;
+        EXPECT_EQ(loopFrames.count(), heldAfter) << what << " is not the loop's frame";
+    };
+    presentsOneFrame("a redraw", [&] { view.redraw(); });
+    presentsOneFrame("a whole redraw", [&] { view.redrawWholeView(); });
+    presentsOneFrame("a resize", [&] { form->resize(1200, 960); });
+    view.grabFrame();
+
+    view.requestFrame();
+    view.redraw();
+    view.grabFrame();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loopFrames.count() == heldAfter + 1; }, 20000));
+    view.redraw();
+    const qsizetype before = presented.count();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return presented.count() > before; }, 20000));
+    EXPECT_EQ(loopFrames.count(), heldAfter + 1) << "one loop frame for one request";
 }
 
 // Once an error has stopped the loop the window still answers input, and a

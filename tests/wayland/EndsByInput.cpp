@@ -7,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "app/ScenePainter.h"
 #include "app/ViewHost.h"
+#include "app/WindowOpening.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
     QSurfaceFormat::setDefaultFormat(app::ScenePainter::requestedFormat());
     QApplication application(argc, argv);
     app::MainWindow window;
-    window.showMaximized();
+    app::openMaximized(window, window.view());
     QObject::connect(
         &window.view(), &app::ViewHost::framePresented, &window,
         [&] {

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Runs a command on the running X display with a window manager of its own
+# (openbox), which maximizes and restores windows as a desktop's does, and
+# exits with the command's code.
+# usage: with_window_manager.sh COMMAND [ARG ...]
+set -u
+command -v openbox >/dev/null || { echo "with_window_manager: openbox is missing (package openbox)" >&2; exit 1; }
+[ -n "${DISPLAY:-}" ] || { echo "with_window_manager: no X display" >&2; exit 1; }
+command -v xprop >/dev/null || { echo "with_window_manager: xprop is missing (package x11-utils)" >&2; exit 1; }
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+trap 'kill $wm 2>/dev/null; wait $wm 2>/dev/null' EXIT
+# The manager is running once the root window names a window of its own as
+# the supporting window manager's (one left behind by an earlier manager on
+# this display names a window that is gone).
+running() {
+    local id
+    id=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ {print $NF}')
+    [ -n "$id" ] && xprop -id "$id" _NET_WM_NAME 2>/dev/null | grep -qi openbox
+}
+for _ in $(seq 100); do
+    running && break
+    kill -0 $wm 2>/dev/null || { echo "with_window_manager: openbox did not start" >&2; exit 1; }
+    sleep 0.1
+done
+running || { echo "with_window_manager: openbox did not take the screen" >&2; exit 1; }
+"$@"
