@@ -7,7 +7,7 @@
 #include "app/KeyPreview.h"
 #include "app/Preload.h"
 #include "app/ScenePainter.h"
-#include "app/ViewHost.h"
+#include "app/ViewHostFactory.h"
 #include "app/WindowOpening.h"
 #include "game/Game.h"
 #include "scene/CardBoard.h"
@@ -173,15 +173,10 @@ void MainWindow::createControls() {
     };
     m_painter =
         std::make_unique<ScenePainter>(s.sceneRoot, *s.camera, s.viewSettings, std::move(handlers));
-    ViewHost::MouseHandlers mouse;
-    mouse.pressed = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
-        guarded([&] { viewMousePressed(b, m, x, y); });
-    };
-    mouse.moved = [this](Qt::MouseButtons b, Qt::KeyboardModifiers m, int x, int y) {
-        guarded([&] { viewMouseMoved(b, m, x, y); });
-    };
-    m_view = createViewHost(*this, *m_painter, std::move(mouse),
-                            ScenePainter::requestedFormat(m_platform.swapInterval));
+    m_view =
+        createViewHost(*this, *m_painter, ScenePainter::requestedFormat(m_platform.swapInterval));
+    connect(m_view.get(), &ViewHost::mousePressed, this, &MainWindow::viewMousePressed);
+    connect(m_view.get(), &ViewHost::mouseMoved, this, &MainWindow::viewMouseMoved);
     viewWidget = &m_view->widget();
     viewWidget->setGeometry(kViewerDesignedRect);
 
@@ -318,17 +313,17 @@ void MainWindow::onFrame(double /*deltaTime*/, double /*newTime*/) {
 }
 
 void MainWindow::viewMousePressed(Qt::MouseButton button, Qt::KeyboardModifiers /*modifiers*/,
-                                  int x, int y) {
-    mouse.MouseDown(button == Qt::LeftButton || button == Qt::MiddleButton, x, y);
+                                  QPoint at) {
+    mouse.MouseDown(button == Qt::LeftButton || button == Qt::MiddleButton, at.x(), at.y());
 }
 
-void MainWindow::viewMouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x,
-                                int y) {
+void MainWindow::viewMouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
+                                QPoint at) {
     constexpr Qt::MouseButtons kAnyButton = Qt::LeftButton | Qt::RightButton | Qt::MiddleButton;
     constexpr Qt::KeyboardModifiers kAnyModifier =
         Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
     const bool held = (buttons & kAnyButton) || (modifiers & kAnyModifier);
-    if (const auto orbit = mouse.MouseMove(held, x, y)) {
+    if (const auto orbit = mouse.MouseMove(held, at.x(), at.y())) {
         orbitCamera(orbit->pitchDelta, orbit->turnDelta);
     }
 }

@@ -76,8 +76,8 @@ public:
     void turnClicked();
     void onKeepAlive();
     void onFrame(double deltaTime, double newTime);
-    void viewMousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
-    void viewMouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
+    void viewMousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at);
+    void viewMouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint at);
 
     // The game and its parts.
     scene::GameScene& scene() { return *m_scene; }

@@ -1,35 +1,58 @@
 #include "app/ViewHost.h"
 
-#include "app/WidgetViewHost.h"
-#include "app/WindowViewHost.h"
-
-#include <QGuiApplication>
 #include <QMouseEvent>
+#include <utility>
 
 namespace app {
 
-void ViewHost::MouseHandlers::press(const QMouseEvent& event) const {
-    if (pressed) {
-        const QPoint p = event.position().toPoint();
-        pressed(event.button(), event.modifiers(), p.x(), p.y());
+ViewHost::ViewHost(ScenePainter& painter, ScenePainter::Surface surface)
+    : m_painter(painter), m_surface(surface) {}
+
+void ViewHost::requestFrame() {
+    m_loopFrameAsked = true;
+    update();
+}
+
+void ViewHost::redraw() {
+    update();
+}
+
+void ViewHost::redrawWholeView() {
+    m_wholeView = true;
+    update();
+}
+
+void ViewHost::onFrameSwapped() {
+    emit framePresented();
+    if (std::exchange(m_paintedLoopFrame, false)) {
+        emit loopFramePresented();
+    } else if (m_loopFrameAsked) {
+        // Another repaint was presented ahead of the loop's frame, or the
+        // request came while the view was hidden and painted nothing: ask
+        // again, so that the loop's frame still comes.
+        update();
     }
 }
 
-void ViewHost::MouseHandlers::move(const QMouseEvent& event) const {
-    if (moved) {
-        const QPoint p = event.position().toPoint();
-        moved(event.buttons(), event.modifiers(), p.x(), p.y());
-    }
+void ViewHost::initializeGL(QOpenGLContext& context) {
+    m_painter.initialize(context);
+    m_wholeView = true;
 }
 
-std::unique_ptr<ViewHost> createViewHost(QWidget& parent, ScenePainter& painter,
-                                         ViewHost::MouseHandlers mouse,
-                                         const QSurfaceFormat& format) {
-    // Qt's Wayland platforms are "wayland" and "wayland-egl".
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        return std::make_unique<WidgetViewHost>(parent, painter, std::move(mouse), format);
+void ViewHost::paintGL(QSize size, qreal devicePixelRatio, bool canBeLoopFrame, bool mustBeWhole) {
+    if (canBeLoopFrame && std::exchange(m_loopFrameAsked, false)) {
+        m_paintedLoopFrame = true;
     }
-    return std::make_unique<WindowViewHost>(parent, painter, std::move(mouse), format);
+    const bool wholeView = std::exchange(m_wholeView, false) || mustBeWhole;
+    m_painter.paint(size, devicePixelRatio, wholeView, m_surface);
+}
+
+void ViewHost::mousePressEvent(const QMouseEvent& event) {
+    emit mousePressed(event.button(), event.modifiers(), event.position().toPoint());
+}
+
+void ViewHost::mouseMoveEvent(const QMouseEvent& event) {
+    emit mouseMoved(event.buttons(), event.modifiers(), event.position().toPoint());
 }
 
 } // namespace app

@@ -1,49 +1,44 @@
 // The view host: what shows the 3D view in the main window and presents its
 // frames.
 //
-// Two kinds of surface can host the view, and the program picks one as it
-// starts (createViewHost, the one place that asks which window system runs):
-// on X11 an OpenGL window inside a window container, which presents a frame
-// in one pass; on Wayland an OpenGL widget, composed into the window's own
-// surface, since a native child surface there never gets a buffer of its own
-// and so never shows. Both draw through the same ScenePainter and report the
-// same events; the rest of the program sees only this interface.
+// Two kinds of OpenGL surface can host the view, and the program picks one as
+// it starts (createViewHost, ViewHostFactory.h): on X11 an OpenGL window
+// inside a window container, which presents a frame in one pass; on Wayland
+// an OpenGL widget, composed into the window's own surface, since a native
+// child surface there never gets a buffer of its own and so never shows.
+// This class holds what both share: the painter, which frame is the loop's,
+// whether the next frame must cover the whole view, and the OpenGL callbacks
+// (ViewSurface.h). Each host adds only what differs: the surface, how it
+// tells a frame the loop asked for from any other, how it places a control
+// above the view and reads a frame back.
 //
 // Frames come two ways. The frame loop asks for one with requestFrame(): when
 // it is on the screen, loopFramePresented() follows, and the loop runs its
 // one step. Any other repaint (an expose, a resize, redraw()) draws the scene
 // as it stands and presents it with framePresented() alone. A frame the loop
-// asked for that coincides with another repaint is still the loop's frame. Every presented
-// frame raises framePresented().
+// asked for that coincides with another repaint is still the loop's frame.
+// Every presented frame raises framePresented().
 #pragma once
+
+#include "app/ScenePainter.h"
 
 #include <QImage>
 #include <QObject>
-#include <QSurfaceFormat>
-#include <functional>
-#include <memory>
+#include <QPoint>
 
 class QMouseEvent;
+class QOpenGLContext;
 class QWidget;
 class QWindow;
 
 namespace app {
 
-class ScenePainter;
+template <class GlSurface> class ViewSurface;
 
 class ViewHost : public QObject {
     Q_OBJECT
 
 public:
-    struct MouseHandlers {
-        std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)> pressed;
-        std::function<void(Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y)> moved;
-
-        // Hands a mouse event of the view on to its handler.
-        void press(const QMouseEvent& event) const;
-        void move(const QMouseEvent& event) const;
-    };
-
     ~ViewHost() override = default;
 
     // The widget to lay out in the window.
@@ -54,23 +49,50 @@ public:
     virtual void placeAbove(QWidget& control) = 0;
 
     // Asks for the frame loop's next frame.
-    virtual void requestFrame() = 0;
+    void requestFrame();
     // Asks for a frame that shows the scene as it stands, without a step.
-    virtual void redraw() = 0;
+    void redraw();
     // The same, drawn over the whole view, nothing of the last picture kept.
-    virtual void redrawWholeView() = 0;
+    void redrawWholeView();
     // The last presented picture, read back (for tests and screenshots).
     virtual QImage grabFrame() = 0;
 
 signals:
     void framePresented();
     void loopFramePresented();
-};
+    // The mouse over the view, at a place in the view's own pixels.
+    void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at);
+    void mouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint at);
 
-// The host for the window system the application runs on, asking for the
-// given surface format; the painter outlives it.
-std::unique_ptr<ViewHost> createViewHost(QWidget& parent, ScenePainter& painter,
-                                         ViewHost::MouseHandlers mouse,
-                                         const QSurfaceFormat& format);
+protected:
+    // What the host's framebuffer does with a picture once it is presented.
+    ViewHost(ScenePainter& painter, ScenePainter::Surface surface);
+
+    // Asks the surface to paint.
+    virtual void update() = 0;
+    // After the surface has presented a frame.
+    void onFrameSwapped();
+
+    ScenePainter& painter() { return m_painter; }
+
+private:
+    template <class GlSurface> friend class ViewSurface;
+
+    // The OpenGL callbacks, alike for either surface.
+    void initializeGL(QOpenGLContext& context);
+    void resizeGL() { m_wholeView = true; }
+    // Draws a frame. A paint the surface knows is not the loop's (an expose,
+    // a read-back) says so; otherwise it is the loop's frame while the loop
+    // has asked for one. mustBeWhole: nothing of the last picture is kept.
+    void paintGL(QSize size, qreal devicePixelRatio, bool canBeLoopFrame, bool mustBeWhole);
+    void mousePressEvent(const QMouseEvent& event);
+    void mouseMoveEvent(const QMouseEvent& event);
+
+    ScenePainter& m_painter;
+    const ScenePainter::Surface m_surface;
+    bool m_wholeView = true;         // the next frame draws the whole view
+    bool m_loopFrameAsked = false;   // the loop's request, not yet painted
+    bool m_paintedLoopFrame = false; // the frame being presented is the loop's
+};
 
 } // namespace app

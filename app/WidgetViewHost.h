@@ -20,21 +20,18 @@ class WidgetViewHost final : public ViewHost {
     Q_OBJECT
 
 public:
-    WidgetViewHost(QWidget& parent, ScenePainter& painter, MouseHandlers mouse,
-                   const QSurfaceFormat& format);
+    WidgetViewHost(QWidget& parent, ScenePainter& painter, const QSurfaceFormat& format);
     ~WidgetViewHost() override;
 
     QWidget& widget() override;
     QWindow* window() override { return nullptr; }
     void placeAbove(QWidget& control) override;
-    void requestFrame() override;
-    void redraw() override;
-    void redrawWholeView() override;
     QImage grabFrame() override;
 
-private:
-    void onFrameSwapped();
+protected:
+    void update() override;
 
+private:
     QPointer<ViewWidget> m_widget;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/ButtonLayout.h"
 #include "app/ViewHost.h"
+#include "app/WindowSystem.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -10,7 +11,7 @@
 namespace app {
 
 void openMaximized(QWidget& window, ViewHost& view) {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (!runsOnWayland()) {
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             window.move(screen->availableGeometry().center() - window.rect().center());
         }

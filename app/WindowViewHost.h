@@ -18,21 +18,18 @@ class WindowViewHost final : public ViewHost {
     Q_OBJECT
 
 public:
-    WindowViewHost(QWidget& parent, ScenePainter& painter, MouseHandlers mouse,
-                   const QSurfaceFormat& format);
+    WindowViewHost(QWidget& parent, ScenePainter& painter, const QSurfaceFormat& format);
     ~WindowViewHost() override;
 
     QWidget& widget() override { return *m_container; }
     QWindow* window() override;
     void placeAbove(QWidget& control) override;
-    void requestFrame() override;
-    void redraw() override;
-    void redrawWholeView() override;
     QImage grabFrame() override;
 
-private:
-    void onFrameSwapped();
+protected:
+    void update() override;
 
+private:
     ViewWindow* m_window = nullptr; // owned by the container
     QPointer<QWidget> m_container;
 };
