@@ -29,6 +29,9 @@ public:
     void redraw() override;
     QImage grabFrame() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void onFrameSwapped();
 
