@@ -3,6 +3,7 @@
 #include "game/Game.h"
 #include "scene/GameScene.h"
 #include "ui/BoardDescription.h"
+#include "ui/Presentation.h"
 #include "ui/ShownCards.h"
 
 #include <QWidget>
@@ -38,8 +39,9 @@ void append(std::string& text, std::string_view more) {
 
 } // namespace
 
-BoardNarrator::BoardNarrator(QWidget& view, const game::Game& game, const scene::GameScene& scene)
-    : m_view(view), m_game(game), m_scene(scene) {
+BoardNarrator::BoardNarrator(QWidget& view, const game::Game& game,
+                             const ui::Presentation& presentation, const scene::GameScene& scene)
+    : m_view(view), m_game(game), m_presentation(presentation), m_scene(scene) {
     m_messageLine.setObjectName(QStringLiteral("messageLine"));
     m_spokenLine.setObjectName(QStringLiteral("spokenLine"));
     offerBoard(m_view, m_messageLine, m_spokenLine, m_words);
@@ -47,9 +49,9 @@ BoardNarrator::BoardNarrator(QWidget& view, const game::Game& game, const scene:
 }
 
 void BoardNarrator::afterStep() {
-    // What the board's change at the last step had to say comes first, then
-    // the message that came with it, which has held for a step now.
-    std::string utterance = std::exchange(m_boardChanged, followBoard());
+    // What the board's change has to say comes first, then the message that
+    // came with it.
+    std::string utterance = followBoard();
     append(utterance, followMessage());
     if (!utterance.empty()) {
         say(utterance);
@@ -113,7 +115,11 @@ std::string BoardNarrator::followMessage() {
         if (wasEmpty != text.empty()) {
             raise(m_messageLine, text.empty() ? QAccessible::ObjectHide : QAccessible::ObjectShow);
         }
-        return {};
+        // A message without a display time lasts until the next step that
+        // finds the clock moved: it is said once it has held.
+        if (m_presentation.InfoDuration < 1) {
+            return {};
+        }
     }
     if (m_messageSaid || !QAccessible::isActive()) {
         return {};

@@ -9,11 +9,11 @@
 // description changes once the movement has ended. Each change raises
 // QAccessible::DescriptionChanged on the board.
 //
-// What is said, wherever the focus is, at the step after the cause:
-//   - each new message that is not empty, when it is still there at that
-//     step: a message that holds only one frame (the bonus count written as a
-//     bonus spin starts, cleared at once by the reels) is gone before anyone
-//     could hear it, and is not said;
+// What is said, wherever the focus is, at the step it happens:
+//   - each new message that is not empty. One without a display time is said
+//     once it has held for a step: the bonus count written as a bonus spin
+//     starts, cleared at once by the reels, is gone before anyone could hear
+//     it, and is not said;
 //   - when the cards of a main spin stop: the faces row by row and the lines
 //     they win ("No winning line."), before the message that a win brings;
 //   - when the reels stop after the last bonus turn: that none is left,
@@ -56,6 +56,9 @@ class Game;
 namespace scene {
 struct GameScene;
 }
+namespace ui {
+class Presentation;
+}
 
 namespace app {
 
@@ -63,7 +66,8 @@ class BoardNarrator {
 public:
     // view is the widget that shows the 3D view; it is offered as the board.
     // Describes the board at once if the game is at rest.
-    BoardNarrator(QWidget& view, const game::Game& game, const scene::GameScene& scene);
+    BoardNarrator(QWidget& view, const game::Game& game, const ui::Presentation& presentation,
+                  const scene::GameScene& scene);
     BoardNarrator(const BoardNarrator&) = delete;
     BoardNarrator& operator=(const BoardNarrator&) = delete;
 
@@ -86,14 +90,14 @@ private:
 
     QWidget& m_view;
     const game::Game& m_game;
+    const ui::Presentation& m_presentation;
     const scene::GameScene& m_scene;
     QObject m_messageLine; // stands for the line in the accessible tree
     QObject m_spokenLine;  // says what is said, where Qt has no announcements
     const std::shared_ptr<BoardWords> m_words = std::make_shared<BoardWords>();
     Stage m_stage;
-    std::string m_message;      // on the line at the last step
-    bool m_messageSaid = true;  // m_message has been said (or is not to be)
-    std::string m_boardChanged; // what the board's last change has to say
+    std::string m_message;     // on the line at the last step
+    bool m_messageSaid = true; // m_message has been said (or is not to be)
 };
 
 } // namespace app

@@ -148,7 +148,7 @@ MainWindow::MainWindow(Platform platform)
     offerWindow(*this, {designLabel, light1Button, light2Button, turnButton, m_boardFocusFrame});
     offerSpinButton(*spinButton, ui::kSpinKey);
     offerFireToggle(*fireButton, [this] { return FireOn; });
-    m_narrator = std::make_unique<BoardNarrator>(*viewWidget, *m_game, *m_scene);
+    m_narrator = std::make_unique<BoardNarrator>(*viewWidget, *m_game, *m_presentation, *m_scene);
 }
 
 MainWindow::~MainWindow() {

@@ -46,6 +46,8 @@ sanitizer_env=(
 [ -f "$dri" ] && sanitizer_env+=(LD_PRELOAD="$dri")
 echo "tests: build-asan/, with the sanitizers, on a virtual screen"
 # Packaging checks what is shipped, the normal build; it is not built with sanitizers.
-# The Wayland cases prove the view host, which the normal build has shown already.
-"${screen[@]}" env "${sanitizer_env[@]}" ctest --preset asan --progress -E '^(Packaging|Wayland)\.' "$@"
+# The Wayland cases prove the view host, and Orca's speech what a player hears,
+# which the normal build has shown already.
+"${screen[@]}" env "${sanitizer_env[@]}" ctest --preset asan --progress \
+    -E '^(Packaging\.|Wayland\.|ScreenReader\.OrcaSpeaksTheGame$)' "$@"
 echo "test.sh: passed in $(stage_duration $((SECONDS - start)))"

@@ -49,6 +49,7 @@ fail() {
     echo "orca_speech: $*" >&2
     echo "--- what Orca said ---" >&2
     grep -a "SPEECH OUTPUT" "$log" >&2 2>/dev/null
+    cp "$log" /tmp/orca-last.log 2>/dev/null
     exit 1
 }
 
@@ -86,7 +87,8 @@ export DISPLAY=$display
 await 30 "the X display" test -e "/tmp/.X11-unix/X${display#:}"
 env -u LD_PRELOAD openbox >/dev/null 2>&1 &
 pids+=($!)
-await 30 "the window manager" xdotool get_num_desktops
+wm_up() { xdotool get_num_desktops >/dev/null 2>&1; }
+await 30 "the window manager" wm_up
 
 # Homes of their own for Orca, speech-dispatcher and libao.
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data \
@@ -106,7 +108,14 @@ env -u LD_PRELOAD speech-dispatcher --run-single --config-dir "$work/speechd" \
 pids+=($!)
 await 30 "speech-dispatcher's socket" test -S "$work/speechd.sock"
 
-# Orca, its first start: it writes its default settings and asks nothing.
+# Orca, its first start: it writes its default settings and asks nothing. Its
+# debug log is block-buffered; the customization makes it line-buffered, so a
+# line is in the file as soon as Orca has written it.
+mkdir -p "$XDG_DATA_HOME/orca"
+cat >"$XDG_DATA_HOME/orca/orca-customizations.py" <<'EOF'
+import orca.debug
+orca.debug.debugFile.reconfigure(line_buffering=True)
+EOF
 env -u LD_PRELOAD orca --user-prefs "$XDG_DATA_HOME/orca" --debug-file "$log" \
     >"$work/orca.out" 2>&1 &
 orca_pid=$!
@@ -120,6 +129,8 @@ await 60 "Orca to start speaking" orca_ready
 
 # The game, as a player starts it once Orca runs.
 start=$(log_lines)
+# No sound card here: OpenAL plays into its null output.
+export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
 "$game" >"$work/game.out" 2>&1 &
 game_pid=$!
 window=""
