@@ -4,6 +4,7 @@
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
@@ -13,8 +14,9 @@ namespace {
 
 class BoardInterface : public QAccessibleWidget {
 public:
-    BoardInterface(QWidget* view, QObject* messageLine, std::shared_ptr<const BoardWords> words)
-        : QAccessibleWidget(view, QAccessible::Canvas), m_messageLine(messageLine),
+    BoardInterface(QWidget* view, QList<QPointer<QObject>> lines,
+                   std::shared_ptr<const BoardWords> words)
+        : QAccessibleWidget(view, QAccessible::Canvas), m_lines(std::move(lines)),
           m_words(std::move(words)) {}
 
     QString text(QAccessible::Text t) const override {
@@ -28,42 +30,52 @@ public:
         }
     }
 
-    int childCount() const override { return m_messageLine ? 1 : 0; }
+    int childCount() const override { return static_cast<int>(m_lines.size()); }
 
     QAccessibleInterface* child(int index) const override {
-        return index == 0 && m_messageLine ? QAccessible::queryAccessibleInterface(m_messageLine)
-                                           : nullptr;
+        return index >= 0 && index < m_lines.size() && m_lines[index]
+                   ? QAccessible::queryAccessibleInterface(m_lines[index].data())
+                   : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override {
-        return child != nullptr && m_messageLine && child->object() == m_messageLine ? 0 : -1;
+        for (int i = 0; child != nullptr && i < m_lines.size(); ++i) {
+            if (m_lines[i] && child->object() == m_lines[i]) {
+                return i;
+            }
+        }
+        return -1;
     }
 
 private:
-    const QPointer<QObject> m_messageLine;
+    const QList<QPointer<QObject>> m_lines;
     const std::shared_ptr<const BoardWords> m_words;
 };
 
-class MessageLineInterface : public QAccessibleObject {
+// A line of words within the board, named by one of the board's words and
+// invisible while that is empty.
+class LineInterface : public QAccessibleObject {
 public:
-    MessageLineInterface(QObject* messageLine, QWidget* view,
-                         std::shared_ptr<const BoardWords> words)
-        : QAccessibleObject(messageLine), m_view(view), m_words(std::move(words)) {}
+    LineInterface(QObject* line, QAccessible::Role role, QString BoardWords::*words, QWidget* view,
+                  std::shared_ptr<const BoardWords> allWords)
+        : QAccessibleObject(line), m_role(role), m_words(words), m_view(view),
+          m_allWords(std::move(allWords)) {}
 
-    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::Role role() const override { return m_role; }
 
     QAccessible::State state() const override {
         QAccessible::State state;
         state.readOnly = true;
-        state.invisible = m_words->message.isEmpty();
+        state.invisible = name().isEmpty();
         return state;
     }
 
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? m_words->message : QString();
+        return t == QAccessible::Name ? name() : QString();
     }
 
-    // The line is drawn in the view; it has no place of its own to give.
+    // The words are drawn in the view, or only spoken; they have no place
+    // of their own to give.
     QRect rect() const override {
         return m_view ? QRect(m_view->mapToGlobal(QPoint(0, 0)), m_view->size()) : QRect();
     }
@@ -76,18 +88,33 @@ public:
     int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
 
 private:
+    const QString& name() const { return (*m_allWords).*m_words; }
+
+    const QAccessible::Role m_role;
+    QString BoardWords::*const m_words;
     const QPointer<QWidget> m_view;
-    const std::shared_ptr<const BoardWords> m_words;
+    const std::shared_ptr<const BoardWords> m_allWords;
 };
+
+void offerLine(QObject& line, QAccessible::Role role, QString BoardWords::*text, QWidget& view,
+               const std::shared_ptr<const BoardWords>& words) {
+    provideAccessible(line, [role, text, view = QPointer<QWidget>(&view), words](QObject* object) {
+        return new LineInterface(object, role, text, view, words);
+    });
+}
 
 } // namespace
 
-void offerBoard(QWidget& view, QObject& messageLine, std::shared_ptr<const BoardWords> words) {
-    provideAccessible(messageLine, [view = QPointer<QWidget>(&view), words](QObject* object) {
-        return new MessageLineInterface(object, view, words);
-    });
-    provideAccessible(view, [line = QPointer<QObject>(&messageLine), words](QObject* object) {
-        return new BoardInterface(static_cast<QWidget*>(object), line, words);
+void offerBoard(QWidget& view, QObject& messageLine, QObject& spokenLine,
+                std::shared_ptr<const BoardWords> words) {
+    QList<QPointer<QObject>> lines{&messageLine};
+    offerLine(messageLine, QAccessible::StaticText, &BoardWords::message, view, words);
+    if constexpr (!kQtAnnounces) {
+        lines << &spokenLine;
+        offerLine(spokenLine, QAccessible::Notification, &BoardWords::spoken, view, words);
+    }
+    provideAccessible(view, [lines, words](QObject* object) {
+        return new BoardInterface(static_cast<QWidget*>(object), lines, words);
     });
 }
 

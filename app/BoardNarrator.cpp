@@ -3,9 +3,11 @@
 #include "game/Game.h"
 #include "scene/GameScene.h"
 #include "ui/BoardDescription.h"
+#include "ui/Presentation.h"
 #include "ui/ShownCards.h"
 
 #include <QWidget>
+#include <utility>
 
 namespace app {
 
@@ -24,56 +26,124 @@ bool atRest(std::int32_t state) {
     }
 }
 
+// Joins sentences into one utterance.
+void append(std::string& text, std::string_view more) {
+    if (more.empty()) {
+        return;
+    }
+    if (!text.empty()) {
+        text += ' ';
+    }
+    text += more;
+}
+
 } // namespace
 
-BoardNarrator::BoardNarrator(QWidget& view, const game::Game& game, const scene::GameScene& scene)
-    : m_view(view), m_game(game), m_scene(scene) {
+BoardNarrator::BoardNarrator(QWidget& view, const game::Game& game,
+                             const ui::Presentation& presentation, const scene::GameScene& scene)
+    : m_view(view), m_game(game), m_presentation(presentation), m_scene(scene) {
     m_messageLine.setObjectName(QStringLiteral("messageLine"));
-    offerBoard(m_view, m_messageLine, m_words);
+    m_spokenLine.setObjectName(QStringLiteral("spokenLine"));
+    offerBoard(m_view, m_messageLine, m_spokenLine, m_words);
     followBoard();
 }
 
 void BoardNarrator::afterStep() {
-    followBoard();
-    followMessage();
+    // What the board's change has to say comes first, then the message that
+    // came with it.
+    std::string utterance = followBoard();
+    append(utterance, followMessage());
+    if (!utterance.empty()) {
+        say(utterance);
+    }
 }
 
-void BoardNarrator::followBoard() {
+std::string BoardNarrator::followBoard() {
     const Stage now{m_game.GameState, m_game.GameMode, m_game.BonusTurns};
     if (now == m_stage) {
-        return;
+        return {};
     }
-    m_stage = now;
+    const Stage before = std::exchange(m_stage, now);
     if (!atRest(now.state)) {
-        return;
+        return {};
     }
-    const std::string text = now.side == game::kBonusSide
-                                 ? ui::describeBonusSide(now.bonusTurns)
-                                 : ui::describeMainSide(ui::shownCards(m_scene));
+    const bool mainSpinEnded = before.state == game::kStateMainSpin;
+    ui::ShownCards cards{};
+    std::string text;
+    if (now.side == game::kBonusSide) {
+        text = ui::describeBonusSide(now.bonusTurns);
+    } else {
+        cards = ui::shownCards(m_scene);
+        text = ui::describeMainSide(cards);
+    }
     const QString description = QString::fromStdString(text);
-    if (description != m_words->description) {
+    const bool changed = description != m_words->description;
+    if (changed) {
         m_words->description = description;
         raise(m_view, QAccessible::DescriptionChanged);
     }
+    if (before.state < 0) {
+        return {}; // the board as the game starts: read when it is asked for
+    }
+
+    // The focused board's change is heard from the reader itself where it
+    // speaks changed descriptions, and said here elsewhere; on the bonus side
+    // the message line says the turns left as well, and says it alone.
+    const bool focused = m_view.hasFocus();
+    const bool readerSpeaksChange = changed && focused && kQtAnnounces;
+    const bool saysChange = changed && focused && !kQtAnnounces && now.side == game::kMainSide;
+    std::string said = saysChange || (mainSpinEnded && !readerSpeaksChange) ? text : std::string();
+    if (mainSpinEnded) {
+        append(said, ui::describeWinningLines(cards));
+    } else if (before.state == game::kStateReelSpin && now.bonusTurns == 0 && !readerSpeaksChange) {
+        append(said, ui::kNoBonusTurnsLeft);
+    } else if (before.state == game::kStateChangeSide && now.side == game::kMainSide) {
+        append(said, ui::kReady);
+    }
+    return said;
 }
 
-void BoardNarrator::followMessage() {
+std::string BoardNarrator::followMessage() {
     const std::string& text = m_scene.messageText->text();
     if (text != m_message) {
+        const bool wasEmpty = m_message.empty();
         m_message = text;
-        if (m_announced) {
-            m_announced = false;
-            raise(m_messageLine, QAccessible::ObjectHide);
-        }
+        m_messageSaid = text.empty();
         // The 3D text is Latin-1, one byte a character.
         m_words->message = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
         raise(m_messageLine, QAccessible::NameChanged);
+        if (wasEmpty != text.empty()) {
+            raise(m_messageLine, text.empty() ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+        }
+        // A message without a display time lasts until the next step that
+        // finds the clock moved: it is said once it has held.
+        if (m_presentation.InfoDuration < 1) {
+            return {};
+        }
+    }
+    if (m_messageSaid || !QAccessible::isActive()) {
+        return {};
+    }
+    m_messageSaid = true;
+    return m_message;
+}
+
+void BoardNarrator::say(const std::string& text) {
+    if (!QAccessible::isActive()) {
         return;
     }
-    if (!m_announced && !m_words->message.isEmpty()) {
-        m_announced = true;
-        raise(m_messageLine, QAccessible::ObjectShow);
+    const QString words = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(&m_view, words);
+    QAccessible::updateAccessibility(&announcement);
+#else
+    if (!m_words->spoken.isEmpty()) {
+        raise(m_spokenLine, QAccessible::ObjectHide);
     }
+    m_words->spoken = words;
+    raise(m_spokenLine, QAccessible::NameChanged);
+    raise(m_spokenLine, QAccessible::ObjectShow);
+#endif
 }
 
 void BoardNarrator::raise(QObject& source, QAccessible::Event event) const {

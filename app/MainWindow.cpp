@@ -1,8 +1,10 @@
 #include "app/MainWindow.h"
 
+#include "app/AccessibleControls.h"
 #include "app/AccessibleWindow.h"
 #include "app/BoardNarrator.h"
 #include "app/ButtonLayout.h"
+#include "app/FocusFrame.h"
 #include "app/FormButton.h"
 #include "app/KeyPreview.h"
 #include "app/Preload.h"
@@ -145,8 +147,10 @@ MainWindow::MainWindow(Platform platform)
     } catch (const std::exception& error) {
         m_platform.showError(QString::fromUtf8(error.what()));
     }
-    offerWindow(*this, {designLabel, light1Button, light2Button, turnButton});
-    m_narrator = std::make_unique<BoardNarrator>(*viewWidget, *m_game, *m_scene);
+    offerWindow(*this, {designLabel, light1Button, light2Button, turnButton, m_boardFocusFrame});
+    offerSpinButton(*spinButton, ui::kSpinKey);
+    offerFireToggle(*fireButton, [this] { return FireOn; });
+    m_narrator = std::make_unique<BoardNarrator>(*viewWidget, *m_game, *m_presentation, *m_scene);
 }
 
 MainWindow::~MainWindow() {
@@ -198,7 +202,15 @@ void MainWindow::createControls() {
     setTabOrder(spinButton, light1Button);
     setTabOrder(light1Button, light2Button);
     setTabOrder(light2Button, turnButton);
+    // The board comes after the buttons in the Tab order, for the keyboard
+    // only (a click on the view orbits, as ever), and shows when it has the
+    // focus. It goes in before the last button: Qt 6.4 moves nothing to
+    // after the last widget of the chain.
+    viewWidget->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(turnButton, viewWidget);
     setTabOrder(turnButton, fireButton);
+    m_boardFocusFrame = new FocusFrame(*viewWidget, *this);
+    m_view->placeAbove(*m_boardFocusFrame);
 
     connect(exitButton, &QPushButton::clicked, this,
             [this] { guarded([this] { exitClicked(); }); });
@@ -292,6 +304,7 @@ void MainWindow::spinClicked() {
 
 void MainWindow::toggleFireClicked() {
     FireOn = !FireOn;
+    fireToggled(*fireButton);
 }
 
 void MainWindow::light1Clicked() {

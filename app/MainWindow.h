@@ -122,6 +122,7 @@ private:
     std::unique_ptr<FrameDriver> m_frameDriver;
     std::unique_ptr<KeyPreview> m_keyPreview;
     std::unique_ptr<BoardNarrator> m_narrator; // what assistive technology reads
+    QWidget* m_boardFocusFrame = nullptr;      // shows that the board has the focus
 };
 
 } // namespace app

@@ -39,6 +39,7 @@ WindowViewHost::WindowViewHost(QWidget& parent, ScenePainter& painter, const QSu
       m_container(QWidget::createWindowContainer(m_window, &parent)) {
     m_window->setFormat(format);
     m_container->setFocusPolicy(Qt::NoFocus);
+    m_container->installEventFilter(this);
     connect(m_window, &QOpenGLWindow::frameSwapped, this, &WindowViewHost::onFrameSwapped);
 }
 
@@ -66,6 +67,13 @@ QImage WindowViewHost::grabFrame() {
     // After the first frame nothing is kept yet; the window's own buffer,
     // which the software renderer leaves as it was drawn, still shows it.
     return kept.isNull() ? m_window->grabFramebuffer() : kept;
+}
+
+// A container that gets the keyboard focus hands it to the window it holds.
+// The view's window takes no keys (they arrive at the main window, where the
+// game reads them), so the focus stays with the container, among the widgets.
+bool WindowViewHost::eventFilter(QObject* watched, QEvent* event) {
+    return watched == m_container && event->type() == QEvent::FocusIn;
 }
 
 } // namespace app

@@ -28,6 +28,7 @@ public:
 
 protected:
     void update() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     ViewWindow* m_window = nullptr; // owned by the container

@@ -35,6 +35,9 @@ test_packages=(
     weston mutter qt6-wayland
     # accessibility tests, through AT-SPI on a session bus
     at-spi2-core python3-pyatspi dbus
+    # the screen reader's test: Orca, speaking through speech-dispatcher's dummy
+    # output module into libao (its null driver), so nothing is heard
+    orca speech-dispatcher speech-dispatcher-audio-plugins libao4
     # packaging and its checks (cpack's dependency scan runs file)
     dpkg-dev file lintian appstream desktop-file-utils
     # benchmarks

@@ -47,6 +47,7 @@ sanitizer_env=(
 echo "tests: build-asan/, with the sanitizers, on a virtual screen"
 # Packaging checks what is shipped, the normal build; it is not built with sanitizers.
 # The Wayland and mutter cases prove the view host and the window's opening,
-# which the normal build has shown already.
-"${screen[@]}" env "${sanitizer_env[@]}" ctest --preset asan --progress -E '^(Packaging|Wayland|Mutter)\.' "$@"
+# and Orca's speech what a player hears, which the normal build has shown already.
+"${screen[@]}" env "${sanitizer_env[@]}" ctest --preset asan --progress \
+    -E '^(Packaging\.|Wayland\.|Mutter\.|ScreenReader\.OrcaSpeaksTheGame$)' "$@"
 echo "test.sh: passed in $(stage_duration $((SECONDS - start)))"

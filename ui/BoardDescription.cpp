@@ -1,6 +1,7 @@
 #include "ui/BoardDescription.h"
 
 #include <string_view>
+#include <vector>
 
 namespace ui {
 
@@ -17,8 +18,34 @@ constexpr std::array<Row, 3> kRows{{
     {"Bottom row", {6, 7, 8}},
 }};
 
+struct Line {
+    std::string_view name;
+    std::array<std::array<int, 2>, 3> places; // {row, place in the row}, rows as in kRows
+};
+
+constexpr std::array<Line, 8> kLines{{
+    {"top row", {{{0, 0}, {0, 1}, {0, 2}}}},
+    {"middle row", {{{1, 0}, {1, 1}, {1, 2}}}},
+    {"bottom row", {{{2, 0}, {2, 1}, {2, 2}}}},
+    {"left column", {{{0, 0}, {1, 0}, {2, 0}}}},
+    {"centre column", {{{0, 1}, {1, 1}, {2, 1}}}},
+    {"right column", {{{0, 2}, {1, 2}, {2, 2}}}},
+    {"diagonal from top left", {{{0, 0}, {1, 1}, {2, 2}}}},
+    {"diagonal from top right", {{{0, 2}, {1, 1}, {2, 0}}}},
+}};
+
 std::string_view nameOf(CardFace face) {
     return face == CardFace::Clover ? "clover" : "hat";
+}
+
+CardFace faceAt(const ShownCards& cards, const std::array<int, 2>& place) {
+    const Row& row = kRows[static_cast<std::size_t>(place[0])];
+    return cards[static_cast<std::size_t>(row.cells[static_cast<std::size_t>(place[1])])];
+}
+
+bool isUniform(const ShownCards& cards, const Line& line) {
+    const CardFace first = faceAt(cards, line.places[0]);
+    return faceAt(cards, line.places[1]) == first && faceAt(cards, line.places[2]) == first;
 }
 
 } // namespace
@@ -37,6 +64,30 @@ std::string describeMainSide(const ShownCards& cards) {
         }
         text += '.';
     }
+    return text;
+}
+
+std::string describeWinningLines(const ShownCards& cards) {
+    std::vector<std::string_view> won;
+    for (const Line& line : kLines) {
+        if (isUniform(cards, line)) {
+            won.push_back(line.name);
+        }
+    }
+    if (won.empty()) {
+        return "No winning line.";
+    }
+    if (won.size() == kLines.size()) {
+        return "Winning lines: all eight.";
+    }
+    std::string text = won.size() == 1 ? "Winning line: " : "Winning lines: ";
+    for (std::size_t i = 0; i < won.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == won.size() ? " and " : ", ";
+        }
+        text += won[i];
+    }
+    text += '.';
     return text;
 }
 

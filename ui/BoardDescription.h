@@ -5,10 +5,15 @@
 // row from left to right as seen from the front of the board; on the bonus
 // side it says how many bonus turns are left. The words are fixed English,
 // like every message of the game.
+//
+// A spin's outcome is said in the same words, followed by the lines that show
+// three equal faces, as a sighted player sees them: the rows, the columns and
+// the two diagonals.
 #pragma once
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace ui {
 
@@ -22,8 +27,18 @@ using ShownCards = std::array<CardFace, 9>;
 // "Top row: clover, hat, clover. Middle row: hat, hat, hat. Bottom row: ..."
 std::string describeMainSide(const ShownCards& cards);
 
+// The uniform lines the cards show: "No winning line.", "Winning line: top
+// row.", "Winning lines: middle row and left column.", ... "Winning lines:
+// all eight."
+std::string describeWinningLines(const ShownCards& cards);
+
 // "Bonus side: 2 bonus turns left.", "... 1 bonus turn left.", "... no bonus
 // turns left."
 std::string describeBonusSide(int bonusTurnsLeft);
+
+// Said when the reels stop after the last bonus turn, and when the board is
+// back on the main side, ready for a spin.
+inline constexpr std::string_view kNoBonusTurnsLeft = "No bonus turns left.";
+inline constexpr std::string_view kReady = "Ready.";
 
 } // namespace ui

@@ -10,7 +10,7 @@ KeyAction keyActionFor(int qtKey) {
         return KeyAction::ExitGame;
     case Qt::Key_Left:
         return KeyAction::OrbitCamera;
-    case Qt::Key_Down:
+    case kSpinKey:
         return KeyAction::RequestSpin;
     default:
         return KeyAction::None;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 #include <cstdint>
 #include <optional>
 
@@ -15,6 +16,9 @@ enum class KeyAction { None, ExitGame, OrbitCamera, RequestSpin };
 
 // What a key press asks for; modifiers play no part. Takes a Qt::Key value.
 KeyAction keyActionFor(int qtKey);
+
+// The key that asks for a spin, as "Spin" does.
+inline constexpr Qt::Key kSpinKey = Qt::Key_Down;
 
 // The orbit a Left-arrow press asks for, in degrees.
 constexpr float kKeyOrbitPitch = 10.0f;

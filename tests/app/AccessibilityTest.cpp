@@ -2,6 +2,7 @@
 // accessibility interfaces, with the game stepped frame by frame on a manual
 // clock and a fixed seed. Runs on a private accessibility bus
 // (with_accessibility_bus.sh), where Qt's AT-SPI bridge is live.
+#include "app/AccessibleBoard.h"
 #include "app/MainWindow.h"
 #include "engine/timing/RandomGenerator.h"
 #include "game/Game.h"
@@ -11,10 +12,12 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -44,20 +47,33 @@ std::uint32_t SeedWinning(int lines) {
 
 // What a sighted player reads off the board: a 0 in the grid puts the clover
 // on a card's Front, and the Backs face the player after an odd number of spins.
-std::string MainSideFor(const game::CardGrid& grid, bool backsShown) {
+ui::ShownCards CardsFor(const game::CardGrid& grid, bool backsShown) {
     ui::ShownCards cards{};
     for (std::size_t i = 0; i < cards.size(); ++i) {
         const bool clover = (grid[i] == 0) != backsShown;
         cards[i] = clover ? ui::CardFace::Clover : ui::CardFace::Hat;
     }
-    return ui::describeMainSide(cards);
+    return cards;
+}
+
+std::string MainSideFor(const game::CardGrid& grid, bool backsShown) {
+    return ui::describeMainSide(CardsFor(grid, backsShown));
+}
+
+std::string Text(const QString& text) {
+    return text.toStdString();
 }
 
 struct Recorded {
     const QObject* object;
     QAccessible::Event type;
-    QString shownName; // for ObjectShow: the source's name as the event went out
+    QAccessible::Role role;
+    QString text;               // for ObjectShow the source's name, for an announcement its message
+    QAccessible::State changed; // for StateChanged
+    int frame;                  // frames stepped before it
 };
+
+int framesStepped = 0;
 
 std::vector<Recorded>& recorded() {
     static std::vector<Recorded> events;
@@ -65,11 +81,40 @@ std::vector<Recorded>& recorded() {
 }
 
 void Record(QAccessibleEvent* event) {
-    QString name;
-    if (event->type() == QAccessible::ObjectShow) {
-        name = event->accessibleInterface()->text(QAccessible::Name);
+    QAccessibleInterface* const source = event->accessibleInterface();
+    Recorded r{
+        event->object(), event->type(), source ? source->role() : QAccessible::NoRole, {}, {},
+        framesStepped};
+    if (event->type() == QAccessible::ObjectShow && source != nullptr) {
+        r.text = source->text(QAccessible::Name);
+    } else if (event->type() == QAccessible::StateChanged) {
+        r.changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
     }
-    recorded().push_back({event->object(), event->type(), name});
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+        r.text = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+    }
+#endif
+    recorded().push_back(r);
+}
+
+// What a screen reader is given to say: announcements where Qt has them, and
+// otherwise the names of notifications as they start showing.
+std::vector<std::string> Said() {
+    std::vector<std::string> said;
+    for (const Recorded& r : recorded()) {
+        const bool shownNotification =
+            r.type == QAccessible::ObjectShow && r.role == QAccessible::Notification;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        const bool announced = r.type == QAccessible::Announcement;
+#else
+        const bool announced = false;
+#endif
+        if (shownNotification || announced) {
+            said.push_back(Text(r.text));
+        }
+    }
+    return said;
 }
 
 QString Name(QAccessibleInterface* iface) {
@@ -103,6 +148,7 @@ protected:
 
     // One frame: time moves on, the game steps and the accessible words follow.
     void frame() {
+        ++framesStepped;
         ticks.advance(kFrameMs);
         form->onFrame(kFrameMs / 1000.0, 0.0);
     }
@@ -139,14 +185,22 @@ protected:
         press(form->spinButton, [&] { return form->game().GameState != waiting; });
     }
 
-    std::vector<QString> shown(const QObject* object) const {
-        std::vector<QString> names;
-        for (const Recorded& r : recorded()) {
-            if (r.object == object && r.type == QAccessible::ObjectShow) {
-                names.push_back(r.shownName);
-            }
-        }
-        return names;
+    // Shows the window and gives it the keyboard, with the frame loop held
+    // still: only frame() steps the game. False where the platform gives the
+    // keyboard to no window on its own (a headless Wayland compositor).
+    bool showAndActivate() {
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form->activateWindow();
+        const bool active = QTest::qWaitFor([&] { return form->isActiveWindow(); }, 5000);
+        form->cadencer.setEnabled(false);
+        return active;
+    }
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(form->windowHandle(), key, modifiers);
+    }
+    const QWidget* focusFrame() const {
+        return form->findChild<QWidget*>(QStringLiteral("focusFrame"));
     }
 
     int count(const QObject* object, QAccessible::Event type) const {
@@ -207,10 +261,11 @@ TEST_F(Accessibility, BoardIsNamedDescribedAndHoldsTheMessageLine) {
     EXPECT_EQ(b->role(), QAccessible::Canvas);
     EXPECT_EQ(Name(b), QStringLiteral("Board"));
     EXPECT_EQ(description().toStdString(), MainSideFor(form->game().Grid, false));
-    ASSERT_EQ(b->childCount(), 1);
+    EXPECT_TRUE(b->state().focusable);
+    ASSERT_EQ(b->childCount(), app::kQtAnnounces ? 1 : 2) << "the spoken line, where needed";
 
     QAccessibleInterface* const line = messageLine();
-    EXPECT_EQ(line->role(), QAccessible::Notification);
+    EXPECT_EQ(line->role(), QAccessible::StaticText) << "said through the board, not on its own";
     EXPECT_EQ(line->parent(), b);
     EXPECT_EQ(b->indexOfChild(line), 0);
     EXPECT_TRUE(Name(line).isEmpty()) << "nothing is on the screen before the first frame";
@@ -275,34 +330,186 @@ TEST_F(Accessibility, DescriptionFollowsTheBoardOnceEachMovementEnds) {
     EXPECT_EQ(descriptions, expected);
 }
 
-TEST_F(Accessibility, EachNewMessageIsAnnouncedOnceAndTheEmptyLineNever) {
-    open(SeedWinning(2));
-    const QObject* const line = messageLine()->object();
-    const game::Game& g = form->game();
-    pressSpin();
-    for (int spin = 0; spin < 2; ++spin) {
-        playUntil([&] { return g.GameState == game::kStateAwaitBonusSpin; });
-        for (int i = 0; i < 30; ++i) {
-            frame(); // the bonus count is written again at every step
-        }
-        pressSpin();
-    }
-    playUntil([&] { return g.GameState == game::kStateAwaitMainSpin; });
-
-    // The count written as a bonus spin starts holds one frame (the reels
-    // clear it) and is not spoken; it is again once the reels have stopped.
-    const std::vector<QString> expected{
-        QStringLiteral("Welcome to 3D demo"),   QStringLiteral("You won 2 bonus turns"),
-        QStringLiteral("Bonus turns left:2"),   QStringLiteral("Bonus turns left:1"),
-        QStringLiteral("Back to main game..."),
+// What is said to the player through a whole game: each spin's outcome once,
+// at the step the cards or the reels stop, in one utterance with the
+// message that comes with it; never a one-frame count, never an empty line.
+// With the board focused its changes are said as well, once: Qt 6.4 says them
+// here, with Qt 6.8 the screen reader reads the changed description itself.
+TEST_F(Accessibility, EachSpinsOutcomeIsSaidOnceAsItEnds) {
+    struct Case {
+        int lines;
+        bool focused;
     };
-    EXPECT_EQ(shown(line), expected);
-    // Each spoken message goes, replaced or cleared; its going is not spoken.
-    EXPECT_EQ(count(line, QAccessible::ObjectHide), 5);
-    // The name follows the screen: the five, the two one-frame counts, and
-    // four clearings.
-    EXPECT_EQ(count(line, QAccessible::NameChanged), 5 + 2 + 4);
-    EXPECT_TRUE(Name(messageLine()).isEmpty());
+    for (const Case c : {Case{0, false}, Case{0, true}, Case{2, false}, Case{2, true}}) {
+        SCOPED_TRACE(testing::Message() << c.lines << " lines, focused " << c.focused);
+        open(SeedWinning(c.lines));
+        if (c.focused) {
+            if (!showAndActivate()) {
+                continue;
+            }
+            form->viewWidget->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(form->viewWidget->hasFocus());
+        }
+        const game::Game& g = form->game();
+        int cardsStopped = -1;
+        const auto eachFrame = [&] {
+            if (cardsStopped < 0 && g.SpinTicks == 81) {
+                cardsStopped = framesStepped;
+            }
+        };
+        pressSpin();
+        playUntil(
+            [&] {
+                return g.GameState == game::kStateAwaitMainSpin ||
+                       g.GameState == game::kStateCelebrate;
+            },
+            eachFrame);
+        const game::CardGrid dealt = g.Grid;
+        const std::string faces = MainSideFor(dealt, true);
+        const std::string lines = ui::describeWinningLines(CardsFor(dealt, true));
+        const std::string readHere = c.focused && app::kQtAnnounces ? "" : faces + " ";
+        std::vector<std::string> expected{"Welcome to 3D demo"};
+        if (c.lines == 0) {
+            expected.push_back(readHere + "No winning line.");
+            frame();
+        } else {
+            expected.push_back(readHere + lines + " You won 2 bonus turns");
+            for (int spin = 0; spin < 2; ++spin) {
+                playUntil([&] { return g.GameState == game::kStateAwaitBonusSpin; });
+                frame(); // the count shows, and holds
+                frame();
+                pressSpin();
+            }
+            playUntil([&] { return g.GameState == game::kStateAwaitMainSpin; });
+            frame();
+            const bool readerHearsBoard = c.focused && app::kQtAnnounces;
+            expected.insert(expected.end(),
+                            {"Bonus turns left:2", "Bonus turns left:1",
+                             readerHearsBoard ? "Back to main game..."
+                                              : "No bonus turns left. Back to main game...",
+                             c.focused && !app::kQtAnnounces ? faces + " Ready." : "Ready."});
+        }
+        EXPECT_EQ(Said(), expected);
+
+        // The outcome went out at the step the cards stopped.
+        const auto outcome = std::ranges::find_if(
+            recorded(), [&](const Recorded& r) { return Text(r.text) == expected[1]; });
+        ASSERT_NE(outcome, recorded().end());
+        EXPECT_EQ(outcome->frame, cardsStopped);
+        form.reset();
+    }
+}
+
+// The lines said to have won are the game's winning lines, by the names a
+// sighted player would give them.
+TEST_F(Accessibility, WinningLinesAreTheGamesWinningLines) {
+    // The game's lines 1 to 8 (game::kLines), as a player calls them.
+    const std::array<std::string, 8> names{"top row",
+                                           "middle row",
+                                           "bottom row",
+                                           "left column",
+                                           "centre column",
+                                           "right column",
+                                           "diagonal from top left",
+                                           "diagonal from top right"};
+    for (const int lines : {1, 3, 4}) {
+        SCOPED_TRACE(lines);
+        open(SeedWinning(lines));
+        pressSpin();
+        playUntil([&] { return form->game().GameState == game::kStateCelebrate; });
+        frame();
+        ASSERT_FALSE(Said().empty());
+        const std::string outcome = Said().back();
+        std::vector<std::string> won;
+        std::vector<std::string> named;
+        for (std::uint8_t k = 1; k <= 8; ++k) {
+            if (form->game().IsWinningLine(k)) {
+                won.push_back(names[k - 1]);
+            }
+            if (outcome.find(names[k - 1]) != std::string::npos) {
+                named.push_back(names[k - 1]);
+            }
+        }
+        EXPECT_EQ(named, won) << outcome;
+        EXPECT_TRUE(outcome.ends_with("You won " + std::to_string(lines) + " bonus turns"))
+            << outcome;
+        form.reset();
+    }
+}
+
+// From the first button, Tab goes round the buttons to the board and back;
+// each stop is told to assistive technology, and the board shows its frame
+// only while it has the focus.
+TEST_F(Accessibility, TabReachesTheBoardAfterTheButtons) {
+    open();
+    if (!showAndActivate()) {
+        GTEST_SKIP() << "no window here takes the keyboard";
+    }
+    ASSERT_EQ(QApplication::focusWidget(), form->exitButton) << "as it always was";
+    recorded().clear();
+
+    const std::vector<const QObject*> round{form->spinButton, form->fireButton, form->viewWidget,
+                                            form->exitButton};
+    std::vector<const QObject*> reached;
+    for (std::size_t i = 0; i < round.size(); ++i) {
+        pressKey(Qt::Key_Tab);
+        reached.push_back(QApplication::focusWidget());
+        const bool onBoard = QApplication::focusWidget() == form->viewWidget;
+        EXPECT_EQ(focusFrame()->isVisible(), onBoard) << i;
+        EXPECT_EQ(board()->state().focused, onBoard) << i;
+    }
+    EXPECT_EQ(reached, round);
+    std::vector<const QObject*> told;
+    for (const Recorded& r : recorded()) {
+        if (r.type == QAccessible::Focus) {
+            told.push_back(r.object);
+        }
+    }
+    EXPECT_EQ(told, round);
+
+    pressKey(Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), form->viewWidget);
+    EXPECT_TRUE(focusFrame()->isVisible());
+    EXPECT_EQ(focusFrame()->geometry(), form->viewWidget->geometry());
+    EXPECT_FALSE(focusFrame()->mask().contains(focusFrame()->rect().center()))
+        << "the board shows through the frame";
+
+    // A click on the view orbits the camera and leaves the focus where it was.
+    form->spinButton->setFocus();
+    QTest::mouseClick(form->viewWidget, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), form->spinButton);
+}
+
+TEST_F(Accessibility, SpinNamesItsKey) {
+    open();
+    QAccessibleInterface* const spin = QAccessible::queryAccessibleInterface(form->spinButton);
+    EXPECT_EQ(spin->role(), QAccessible::Button);
+    EXPECT_EQ(spin->text(QAccessible::Accelerator), QStringLiteral("Down"));
+    ASSERT_NE(spin->actionInterface(), nullptr);
+    // AT-SPI's "mnemonic;full path;accelerator".
+    EXPECT_EQ(spin->actionInterface()
+                  ->keyBindingsForAction(QAccessibleActionInterface::pressAction())
+                  .join(u';'),
+              QStringLiteral(";;Down"));
+}
+
+TEST_F(Accessibility, ToggleFireIsCheckedWhileTheFireBurns) {
+    open();
+    QAccessibleInterface* const fire = QAccessible::queryAccessibleInterface(form->fireButton);
+    EXPECT_EQ(Name(fire), QStringLiteral("Toggle fire"));
+    EXPECT_EQ(fire->role(), QAccessible::CheckBox);
+    EXPECT_TRUE(fire->state().checkable);
+    EXPECT_FALSE(fire->state().checked);
+    for (const bool burning : {true, false, true}) {
+        press(form->fireButton, [&] { return form->FireOn == burning; });
+        EXPECT_EQ(fire->state().checked, burning);
+    }
+    const auto toggles = std::ranges::count_if(recorded(), [&](const Recorded& r) {
+        return r.object == form->fireButton && r.type == QAccessible::StateChanged &&
+               r.changed.checked;
+    });
+    EXPECT_EQ(toggles, 3);
+    EXPECT_FALSE(form->fireButton->isCheckable()) << "the button looks as it always did";
 }
 
 } // namespace

@@ -229,6 +229,23 @@ TEST_F(MainWindow, KeysGoOnToTheFocusedButton) {
     EXPECT_FALSE(form->FireOn) << "two toggles restore the switch";
 }
 
+// The board takes the focus by Tab; the keys then do what they do anywhere,
+// and the focus stays with the window's widgets, not the view's own window.
+TEST_F(MainWindow, KeysWorkTheSameWithTheBoardFocused) {
+    waitForSteps(1);
+    form->viewWidget->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(form->viewWidget->hasFocus());
+    const QVector3D camera = form->scene().camera->absolutePosition();
+    pressKey(Qt::Key_Left);
+    EXPECT_NE(form->scene().camera->absolutePosition(), camera);
+    pressKey(Qt::Key_Down);
+    EXPECT_EQ(form->game().GameState, 101);
+    EXPECT_TRUE(form->viewWidget->hasFocus());
+    EXPECT_EQ(QGuiApplication::focusWindow(), form->windowHandle());
+    pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+}
+
 TEST_F(MainWindow, HiddenButtonsCycleTheirCaptions) {
     form->light1Button->click();
     EXPECT_EQ(form->light1Button->text(), QStringLiteral("Light1 ON"));

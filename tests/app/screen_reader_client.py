@@ -2,12 +2,12 @@
 """A screen reader's view of the real game, over the real accessibility bus.
 
 Starts the game, then, as a screen reader would, through AT-SPI only: finds
-the window and its board, listens for the notifications a screen reader
-speaks (object:state-changed:showing from a notification), presses "Spin"
-until a spin wins, checks that the board's description then shows as many
-uniform lines as the message says were won, follows the board to the bonus
-side, takes a bonus spin and ends the game with "Exit". Prints the accessible
-tree at start and after the winning spin.
+the window and its board, listens for what a screen reader speaks unasked
+(announcements, and object:state-changed:showing from a notification, where
+Qt has no announcements), presses "Spin" until a spin wins, checks that the
+board's description then shows as many uniform lines as the message says were
+won, follows the board to the bonus side, takes a bonus spin and ends the game
+with "Exit". Prints the accessible tree at start and after the winning spin.
 
 usage: screen_reader_client.py GAME_BINARY (run under with_accessibility_bus.sh)
 """
@@ -36,17 +36,24 @@ class Listener:
     """Keeps what the game announced and how the board's description changed."""
 
     def __init__(self):
-        self.spoken = []  # names of notifications as they started showing
+        self.spoken = []  # what the game gave to be said, in order
         self.descriptions = []  # the board's description after each change
         pyatspi.Registry.registerEventListener(
             self.on_event,
             "object:state-changed:showing",
+            "object:announcement",
             "object:property-change:accessible-description",
         )
 
+    def said(self, text):
+        """The first utterance that holds text, if any."""
+        return next((s for s in self.spoken if text in s), None)
+
     def on_event(self, event):
         try:
-            if event.type.startswith("object:state-changed:showing"):
+            if event.type.startswith("object:announcement"):
+                self.spoken.append(str(event.any_data))
+            elif event.type.startswith("object:state-changed:showing"):
                 if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
                     self.spoken.append(event.source.name)
             elif event.source.name == "Board":
@@ -154,11 +161,8 @@ def play(game_binary):
         for _ in range(60):
             press(spin)
             try:
-                won = pump_until(
-                    lambda: next((s for s in listener.spoken if s.startswith("You won ")), None),
-                    2,
-                    "a win",
-                )
+                said = pump_until(lambda: listener.said("You won "), 2, "a win")
+                won = said[said.index("You won ") :]
                 break
             except AssertionError:
                 continue
@@ -166,7 +170,7 @@ def play(game_binary):
             fail("sixty presses of Spin and never a win")
         lines = int(won.split()[2])
         line = board.getChildAtIndex(0)
-        if line.getRole() != pyatspi.ROLE_NOTIFICATION or line.name != won:
+        if line.getRole() != pyatspi.ROLE_LABEL or line.name != won:
             fail(f"the message line reads {line.name!r}, not {won!r}")
         if not listener.descriptions or listener.descriptions[-1] != board.description:
             fail("no description change came with the spin's end")
@@ -181,7 +185,7 @@ def play(game_binary):
         press(spin)
         # Once the reels stop: the turns still left, or the way back after the last.
         after = f"Bonus turns left:{lines - 1}" if lines > 1 else "Back to main game..."
-        pump_until(lambda: after in listener.spoken, 60, repr(after))
+        pump_until(lambda: listener.said(after), 60, repr(after))
         print("spoken:", listener.spoken)
 
         press(child_named(frame, "Exit"))

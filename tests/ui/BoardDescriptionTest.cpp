@@ -76,6 +76,22 @@ TEST(BoardDescription, ReadingOrderFollowsWhereTheCardsStand) {
     }
 }
 
+// Cells 0 1 2 middle, 3 4 5 top, 6 7 8 bottom.
+TEST(BoardDescription, WinningLinesAreTheUniformLinesAsSeen) {
+    const std::pair<ui::ShownCards, const char*> cases[] = {
+        {{H, C, H, C, H, C, H, C, H}, "No winning line."},
+        {{H, H, C, C, C, C, C, H, H}, "Winning line: top row."},
+        {{H, C, C, H, H, C, C, H, C}, "Winning lines: right column and diagonal from top right."},
+        {{C, C, C, C, C, H, H, C, C},
+         "Winning lines: middle row, centre column and diagonal from top left."},
+        {{C, C, C, C, C, C, H, H, H}, "Winning lines: top row, middle row and bottom row."},
+        {{C, C, C, C, C, C, C, C, C}, "Winning lines: all eight."},
+    };
+    for (const auto& [cards, text] : cases) {
+        EXPECT_EQ(ui::describeWinningLines(cards), text);
+    }
+}
+
 TEST(BoardDescription, BonusSideCountsTheTurnsLeft) {
     const std::pair<int, const char*> cases[] = {
         {8, "Bonus side: 8 bonus turns left."},

@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# What a blind player hears: the real game played from the keyboard under the
+# real Orca screen reader, checked against the lines Orca's debug log records
+# as "SPEECH OUTPUT". Orca has to say, with no review command pressed: the
+# welcome, the board's faces when Tab reaches the board, a spin's outcome once
+# the cards stop; and Esc has to end the game with exit code 0.
+#
+# Everything runs privately and is stopped at the end: an X display (Xvfb)
+# with a window manager (openbox), so the game's window takes the keyboard as
+# on a desktop, and the keys are typed as a player types them (xdotool);
+# speech-dispatcher with its dummy output module playing into libao's null
+# driver, so nothing is heard; Orca with settings and a debug log of its own.
+# The session bus and the accessibility bus come from with_accessibility_bus.sh.
+# Each step waits for the line it expects, with a generous time limit, since
+# Orca is slow to attach on a loaded machine.
+#
+# usage: with_accessibility_bus.sh orca_speech.sh GAME_BINARY
+set -u
+game=$1
+
+need() { # program package
+    command -v "$1" >/dev/null || {
+        echo "orca_speech: $1 is missing: install the Debian package $2" \
+             "(tools/install-deps.sh test)" >&2
+        exit 1
+    }
+}
+need Xvfb xvfb
+need openbox openbox
+need xdotool xdotool
+need orca orca
+need speech-dispatcher speech-dispatcher
+[ -x /usr/lib/speech-dispatcher-modules/sd_dummy ] ||
+    { echo "orca_speech: speech-dispatcher's dummy module is missing" >&2; exit 1; }
+
+work=$(mktemp -d /tmp/quorvels-orca.XXXXXX)
+log=$work/orca-debug.log
+pids=()
+game_pid=""
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "orca_speech: $*" >&2
+    echo "--- what Orca said ---" >&2
+    grep -a "SPEECH OUTPUT" "$log" >&2 2>/dev/null
+    cp "$log" /tmp/orca-last.log 2>/dev/null
+    exit 1
+}
+
+# Polls until COMMAND succeeds, for at most SECONDS; fails naming WHAT.
+await() { # seconds what command...
+    local seconds=$1 what=$2
+    shift 2
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        [ $SECONDS -lt $deadline ] || fail "gave up after $seconds s waiting for $what"
+        sleep 0.1
+    done
+}
+
+# Orca's speech, one line per utterance, from line FROM of its log on.
+said_from() { tail -n "+$1" "$log" 2>/dev/null | grep -a "SPEECH OUTPUT: '" ; }
+log_lines() { wc -l <"$log" 2>/dev/null || echo 0; }
+# Succeeds once Orca has said something matching the extended regex since line FROM.
+has_said() { said_from "$1" | grep -aqE "$2"; }
+# Waits for it, then prints what matched after LABEL.
+expect_said() { # label from regex what
+    await 60 "Orca to say $4" has_said "$2" "$3"
+    echo "$1: $(said_from "$2" | grep -aE "$3" | head -1)"
+}
+
+# The private display, with its window manager.
+display=""
+for n in $(seq 200 260); do
+    [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] || { display=:$n; break; }
+done
+[ -n "$display" ] || fail "no free X display"
+env -u LD_PRELOAD Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY=$display
+await 30 "the X display" test -e "/tmp/.X11-unix/X${display#:}"
+env -u LD_PRELOAD openbox >/dev/null 2>&1 &
+pids+=($!)
+wm_up() { xdotool get_num_desktops >/dev/null 2>&1; }
+await 30 "the window manager" wm_up
+
+# Homes of their own for Orca, speech-dispatcher and libao.
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data \
+    XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/run
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$work/speechd"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+echo "default_driver=null" >"$HOME/.libao"
+cat >"$work/speechd/speechd.conf" <<'EOF'
+AddModule "dummy" "sd_dummy" ""
+DefaultModule dummy
+AudioOutputMethod "libao"
+EOF
+export SPEECHD_ADDRESS=unix_socket:$work/speechd.sock
+env -u LD_PRELOAD speech-dispatcher --run-single --config-dir "$work/speechd" \
+    --communication-method unix_socket --socket-path "$work/speechd.sock" --timeout 0 \
+    --log-dir "$work" >/dev/null 2>&1 &
+pids+=($!)
+await 30 "speech-dispatcher's socket" test -S "$work/speechd.sock"
+
+# Orca, its first start: it writes its default settings and asks nothing. Its
+# debug log is block-buffered; the customization makes it line-buffered, so a
+# line is in the file as soon as Orca has written it.
+mkdir -p "$XDG_DATA_HOME/orca"
+cat >"$XDG_DATA_HOME/orca/orca-customizations.py" <<'EOF'
+import orca.debug
+orca.debug.debugFile.reconfigure(line_buffering=True)
+EOF
+env -u LD_PRELOAD orca --user-prefs "$XDG_DATA_HOME/orca" --debug-file "$log" \
+    >"$work/orca.out" 2>&1 &
+orca_pid=$!
+pids+=($orca_pid)
+orca_ready() {
+    kill -0 "$orca_pid" 2>/dev/null ||
+        fail "Orca ended at start: $(cat "$work/orca.out")"
+    has_said 1 .
+}
+await 60 "Orca to start speaking" orca_ready
+
+# The game, as a player starts it once Orca runs.
+start=$(log_lines)
+# No sound card here: OpenAL plays into its null output.
+export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
+"$game" >"$work/game.out" 2>&1 &
+game_pid=$!
+window=""
+find_window() {
+    window=$(xdotool search --pid "$game_pid" --onlyvisible --name "3D quorvels" 2>/dev/null |
+        head -1)
+    [ -n "$window" ]
+}
+await 60 "the game's window" find_window
+active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
+await 30 "the game's window to take the keyboard" active
+
+expect_said start "$start" "Welcome to 3D demo" "the welcome"
+
+# A round of Tab from the first button: Spin, Toggle fire, the board, Exit.
+for stop in "Spin" "Toggle fire" "Top row: (clover|hat)(, (clover|hat)){2}\. Middle row: .*Bottom row: " \
+    "Exit"; do
+    from=$(log_lines)
+    xdotool key Tab
+    expect_said Tab "$from" "$stop" "'$stop' as Tab reaches it"
+done
+
+# A spin from the keyboard: its outcome, said as the cards stop.
+from=$(log_lines)
+xdotool key Down
+expect_said spin "$from" \
+    "Top row: .*Bottom row: [a-z, ]+\. (No winning line\.|Winning lines?: )" "the spin's outcome"
+
+# Esc ends the game, with code 0.
+xdotool key Escape
+ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+await 30 "the game to end on Esc" ended
+wait "$game_pid"
+code=$?
+game_pid=""
+[ "$code" -eq 0 ] || fail "the game ended with exit code $code: $(cat "$work/game.out")"
+echo "orca_speech: passed"
