@@ -20,13 +20,17 @@ void FrameDriver::cycle() {
     try {
         m_cadencer.progress(static_cast<double>(m_clock.nsecsElapsed()) * 1e-9);
     } catch (const std::exception& error) {
-        m_cadencer.setEnabled(false);
-        if (m_reportError) {
-            m_reportError(QString::fromUtf8(error.what()));
-        }
+        stop(QString::fromUtf8(error.what()));
         return;
     }
     m_view.requestFrame();
+}
+
+void FrameDriver::stop(const QString& error) {
+    m_cadencer.setEnabled(false);
+    if (m_reportError) {
+        m_reportError(error);
+    }
 }
 
 } // namespace app

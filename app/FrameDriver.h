@@ -5,8 +5,9 @@
 // for the next; with vertical sync the presentation waits for the display,
 // which paces the game. A repaint the window system asks for (an expose, a
 // resize) or a frame read back draws the scene as it stands and runs no
-// cycle. An error escaping a cycle is reported once and stops all further
-// cycles; the view still draws what changes after that.
+// cycle. An error escaping a cycle, or one the view reports (stop()), is
+// reported once and stops all further cycles; the view still draws what
+// changes after that. The driver is the one owner of the loop's stop.
 #pragma once
 
 #include "engine/timing/Cadencer.h"
@@ -29,6 +30,8 @@ public:
     bool isStopped() const { return !m_cadencer.isEnabled(); }
     // Runs one cycle now and asks for the next frame; the loop's frames call it.
     void cycle();
+    // Stops all further cycles and reports the error that stopped them.
+    void stop(const QString& error);
 
 private:
     engine::Cadencer& m_cadencer;

@@ -3,14 +3,16 @@
 #include "app/AccessibleControls.h"
 #include "app/AccessibleWindow.h"
 #include "app/BoardNarrator.h"
-#include "app/ButtonLayout.h"
 #include "app/FocusFrame.h"
 #include "app/FormButton.h"
+#include "app/FrameDriver.h"
 #include "app/KeyPreview.h"
 #include "app/Preload.h"
 #include "app/ScenePainter.h"
+#include "app/SoundStartup.h"
 #include "app/ViewHostFactory.h"
 #include "app/WindowOpening.h"
+#include "engine/timing/AsyncTimer.h"
 #include "game/Game.h"
 #include "scene/CardBoard.h"
 #include "scene/GameScene.h"
@@ -19,7 +21,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QWindowStateChangeEvent>
 #include <chrono>
 
@@ -27,38 +28,7 @@ namespace app {
 
 namespace {
 
-constexpr auto kWindowCaption = "3D quorvels - Orvistane";
-constexpr auto kAsyncTimerInterval = std::chrono::milliseconds(1);
-
-struct ButtonDesign {
-    const char* caption;
-    QRect rect;
-    int fontPixels; // 0: the window's font
-    bool shown;
-};
-
-// Designed places in the 993 x 614 client, in creation (and stacking) order.
-constexpr ButtonDesign kExitButton{"Exit", {906, 564, 81, 45}, 12, true};
-constexpr ButtonDesign kSpinButton{"Spin", {906, 112, 81, 65}, 16, true};
-constexpr ButtonDesign kLight1Button{"Light1 OFF", {906, 203, 85, 30}, 12, false};
-constexpr ButtonDesign kLight2Button{"Light2 ON", {906, 234, 85, 31}, 12, false};
-constexpr ButtonDesign kTurnButton{"turn", {918, 345, 75, 25}, 0, false};
-constexpr ButtonDesign kFireButton{"Toggle fire", {904, 520, 81, 30}, 12, true};
-constexpr QRect kDesignLabelRect{928, 80, 32, 13};
-constexpr QRect kViewerDesignedRect{0, 0, 881, 609};
-
-QFont windowFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    return font;
-}
-
-QFont buttonFont(int pixels) {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    return font;
-}
+constexpr auto kWakeTimerInterval = std::chrono::milliseconds(1);
 
 void showErrorBox(const QString& text) {
     QMessageBox::critical(nullptr, QString::fromLatin1(kWindowCaption), text);
@@ -80,7 +50,6 @@ MainWindow::MainWindow(Platform platform)
     if (!m_platform.showWarning) {
         m_platform.showWarning = showWarningBox;
     }
-
     setWindowTitle(QString::fromLatin1(kWindowCaption));
     setFont(windowFont());
     QPalette buttonFace = palette();
@@ -94,49 +63,28 @@ MainWindow::MainWindow(Platform platform)
     scene::GameScene& s = *m_scene;
     s.soundManager.setWarningHandler(
         [this](const std::string& text) { m_platform.showWarning(QString::fromStdString(text)); });
-    // Starting the output's mixer takes tens of milliseconds. With the output
-    // opened ahead, that waits until the first frame is on the screen, or
-    // until the first sound is asked for if that comes sooner.
-    std::function<void()> startSound = [] {};
-    if (preload) {
-        startSound = [&s, loaded = m_platform.preload, started = std::make_shared<bool>(false)] {
-            if (!*started) {
-                *started = true;
-                s.soundManager.activate(loaded->takeAudioDevice());
-            }
-        };
-    } else {
-        s.soundManager.activate(engine::AudioDevice::openDefault());
-    }
 
+    createView();
+    createControls();
+    m_soundStartup = std::make_unique<SoundStartup>(s.soundManager, m_platform.preload, *m_view);
     m_presentation = std::make_unique<ui::Presentation>(
-        *s.messageText, *s.title, m_ticks, [&s, startSound](std::string_view name) {
-            startSound();
+        *s.messageText, *s.title, m_ticks, [this, &s](std::string_view name) {
+            m_soundStartup->start();
             s.soundManager.playOnce(*s.title, s.samples, name);
         });
-
-    createControls();
-    if (preload) {
-        // Once, queued: it runs when the first presented frame's slots are done.
-        connect(
-            m_view.get(), &ViewHost::framePresented, this,
-            [this, startSound] { guarded(startSound); },
-            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
-    }
-
     m_game = std::make_unique<game::Game>(s, *m_presentation, m_ticks, m_random,
                                           [this] { m_view->redraw(); });
 
-    cadencer.setScene(&s.sceneRoot);
-    cadencer.subscribe([&s](double dt) { s.fire.advance(dt); });
-    cadencer.subscribe([&s](double dt) { s.soundManager.update(dt); });
-    cadencer.setOnProgress(
+    m_cadencer.setScene(&s.sceneRoot);
+    m_cadencer.subscribe([&s](double dt) { s.fire.advance(dt); });
+    m_cadencer.subscribe([&s](double dt) { s.soundManager.update(dt); });
+    m_cadencer.setOnProgress(
         [this](double deltaTime, double newTime) { onFrame(deltaTime, newTime); });
-    m_frameDriver = std::make_unique<FrameDriver>(cadencer, *m_view, m_platform.showError);
+    m_frameDriver = std::make_unique<FrameDriver>(m_cadencer, *m_view, m_platform.showError);
 
-    keepAliveTimer = new engine::AsyncTimer(kAsyncTimerInterval, this);
-    keepAliveTimer->setOnTimer([this] { onKeepAlive(); });
-    keepAliveTimer->setEnabled(true);
+    m_wakeTimer = new engine::AsyncTimer(kWakeTimerInterval, this);
+    m_wakeTimer->setOnTimer([] {});
+    m_wakeTimer->setEnabled(true);
 
     m_keyPreview =
         std::make_unique<KeyPreview>(*this, m_view->window(), [this](int key) { keyPressed(key); });
@@ -147,10 +95,11 @@ MainWindow::MainWindow(Platform platform)
     } catch (const std::exception& error) {
         m_platform.showError(QString::fromUtf8(error.what()));
     }
-    offerWindow(*this, {designLabel, light1Button, light2Button, turnButton, m_boardFocusFrame});
-    offerSpinButton(*spinButton, ui::kSpinKey);
-    offerFireToggle(*fireButton, [this] { return FireOn; });
-    m_narrator = std::make_unique<BoardNarrator>(*viewWidget, *m_game, *m_presentation, *m_scene);
+    offerWindow(*this, {m_designLabel, &button(Button::Light1), &button(Button::Light2),
+                        &button(Button::Turn), m_boardFocusFrame});
+    offerSpinButton(button(Button::Spin), ui::kSpinKey);
+    offerFireToggle(button(Button::Fire), [this] { return FireOn; });
+    m_narrator = std::make_unique<BoardNarrator>(*m_viewWidget, *m_game, *m_presentation, *m_scene);
 }
 
 MainWindow::~MainWindow() {
@@ -158,9 +107,9 @@ MainWindow::~MainWindow() {
     // The view goes with its host, before the painter and the scene it draws.
 }
 
-void MainWindow::createControls() {
-    designLabel = new QLabel(QStringLiteral("Label1"), this);
-    designLabel->setGeometry(kDesignLabelRect);
+void MainWindow::createView() {
+    m_designLabel = new QLabel(QStringLiteral("Label1"), this);
+    m_designLabel->setGeometry(kDesignLabelRect);
 
     scene::GameScene& s = *m_scene;
     ScenePainter::Handlers handlers;
@@ -171,59 +120,64 @@ void MainWindow::createControls() {
                 .arg(found));
         QCoreApplication::exit(1);
     };
-    handlers.renderError = [this](const QString& error) {
-        cadencer.setEnabled(false);
-        m_platform.showError(error);
-    };
+    handlers.renderError = [this](const QString& error) { m_frameDriver->stop(error); };
     m_painter =
         std::make_unique<ScenePainter>(s.sceneRoot, *s.camera, s.viewSettings, std::move(handlers));
-    m_view =
-        createViewHost(*this, *m_painter, ScenePainter::requestedFormat(m_platform.swapInterval));
+    m_view = createViewHost(*this, *m_painter, viewSurfaceFormat(m_platform.swapInterval));
     connect(m_view.get(), &ViewHost::mousePressed, this, &MainWindow::viewMousePressed);
     connect(m_view.get(), &ViewHost::mouseMoved, this, &MainWindow::viewMouseMoved);
-    viewWidget = &m_view->widget();
-    viewWidget->setGeometry(kViewerDesignedRect);
+    m_viewWidget = &m_view->widget();
+    m_viewWidget->setGeometry(kViewDesignedRect);
+}
 
-    const auto makeButton = [this](const ButtonDesign& design) {
+void MainWindow::createControls() {
+    QWidget* previous = nullptr;
+    for (const ButtonDesign& design : kButtons) {
         auto* button = new FormButton(QString::fromLatin1(design.caption), this);
+        m_buttons[static_cast<std::size_t>(design.button)] = button;
         m_view->placeAbove(*button);
-        button->setFont(design.fontPixels ? buttonFont(design.fontPixels) : windowFont());
+        button->setFont(buttonFont(design));
         button->setGeometry(design.rect);
         button->setVisible(design.shown);
-        return button;
-    };
-    exitButton = makeButton(kExitButton);
-    spinButton = makeButton(kSpinButton);
-    light1Button = makeButton(kLight1Button);
-    light2Button = makeButton(kLight2Button);
-    turnButton = makeButton(kTurnButton);
-    fireButton = makeButton(kFireButton);
-    setTabOrder(exitButton, spinButton);
-    setTabOrder(spinButton, light1Button);
-    setTabOrder(light1Button, light2Button);
-    setTabOrder(light2Button, turnButton);
+        if (previous) {
+            setTabOrder(previous, button);
+        }
+        previous = button;
+        connect(button, &QPushButton::clicked, this,
+                [this, which = design.button] { guarded([&] { clicked(which); }); });
+    }
     // The board comes after the buttons in the Tab order, for the keyboard
     // only (a click on the view orbits, as ever), and shows when it has the
-    // focus. It goes in before the last button: Qt 6.4 moves nothing to
-    // after the last widget of the chain.
-    viewWidget->setFocusPolicy(Qt::TabFocus);
-    setTabOrder(turnButton, viewWidget);
-    setTabOrder(turnButton, fireButton);
-    m_boardFocusFrame = new FocusFrame(*viewWidget, *this);
+    // focus. It goes in before the last button, which then goes before it:
+    // Qt 6.4 moves nothing to after the last widget of the chain.
+    m_viewWidget->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(&button(Button::Turn), m_viewWidget);
+    setTabOrder(&button(Button::Turn), &button(Button::Fire));
+    m_boardFocusFrame = new FocusFrame(*m_viewWidget, *this);
     m_view->placeAbove(*m_boardFocusFrame);
+}
 
-    connect(exitButton, &QPushButton::clicked, this,
-            [this] { guarded([this] { exitClicked(); }); });
-    connect(spinButton, &QPushButton::clicked, this,
-            [this] { guarded([this] { spinClicked(); }); });
-    connect(fireButton, &QPushButton::clicked, this,
-            [this] { guarded([this] { toggleFireClicked(); }); });
-    connect(light1Button, &QPushButton::clicked, this,
-            [this] { guarded([this] { light1Clicked(); }); });
-    connect(light2Button, &QPushButton::clicked, this,
-            [this] { guarded([this] { light2Clicked(); }); });
-    connect(turnButton, &QPushButton::clicked, this,
-            [this] { guarded([this] { turnClicked(); }); });
+void MainWindow::clicked(Button which) {
+    switch (which) {
+    case Button::Exit:
+        exitClicked();
+        break;
+    case Button::Spin:
+        spinClicked();
+        break;
+    case Button::Light1:
+        light1Clicked();
+        break;
+    case Button::Light2:
+        light2Clicked();
+        break;
+    case Button::Turn:
+        turnClicked();
+        break;
+    case Button::Fire:
+        toggleFireClicked();
+        break;
+    }
 }
 
 void MainWindow::startGame() {
@@ -235,27 +189,21 @@ void MainWindow::startGame() {
 }
 
 void MainWindow::exitGame() {
-    keepAliveTimer->setEnabled(false);
+    m_wakeTimer->setEnabled(false);
     close();
     QCoreApplication::quit();
 }
 
 void MainWindow::layoutControls() {
-    const QSize client = size();
-    viewWidget->setGeometry(rect());
-    for (const auto& [button, design] : {std::pair{exitButton, kExitButton},
-                                         {spinButton, kSpinButton},
-                                         {light1Button, kLight1Button},
-                                         {light2Button, kLight2Button},
-                                         {turnButton, kTurnButton},
-                                         {fireButton, kFireButton}}) {
-        button->setGeometry(anchoredRight(design.rect, client));
+    m_viewWidget->setGeometry(rect());
+    for (const ButtonDesign& design : kButtons) {
+        button(design.button).setGeometry(anchoredRight(design.rect, size()));
     }
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (viewWidget) {
+    if (m_buttons.back()) {
         layoutControls();
     }
 }
@@ -304,20 +252,20 @@ void MainWindow::spinClicked() {
 
 void MainWindow::toggleFireClicked() {
     FireOn = !FireOn;
-    fireToggled(*fireButton);
+    fireToggled(button(Button::Fire));
 }
 
 void MainWindow::light1Clicked() {
-    light1Button->setText(ui::nextLight1Caption(light1Button->text()));
+    QPushButton& light1 = button(Button::Light1);
+    light1.setText(ui::nextLight1Caption(light1.text()));
 }
 
 void MainWindow::light2Clicked() {
-    light2Button->setText(ui::nextLight2Caption(light2Button->text()));
+    QPushButton& light2 = button(Button::Light2);
+    light2.setText(ui::nextLight2Caption(light2.text()));
 }
 
 void MainWindow::turnClicked() {}
-
-void MainWindow::onKeepAlive() {}
 
 void MainWindow::onFrame(double /*deltaTime*/, double /*newTime*/) {
     m_scene->fire.setDisabled(!FireOn);
@@ -327,7 +275,7 @@ void MainWindow::onFrame(double /*deltaTime*/, double /*newTime*/) {
 
 void MainWindow::viewMousePressed(Qt::MouseButton button, Qt::KeyboardModifiers /*modifiers*/,
                                   QPoint at) {
-    mouse.MouseDown(button == Qt::LeftButton || button == Qt::MiddleButton, at.x(), at.y());
+    m_mouse.MouseDown(button == Qt::LeftButton || button == Qt::MiddleButton, at.x(), at.y());
 }
 
 void MainWindow::viewMouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
@@ -336,7 +284,7 @@ void MainWindow::viewMouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers 
     constexpr Qt::KeyboardModifiers kAnyModifier =
         Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
     const bool held = (buttons & kAnyButton) || (modifiers & kAnyModifier);
-    if (const auto orbit = mouse.MouseMove(held, at.x(), at.y())) {
+    if (const auto orbit = m_mouse.MouseMove(held, at.x(), at.y())) {
         orbitCamera(orbit->pitchDelta, orbit->turnDelta);
     }
 }

@@ -4,17 +4,17 @@
 // The window owns everything the game is made of and only connects it:
 // input handlers ask the game for a spin, flip the fire switch, orbit the
 // camera or end the game; the frame driver runs one game step per presented
-// frame.
+// frame. Its look (caption, size, buttons, fonts) is WindowDesign.h's.
 #pragma once
 
-#include "app/FrameDriver.h"
-#include "engine/timing/AsyncTimer.h"
+#include "app/WindowDesign.h"
 #include "engine/timing/Cadencer.h"
 #include "engine/timing/RandomGenerator.h"
 #include "engine/timing/TickCounter.h"
 #include "ui/Input.h"
 
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,6 +23,9 @@
 class QLabel;
 class QPushButton;
 
+namespace engine {
+class AsyncTimer;
+}
 namespace scene {
 struct GameScene;
 }
@@ -36,9 +39,11 @@ class Game;
 namespace app {
 
 class BoardNarrator;
+class FrameDriver;
 class KeyPreview;
 class Preload;
 class ScenePainter;
+class SoundStartup;
 class ViewHost;
 
 // What the window takes from outside: the clock, the seed, how errors and
@@ -50,8 +55,6 @@ struct Platform {
     std::function<void(const QString& text)> showWarning;
     // The media and the sound output, loading since the program started;
     // when null the window decodes and opens them itself as it is built.
-    // With them, the sound manager starts once the view's first frame is
-    // on the screen, or at the first sound if that comes sooner.
     std::shared_ptr<Preload> preload = nullptr;
     // 1: frames wait for the display's refresh; 0: as fast as they are drawn.
     int swapInterval = 1;
@@ -74,7 +77,6 @@ public:
     void light1Clicked();
     void light2Clicked();
     void turnClicked();
-    void onKeepAlive();
     void onFrame(double deltaTime, double newTime);
     void viewMousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at);
     void viewMouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint at);
@@ -85,26 +87,22 @@ public:
     ui::Presentation& presentation() { return *m_presentation; }
     ViewHost& view() { return *m_view; }
     const ScenePainter& painter() const { return *m_painter; }
-    engine::Cadencer cadencer;
-    QWidget* viewWidget = nullptr; // the widget that shows the view in the window
-    QLabel* designLabel = nullptr; // a caption from the design, beneath the view
-    QPushButton* exitButton = nullptr;
-    QPushButton* spinButton = nullptr;
-    QPushButton* light1Button = nullptr;
-    QPushButton* light2Button = nullptr;
-    QPushButton* turnButton = nullptr;
-    QPushButton* fireButton = nullptr;
-    engine::AsyncTimer* keepAliveTimer = nullptr;
-
-    bool FireOn = false;
-    ui::MouseTracker mouse;
+    engine::Cadencer& cadencer() { return m_cadencer; }
+    QPushButton& button(Button which) { return *m_buttons[static_cast<std::size_t>(which)]; }
+    QWidget& viewWidget() { return *m_viewWidget; }
+    QLabel& designLabel() { return *m_designLabel; }
+    bool fireOn() const { return FireOn; }
+    const ui::MouseTracker& mouse() const { return m_mouse; }
+    engine::AsyncTimer& wakeTimer() { return *m_wakeTimer; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    void createView();
     void createControls();
+    void clicked(Button which);
     void orbitCamera(float pitchDelta, float turnDelta);
     void layoutControls();
     // Runs an input handler; an error it raises is shown and the loop goes on.
@@ -114,15 +112,28 @@ private:
     engine::SystemTickCounter m_systemTicks;
     const engine::TickCounter& m_ticks;
     engine::RandomGenerator m_random;
+    engine::Cadencer m_cadencer;
     std::unique_ptr<scene::GameScene> m_scene;
-    std::unique_ptr<ui::Presentation> m_presentation;
-    std::unique_ptr<game::Game> m_game;
     std::unique_ptr<ScenePainter> m_painter;
     std::unique_ptr<ViewHost> m_view;
+    std::unique_ptr<SoundStartup> m_soundStartup;
+    std::unique_ptr<ui::Presentation> m_presentation;
+    std::unique_ptr<game::Game> m_game;
     std::unique_ptr<FrameDriver> m_frameDriver;
     std::unique_ptr<KeyPreview> m_keyPreview;
     std::unique_ptr<BoardNarrator> m_narrator; // what assistive technology reads
-    QWidget* m_boardFocusFrame = nullptr;      // shows that the board has the focus
+
+    QWidget* m_viewWidget = nullptr; // the widget that shows the view in the window
+    QLabel* m_designLabel = nullptr; // a caption from the design, beneath the view
+    std::array<QPushButton*, kButtons.size()> m_buttons{};
+    QWidget* m_boardFocusFrame = nullptr; // shows when the board has the keyboard focus
+    // A 1 ms timer on a thread of its own whose handler does nothing: it
+    // wakes the event loop every millisecond, as the window's design has it.
+    // Ending the game stops it.
+    engine::AsyncTimer* m_wakeTimer = nullptr;
+
+    bool FireOn = false; // the fire switch, read into the fire at each frame
+    ui::MouseTracker m_mouse;
 };
 
 } // namespace app

@@ -1,30 +1,16 @@
 #include "app/ScenePainter.h"
 
+#include "app/WindowDesign.h"
+
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <exception>
 
 namespace app {
 
-namespace {
-constexpr int kRequiredMajor = 3;
-constexpr int kRequiredMinor = 3;
-} // namespace
-
 ScenePainter::ScenePainter(const engine::SceneObject& root, const engine::Camera& camera,
                            const engine::ViewSettings& view, Handlers handlers)
     : m_root(root), m_camera(camera), m_view(view), m_handlers(std::move(handlers)) {}
-
-QSurfaceFormat ScenePainter::requestedFormat(int swapInterval) {
-    QSurfaceFormat format;
-    format.setRenderableType(QSurfaceFormat::OpenGL);
-    format.setVersion(kRequiredMajor, kRequiredMinor);
-    format.setProfile(QSurfaceFormat::CoreProfile);
-    format.setDepthBufferSize(16);
-    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
-    format.setSwapInterval(swapInterval);
-    return format;
-}
 
 namespace {
 
@@ -58,7 +44,7 @@ void ScenePainter::initialize(QOpenGLContext& context) {
     const auto* renderer = context.functions()->glGetString(GL_RENDERER);
     m_driverName = renderer ? QString::fromLatin1(reinterpret_cast<const char*>(renderer))
                             : QStringLiteral("unknown");
-    m_usable = actual.version() >= qMakePair(kRequiredMajor, kRequiredMinor) &&
+    m_usable = actual.version() >= qMakePair(kViewOpenGlMajor, kViewOpenGlMinor) &&
                actual.profile() == QSurfaceFormat::CoreProfile;
     if (!m_usable) {
         if (m_handlers.openGlTooOld) {

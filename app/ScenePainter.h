@@ -48,10 +48,6 @@ public:
     ScenePainter(const ScenePainter&) = delete;
     ScenePainter& operator=(const ScenePainter&) = delete;
 
-    // The format the view asks for: OpenGL 3.3 core, 16-bit depth, vertical
-    // sync (a swap interval of 0 presents frames as fast as they are drawn).
-    static QSurfaceFormat requestedFormat(int swapInterval = 1);
-
     // With the host's context current.
     void initialize(QOpenGLContext& context);
     // When the host could not make a context of the requested format at all

@@ -1,7 +1,7 @@
 #include "app/WindowOpening.h"
 
-#include "app/ButtonLayout.h"
 #include "app/ViewHost.h"
+#include "app/WindowDesign.h"
 #include "app/WindowSystem.h"
 
 #include <QGuiApplication>

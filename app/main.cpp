@@ -11,8 +11,8 @@
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
 #include "app/Preload.h"
-#include "app/ScenePainter.h"
 #include "app/ViewHost.h"
+#include "app/WindowDesign.h"
 #include "app/WindowOpening.h"
 
 #include <QApplication>
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     }
 
     // Before the application object, so that every context asks for it.
-    QSurfaceFormat::setDefaultFormat(app::ScenePainter::requestedFormat());
+    QSurfaceFormat::setDefaultFormat(app::viewSurfaceFormat());
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quorvels"));
     // Lets the desktop match the window with its entry and icon.
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     try {
         form = std::make_unique<app::MainWindow>(std::move(platform));
     } catch (const std::exception& error) {
-        QMessageBox::critical(nullptr, QStringLiteral("3D quorvels - Orvistane"),
+        QMessageBox::critical(nullptr, QString::fromLatin1(app::kWindowCaption),
                               QString::fromUtf8(error.what()));
         return 1;
     }

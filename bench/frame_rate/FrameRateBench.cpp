@@ -21,6 +21,7 @@
 #include "app/MainWindow.h"
 #include "app/ScenePainter.h"
 #include "app/ViewHost.h"
+#include "app/WindowDesign.h"
 #include "bench/support/BareWindow.h"
 #include "bench/support/Callgrind.h"
 #include "bench/support/WinningSeed.h"
@@ -204,7 +205,7 @@ public:
         Subject& hidden = &shown == &m_game ? m_bare : m_game;
         // The game's 1 ms timer thread only runs while the game is measured:
         // the bare window's program has nothing of the kind.
-        m_form.keepAliveTimer->setEnabled(&shown == &m_game);
+        m_form.wakeTimer().setEnabled(&shown == &m_game);
         hidden.window->hide();
         shown.window->show();
         runUntil([&] { return shown.viewExposed(); }, "the window to be exposed");
@@ -273,7 +274,7 @@ public:
     }
 
     void setFire(bool on) {
-        if (m_form.FireOn != on) {
+        if (m_form.fireOn() != on) {
             m_form.toggleFireClicked();
         }
         showOnly(m_game);
@@ -505,8 +506,8 @@ int run(QApplication& application) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QSurfaceFormat format = app::ScenePainter::requestedFormat();
-    if (format != bench::bareViewFormat(format.swapInterval())) {
+    QSurfaceFormat format = app::viewSurfaceFormat();
+    if (format != app::viewSurfaceFormat(format.swapInterval())) {
         std::fprintf(stderr, "the bare window's format no longer matches the game view's\n");
         return 1;
     }

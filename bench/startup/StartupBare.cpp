@@ -3,6 +3,7 @@
 // structure, nothing of the game.
 //
 //   bench_startup_bare --first-frame | --play SECONDS
+#include "app/WindowDesign.h"
 #include "bench/startup/StartupProbe.h"
 #include "bench/support/BareWindow.h"
 #include "bench/support/MonotonicClock.h"
@@ -13,7 +14,7 @@
 
 int main(int argc, char** argv) {
     bench::StartupProbe probe(bench::monotonicNanoseconds());
-    QSurfaceFormat::setDefaultFormat(bench::bareViewFormat(1));
+    QSurfaceFormat::setDefaultFormat(app::viewSurfaceFormat(1));
     QApplication application(argc, argv);
     probe.mark("application");
     bench::StartupOptions options;

@@ -13,8 +13,8 @@
 //   bench_startup_game --play SECONDS       fire on, spins whenever it may, then quits
 #include "app/MainWindow.h"
 #include "app/Preload.h"
-#include "app/ScenePainter.h"
 #include "app/ViewHost.h"
+#include "app/WindowDesign.h"
 #include "bench/startup/StartupProbe.h"
 #include "bench/support/MonotonicClock.h"
 #include "bench/support/WinningSeed.h"
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     bench::StartupProbe probe(bench::monotonicNanoseconds());
     app::Platform platform;
     platform.preload = std::make_shared<app::Preload>(); // as the game's main starts it
-    QSurfaceFormat::setDefaultFormat(app::ScenePainter::requestedFormat());
+    QSurfaceFormat::setDefaultFormat(app::viewSurfaceFormat());
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quorvels"));
     probe.mark("application");
@@ -68,12 +68,12 @@ int main(int argc, char** argv) {
     probe.watchFirstFrame(options);
 
     if (options.playSeconds > 0) {
-        form->fireButton->click(); // the fire on
+        form->button(app::Button::Fire).click(); // the fire on
         auto* spinner = new QTimer(form.get());
         QObject::connect(spinner, &QTimer::timeout, form.get(), [&form] {
             const std::int32_t state = form->game().GameState;
             if (state == game::kStateAwaitMainSpin || state == game::kStateAwaitBonusSpin) {
-                form->spinButton->click();
+                form->button(app::Button::Spin).click();
             }
         });
         spinner->start(100);

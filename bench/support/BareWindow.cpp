@@ -1,58 +1,12 @@
 #include "bench/support/BareWindow.h"
 
-#include "app/ButtonLayout.h"
+#include "app/WindowDesign.h"
+#include "app/WindowSystem.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <array>
 
 namespace bench {
-
-namespace {
-
-struct ButtonDesign {
-    const char* caption;
-    QRect rect;
-    int fontPixels;
-    bool shown;
-};
-
-// The game window's buttons, in its creation order, at its designed places.
-constexpr std::array<ButtonDesign, 6> kButtons{{
-    {"Exit", {906, 564, 81, 45}, 12, true},
-    {"Spin", {906, 112, 81, 65}, 16, true},
-    {"Light1 OFF", {906, 203, 85, 30}, 12, false},
-    {"Light2 ON", {906, 234, 85, 31}, 12, false},
-    {"turn", {918, 345, 75, 25}, 0, false},
-    {"Toggle fire", {904, 520, 81, 30}, 12, true},
-}};
-
-QFont windowFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    return font;
-}
-
-QFont buttonFont(int pixels) {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    return font;
-}
-
-} // namespace
-
-QSurfaceFormat bareViewFormat(int swapInterval) {
-    QSurfaceFormat format;
-    format.setRenderableType(QSurfaceFormat::OpenGL);
-    format.setVersion(3, 3);
-    format.setProfile(QSurfaceFormat::CoreProfile);
-    format.setDepthBufferSize(16);
-    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
-    format.setSwapInterval(swapInterval);
-    return format;
-}
 
 ClearingView::ClearingView() {
     setFlag(Qt::WindowDoesNotAcceptFocus);
@@ -86,7 +40,7 @@ void ClearingView::paintGL() {
 BareWindow::BareWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setWindowTitle(QStringLiteral("bare window"));
-    setFont(windowFont());
+    setFont(app::windowFont());
     QPalette buttonFace = palette();
     buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
     setPalette(buttonFace);
@@ -94,8 +48,8 @@ BareWindow::BareWindow()
     resize(app::kDesignedClientSize);
 
     auto* label = new QLabel(QStringLiteral("Label1"), this);
-    label->setGeometry(928, 80, 32, 13);
-    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    label->setGeometry(app::kDesignLabelRect);
+    const bool wayland = app::runsOnWayland();
     if (wayland) {
         m_widget = new ClearingWidget(this);
         m_container = m_widget;
@@ -104,10 +58,10 @@ BareWindow::BareWindow()
         m_container = QWidget::createWindowContainer(m_view, this);
         m_container->setFocusPolicy(Qt::NoFocus);
     }
-    for (const ButtonDesign& design : kButtons) {
+    for (const app::ButtonDesign& design : app::kButtons) {
         auto* button = new QPushButton(QString::fromLatin1(design.caption), this);
         button->setAttribute(Qt::WA_NativeWindow, !wayland);
-        button->setFont(design.fontPixels ? buttonFont(design.fontPixels) : windowFont());
+        button->setFont(app::buttonFont(design));
         button->setVisible(design.shown);
     }
     layoutControls();
@@ -141,9 +95,10 @@ void BareWindow::resizeEvent(QResizeEvent* event) {
 void BareWindow::layoutControls() {
     m_container->setGeometry(rect());
     const QList<QPushButton*> buttons = findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
-    for (qsizetype i = 0; i < buttons.size() && i < static_cast<qsizetype>(kButtons.size()); ++i) {
+    for (qsizetype i = 0; i < buttons.size() && i < static_cast<qsizetype>(app::kButtons.size());
+         ++i) {
         buttons[i]->setGeometry(
-            app::anchoredRight(kButtons[static_cast<std::size_t>(i)].rect, size()));
+            app::anchoredRight(app::kButtons[static_cast<std::size_t>(i)].rect, size()));
     }
 }
 

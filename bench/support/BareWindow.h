@@ -4,7 +4,7 @@
 // A top-level widget holds the view as the game's window does on the same
 // window system (a QOpenGLWindow in a window container under native push
 // buttons on X11, a QOpenGLWidget under plain ones on Wayland) and the same
-// buttons, placed the same way. The view only
+// buttons, placed the same way, from the window's design (WindowDesign.h). The view only
 // clears and swaps; each presented frame asks for the next one, as the game's
 // frame driver does, so it runs as fast as the platform lets it. It links
 // nothing but Qt, so that its start-up is the floor the game's is compared to.
@@ -18,10 +18,6 @@
 #include <functional>
 
 namespace bench {
-
-// The game view's surface request (OpenGL 3.3 core, 16-bit depth, double
-// buffer) with the given swap interval.
-QSurfaceFormat bareViewFormat(int swapInterval);
 
 class ClearingView : public QOpenGLWindow, protected QOpenGLFunctions {
 public:

@@ -167,7 +167,7 @@ protected:
         return QAccessible::queryAccessibleInterface(form.get());
     }
     QAccessibleInterface* board() const {
-        return QAccessible::queryAccessibleInterface(form->viewWidget);
+        return QAccessible::queryAccessibleInterface(&form->viewWidget());
     }
     QAccessibleInterface* messageLine() const { return board()->child(0); }
     QString description() const { return board()->text(QAccessible::Description); }
@@ -182,7 +182,7 @@ protected:
     }
     void pressSpin() {
         const std::int32_t waiting = form->game().GameState;
-        press(form->spinButton, [&] { return form->game().GameState != waiting; });
+        press(&form->button(app::Button::Spin), [&] { return form->game().GameState != waiting; });
     }
 
     // Shows the window and gives it the keyboard, with the frame loop held
@@ -193,7 +193,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         form->activateWindow();
         const bool active = QTest::qWaitFor([&] { return form->isActiveWindow(); }, 5000);
-        form->cadencer.setEnabled(false);
+        form->cadencer().setEnabled(false);
         return active;
     }
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -224,8 +224,9 @@ TEST_F(Accessibility, WindowIsAFrameNamedByItsCaptionOfferingWhatThePlayerUses) 
         EXPECT_EQ(w->indexOfChild(w->child(i)), i);
         EXPECT_EQ(w->child(i)->parent(), w);
     }
-    const std::vector<const QObject*> offered{form->viewWidget, form->exitButton, form->spinButton,
-                                              form->fireButton};
+    const std::vector<const QObject*> offered{&form->viewWidget(), &form->button(app::Button::Exit),
+                                              &form->button(app::Button::Spin),
+                                              &form->button(app::Button::Fire)};
     EXPECT_EQ(children, offered);
     EXPECT_EQ(Name(w->child(1)), QStringLiteral("Exit"));
     EXPECT_EQ(Name(w->child(2)), QStringLiteral("Spin"));
@@ -234,9 +235,10 @@ TEST_F(Accessibility, WindowIsAFrameNamedByItsCaptionOfferingWhatThePlayerUses) 
 
 TEST_F(Accessibility, LeftoversOfTheDesignCannotBeReadOrPressed) {
     open();
-    const QString light1Caption = form->light1Button->text();
+    const QString light1Caption = form->button(app::Button::Light1).text();
     for (QWidget* const widget : std::initializer_list<QWidget*>{
-             form->designLabel, form->light1Button, form->light2Button, form->turnButton}) {
+             &form->designLabel(), &form->button(app::Button::Light1),
+             &form->button(app::Button::Light2), &form->button(app::Button::Turn)}) {
         QAccessibleInterface* const iface = QAccessible::queryAccessibleInterface(widget);
         ASSERT_NE(iface, nullptr);
         const std::string what = widget->metaObject()->className();
@@ -246,13 +248,13 @@ TEST_F(Accessibility, LeftoversOfTheDesignCannotBeReadOrPressed) {
         EXPECT_TRUE(iface->state().invisible) << what;
         EXPECT_TRUE(iface->state().disabled) << what;
     }
-    EXPECT_EQ(form->light1Button->text(), light1Caption);
-    EXPECT_EQ(form->designLabel->parent(), form.get()) << "still in the window";
+    EXPECT_EQ(form->button(app::Button::Light1).text(), light1Caption);
+    EXPECT_EQ(form->designLabel().parent(), form.get()) << "still in the window";
 
     // The buttons the player uses still press.
     pressSpin();
     EXPECT_EQ(form->game().GameState, game::kStateStartMainSpin);
-    press(form->fireButton, [&] { return form->FireOn; });
+    press(&form->button(app::Button::Fire), [&] { return form->fireOn(); });
 }
 
 TEST_F(Accessibility, BoardIsNamedDescribedAndHoldsTheMessageLine) {
@@ -284,7 +286,7 @@ TEST_F(Accessibility, BoardIsNamedDescribedAndHoldsTheMessageLine) {
 // board then shows.
 TEST_F(Accessibility, DescriptionFollowsTheBoardOnceEachMovementEnds) {
     open(SeedWinning(2));
-    const QObject* const view = form->viewWidget;
+    const QObject* const view = &form->viewWidget();
     const game::Game& g = form->game();
     std::vector<std::string> descriptions{description().toStdString()};
     const auto eachFrame = [&] {
@@ -347,8 +349,8 @@ TEST_F(Accessibility, EachSpinsOutcomeIsSaidOnceAsItEnds) {
             if (!showAndActivate()) {
                 continue;
             }
-            form->viewWidget->setFocus(Qt::TabFocusReason);
-            ASSERT_TRUE(form->viewWidget->hasFocus());
+            form->viewWidget().setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(form->viewWidget().hasFocus());
         }
         const game::Game& g = form->game();
         int cardsStopped = -1;
@@ -445,16 +447,17 @@ TEST_F(Accessibility, TabReachesTheBoardAfterTheButtons) {
     if (!showAndActivate()) {
         GTEST_SKIP() << "no window here takes the keyboard";
     }
-    ASSERT_EQ(QApplication::focusWidget(), form->exitButton) << "as it always was";
+    ASSERT_EQ(QApplication::focusWidget(), &form->button(app::Button::Exit)) << "as it always was";
     recorded().clear();
 
-    const std::vector<const QObject*> round{form->spinButton, form->fireButton, form->viewWidget,
-                                            form->exitButton};
+    const std::vector<const QObject*> round{&form->button(app::Button::Spin),
+                                            &form->button(app::Button::Fire), &form->viewWidget(),
+                                            &form->button(app::Button::Exit)};
     std::vector<const QObject*> reached;
     for (std::size_t i = 0; i < round.size(); ++i) {
         pressKey(Qt::Key_Tab);
         reached.push_back(QApplication::focusWidget());
-        const bool onBoard = QApplication::focusWidget() == form->viewWidget;
+        const bool onBoard = QApplication::focusWidget() == &form->viewWidget();
         EXPECT_EQ(focusFrame()->isVisible(), onBoard) << i;
         EXPECT_EQ(board()->state().focused, onBoard) << i;
     }
@@ -468,21 +471,22 @@ TEST_F(Accessibility, TabReachesTheBoardAfterTheButtons) {
     EXPECT_EQ(told, round);
 
     pressKey(Qt::Key_Backtab);
-    EXPECT_EQ(QApplication::focusWidget(), form->viewWidget);
+    EXPECT_EQ(QApplication::focusWidget(), &form->viewWidget());
     EXPECT_TRUE(focusFrame()->isVisible());
-    EXPECT_EQ(focusFrame()->geometry(), form->viewWidget->geometry());
+    EXPECT_EQ(focusFrame()->geometry(), form->viewWidget().geometry());
     EXPECT_FALSE(focusFrame()->mask().contains(focusFrame()->rect().center()))
         << "the board shows through the frame";
 
     // A click on the view orbits the camera and leaves the focus where it was.
-    form->spinButton->setFocus();
-    QTest::mouseClick(form->viewWidget, Qt::LeftButton);
-    EXPECT_EQ(QApplication::focusWidget(), form->spinButton);
+    form->button(app::Button::Spin).setFocus();
+    QTest::mouseClick(&form->viewWidget(), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), &form->button(app::Button::Spin));
 }
 
 TEST_F(Accessibility, SpinNamesItsKey) {
     open();
-    QAccessibleInterface* const spin = QAccessible::queryAccessibleInterface(form->spinButton);
+    QAccessibleInterface* const spin =
+        QAccessible::queryAccessibleInterface(&form->button(app::Button::Spin));
     EXPECT_EQ(spin->role(), QAccessible::Button);
     EXPECT_EQ(spin->text(QAccessible::Accelerator), QStringLiteral("Down"));
     ASSERT_NE(spin->actionInterface(), nullptr);
@@ -495,21 +499,23 @@ TEST_F(Accessibility, SpinNamesItsKey) {
 
 TEST_F(Accessibility, ToggleFireIsCheckedWhileTheFireBurns) {
     open();
-    QAccessibleInterface* const fire = QAccessible::queryAccessibleInterface(form->fireButton);
+    QAccessibleInterface* const fire =
+        QAccessible::queryAccessibleInterface(&form->button(app::Button::Fire));
     EXPECT_EQ(Name(fire), QStringLiteral("Toggle fire"));
     EXPECT_EQ(fire->role(), QAccessible::CheckBox);
     EXPECT_TRUE(fire->state().checkable);
     EXPECT_FALSE(fire->state().checked);
     for (const bool burning : {true, false, true}) {
-        press(form->fireButton, [&] { return form->FireOn == burning; });
+        press(&form->button(app::Button::Fire), [&] { return form->fireOn() == burning; });
         EXPECT_EQ(fire->state().checked, burning);
     }
     const auto toggles = std::ranges::count_if(recorded(), [&](const Recorded& r) {
-        return r.object == form->fireButton && r.type == QAccessible::StateChanged &&
-               r.changed.checked;
+        return r.object == &form->button(app::Button::Fire) &&
+               r.type == QAccessible::StateChanged && r.changed.checked;
     });
     EXPECT_EQ(toggles, 3);
-    EXPECT_FALSE(form->fireButton->isCheckable()) << "the button looks as it always did";
+    EXPECT_FALSE(form->button(app::Button::Fire).isCheckable())
+        << "the button looks as it always did";
 }
 
 } // namespace

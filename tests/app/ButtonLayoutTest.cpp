@@ -1,5 +1,5 @@
 // Right anchoring of the buttons with their middles kept in proportion.
-#include "app/ButtonLayout.h"
+#include "app/WindowDesign.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "app/Preload.h"
 #include "app/ViewHost.h"
 #include "assets/EmbeddedAssets.h"
+#include "engine/timing/AsyncTimer.h"
 #include "game/Game.h"
 #include "scene/GameScene.h"
 #include "tests/support/ViewInput.h"
@@ -60,20 +61,20 @@ protected:
 
 TEST_F(MainWindow, HasItsCaptionControlsAndFirstState) {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("3D quorvels - Orvistane"));
-    EXPECT_EQ(form->spinButton->text(), QStringLiteral("Spin"));
-    EXPECT_EQ(form->exitButton->text(), QStringLiteral("Exit"));
-    EXPECT_EQ(form->fireButton->text(), QStringLiteral("Toggle fire"));
-    EXPECT_TRUE(form->spinButton->isVisible());
-    EXPECT_FALSE(form->light1Button->isVisible());
-    EXPECT_FALSE(form->light2Button->isVisible());
-    EXPECT_FALSE(form->turnButton->isVisible());
-    EXPECT_EQ(form->viewWidget->geometry(), form->rect());
-    EXPECT_EQ(form->spinButton->geometry(), QRect(1193, 203, 81, 65));
-    EXPECT_EQ(form->exitButton->geometry(), QRect(1193, 932, 81, 45));
-    EXPECT_EQ(form->designLabel->geometry(), QRect(928, 80, 32, 13));
+    EXPECT_EQ(form->button(app::Button::Spin).text(), QStringLiteral("Spin"));
+    EXPECT_EQ(form->button(app::Button::Exit).text(), QStringLiteral("Exit"));
+    EXPECT_EQ(form->button(app::Button::Fire).text(), QStringLiteral("Toggle fire"));
+    EXPECT_TRUE(form->button(app::Button::Spin).isVisible());
+    EXPECT_FALSE(form->button(app::Button::Light1).isVisible());
+    EXPECT_FALSE(form->button(app::Button::Light2).isVisible());
+    EXPECT_FALSE(form->button(app::Button::Turn).isVisible());
+    EXPECT_EQ(form->viewWidget().geometry(), form->rect());
+    EXPECT_EQ(form->button(app::Button::Spin).geometry(), QRect(1193, 203, 81, 65));
+    EXPECT_EQ(form->button(app::Button::Exit).geometry(), QRect(1193, 932, 81, 45));
+    EXPECT_EQ(form->designLabel().geometry(), QRect(928, 80, 32, 13));
     EXPECT_EQ(form->game().GameState, 100);
     EXPECT_EQ(form->game().GameMode, 1);
-    EXPECT_FALSE(form->FireOn);
+    EXPECT_FALSE(form->fireOn());
     EXPECT_EQ(form->scene().messageText->text(), "Welcome to 3D demo");
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
@@ -81,10 +82,10 @@ TEST_F(MainWindow, HasItsCaptionControlsAndFirstState) {
 TEST_F(MainWindow, ButtonsStackAboveTheViewAndTheLabelBeneathIt) {
     const QObjectList& children = form->children();
     const auto order = [&](const QObject* o) { return children.indexOf(o); };
-    EXPECT_LT(order(form->designLabel), order(form->viewWidget));
-    EXPECT_LT(order(form->viewWidget), order(form->exitButton));
-    EXPECT_LT(order(form->exitButton), order(form->spinButton));
-    EXPECT_LT(order(form->turnButton), order(form->fireButton));
+    EXPECT_LT(order(&form->designLabel()), order(&form->viewWidget()));
+    EXPECT_LT(order(&form->viewWidget()), order(&form->button(app::Button::Exit)));
+    EXPECT_LT(order(&form->button(app::Button::Exit)), order(&form->button(app::Button::Spin)));
+    EXPECT_LT(order(&form->button(app::Button::Turn)), order(&form->button(app::Button::Fire)));
 }
 
 TEST_F(MainWindow, FrameDriverStepsTheGameOncePerFrame) {
@@ -97,7 +98,7 @@ TEST_F(MainWindow, FrameDriverStepsTheGameOncePerFrame) {
 TEST_F(MainWindow, ExposesRepaintWithoutTakingAStep) {
     waitForSteps(1);
     auto steps = std::make_shared<int>(0);
-    form->cadencer.subscribe([steps](double) { ++*steps; });
+    form->cadencer().subscribe([steps](double) { ++*steps; });
     QSignalSpy presented(&form->view(), &app::ViewHost::framePresented);
     QSignalSpy loopFrames(&form->view(), &app::ViewHost::loopFramePresented);
     constexpr int kExposes = 5;
@@ -122,7 +123,7 @@ TEST_F(MainWindow, ExposesRepaintWithoutTakingAStep) {
 TEST_F(MainWindow, TheLoopTakesOneStepPerFrameItPresents) {
     waitForSteps(1);
     auto steps = std::make_shared<int>(0);
-    form->cadencer.subscribe([steps](double) { ++*steps; });
+    form->cadencer().subscribe([steps](double) { ++*steps; });
     QSignalSpy loopFrames(&form->view(), &app::ViewHost::loopFramePresented);
     for (int i = 0; i < 5; ++i) {
         const qsizetype before = loopFrames.count();
@@ -146,7 +147,7 @@ TEST_F(MainWindow, RepaintsTheLoopDidNotAskForAreNotItsFrames) {
     QSignalSpy loopFrames(&view, &app::ViewHost::loopFramePresented);
     // A loop frame presented while the cadencer is held runs no cycle and
     // asks for no next frame: the loop stops with it.
-    form->cadencer.setEnabled(false);
+    form->cadencer().setEnabled(false);
     const qsizetype heldAfter = loopFrames.count() + 1;
     ASSERT_TRUE(QTest::qWaitFor([&] { return loopFrames.count() == heldAfter; }, 20000));
 
@@ -175,10 +176,10 @@ TEST_F(MainWindow, RepaintsTheLoopDidNotAskForAreNotItsFrames) {
 // change of the camera still reaches the screen, without a step.
 TEST_F(MainWindow, AfterTheLoopStopsTheCameraStillRepaints) {
     waitForSteps(1);
-    form->cadencer.subscribe([](double) { throw std::runtime_error("a broken step"); });
+    form->cadencer().subscribe([](double) { throw std::runtime_error("a broken step"); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return !errors.isEmpty(); }, 20000));
     EXPECT_EQ(errors, QStringList{QStringLiteral("a broken step")});
-    EXPECT_FALSE(form->cadencer.isEnabled());
+    EXPECT_FALSE(form->cadencer().isEnabled());
     QTest::qWait(100); // whatever frame was on its way is presented
 
     const auto screen = [&] { return testsupport::viewPicture(form->view()); };
@@ -206,55 +207,56 @@ TEST_F(MainWindow, AfterTheLoopStopsTheCameraStillRepaints) {
 
 TEST_F(MainWindow, DownArrowAndSpinButtonStartTheSameSpin) {
     waitForSteps(1);
-    form->spinButton->setFocus();
+    form->button(app::Button::Spin).setFocus();
     pressKey(Qt::Key_Down);
     EXPECT_EQ(form->game().GameState, 101);
-    EXPECT_TRUE(form->spinButton->hasFocus()) << "the arrow keys never move the focus";
+    EXPECT_TRUE(form->button(app::Button::Spin).hasFocus())
+        << "the arrow keys never move the focus";
 
     app::Platform same;
     same.ticks = &ticks;
     same.seed = kSeed;
     auto other = std::make_unique<app::MainWindow>(same);
-    QTest::mouseClick(other->spinButton, Qt::LeftButton);
+    QTest::mouseClick(&other->button(app::Button::Spin), Qt::LeftButton);
     EXPECT_EQ(other->game().GameState, 101);
     EXPECT_EQ(other->game().Grid, form->game().Grid);
     EXPECT_EQ(other->game().BonusTurns, form->game().BonusTurns);
 }
 
 TEST_F(MainWindow, KeysGoOnToTheFocusedButton) {
-    form->fireButton->setFocus();
+    form->button(app::Button::Fire).setFocus();
     pressKey(Qt::Key_Space);
-    EXPECT_TRUE(form->FireOn) << "Space still presses the focused button";
-    QTest::mouseClick(form->fireButton, Qt::LeftButton);
-    EXPECT_FALSE(form->FireOn) << "two toggles restore the switch";
+    EXPECT_TRUE(form->fireOn()) << "Space still presses the focused button";
+    QTest::mouseClick(&form->button(app::Button::Fire), Qt::LeftButton);
+    EXPECT_FALSE(form->fireOn()) << "two toggles restore the switch";
 }
 
 // The board takes the focus by Tab; the keys then do what they do anywhere,
 // and the focus stays with the window's widgets, not the view's own window.
 TEST_F(MainWindow, KeysWorkTheSameWithTheBoardFocused) {
     waitForSteps(1);
-    form->viewWidget->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(form->viewWidget->hasFocus());
+    form->viewWidget().setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(form->viewWidget().hasFocus());
     const QVector3D camera = form->scene().camera->absolutePosition();
     pressKey(Qt::Key_Left);
     EXPECT_NE(form->scene().camera->absolutePosition(), camera);
     pressKey(Qt::Key_Down);
     EXPECT_EQ(form->game().GameState, 101);
-    EXPECT_TRUE(form->viewWidget->hasFocus());
+    EXPECT_TRUE(form->viewWidget().hasFocus());
     EXPECT_EQ(QGuiApplication::focusWindow(), form->windowHandle());
     pressKey(Qt::Key_Escape);
     EXPECT_FALSE(form->isVisible());
 }
 
 TEST_F(MainWindow, HiddenButtonsCycleTheirCaptions) {
-    form->light1Button->click();
-    EXPECT_EQ(form->light1Button->text(), QStringLiteral("Light1 ON"));
-    form->light1Button->click();
-    EXPECT_EQ(form->light1Button->text(), QStringLiteral("Light1 OFF"));
-    form->light2Button->click();
-    EXPECT_EQ(form->light2Button->text(), QStringLiteral("Light2 OFF"));
-    form->light2Button->click();
-    EXPECT_EQ(form->light2Button->text(), QStringLiteral("Light2 ON"));
+    form->button(app::Button::Light1).click();
+    EXPECT_EQ(form->button(app::Button::Light1).text(), QStringLiteral("Light1 ON"));
+    form->button(app::Button::Light1).click();
+    EXPECT_EQ(form->button(app::Button::Light1).text(), QStringLiteral("Light1 OFF"));
+    form->button(app::Button::Light2).click();
+    EXPECT_EQ(form->button(app::Button::Light2).text(), QStringLiteral("Light2 OFF"));
+    form->button(app::Button::Light2).click();
+    EXPECT_EQ(form->button(app::Button::Light2).text(), QStringLiteral("Light2 ON"));
 }
 
 TEST_F(MainWindow, EscapeEndsTheGameFromTheMiddleOfASpin) {
@@ -263,7 +265,7 @@ TEST_F(MainWindow, EscapeEndsTheGameFromTheMiddleOfASpin) {
     ASSERT_EQ(form->game().GameState, 102);
     pressKey(Qt::Key_Escape);
     EXPECT_FALSE(form->isVisible());
-    EXPECT_FALSE(form->keepAliveTimer->isEnabled());
+    EXPECT_FALSE(form->wakeTimer().isEnabled());
 }
 
 TEST_F(MainWindow, LeftArrowOrbitsAndClampsNearTheBottom) {
@@ -273,11 +275,12 @@ TEST_F(MainWindow, LeftArrowOrbitsAndClampsNearTheBottom) {
             (s.camera->absolutePosition() - s.board->absolutePosition()).normalized();
         return std::acos(n.y()) * 180.0f / 3.14159265f;
     };
-    form->spinButton->setFocus();
+    form->button(app::Button::Spin).setFocus();
     for (int press = 1; press <= 10; ++press) {
         pressKey(Qt::Key_Left);
     }
-    EXPECT_TRUE(form->spinButton->hasFocus()) << "the arrow keys never move the focus";
+    EXPECT_TRUE(form->button(app::Button::Spin).hasFocus())
+        << "the arrow keys never move the focus";
     EXPECT_NEAR(angleFromUp(), 180.0f - 0.025f * 180.0f / 3.14159265f, 0.01f);
     const auto& s = form->scene();
     EXPECT_NEAR((s.camera->absolutePosition() - s.board->absolutePosition()).length(), 7.0f, 1e-3f);
@@ -290,7 +293,7 @@ TEST_F(MainWindow, DragsOrbitAndPlainMovesDoNot) {
     viewMouse(view, QTest::MouseMove, Qt::NoButton, {}, QPoint(400, 300));
     viewMouse(view, QTest::MouseMove, Qt::NoButton, {}, QPoint(420, 310));
     EXPECT_EQ(form->scene().camera->position(), start) << "a plain move only keeps the place";
-    EXPECT_EQ(form->mouse.LastMouseX, 420);
+    EXPECT_EQ(form->mouse().LastMouseX, 420);
 
     viewMouse(view, QTest::MousePress, Qt::LeftButton, {}, QPoint(420, 310));
     viewMouse(view, QTest::MouseMove, Qt::NoButton, {}, QPoint(400, 310)); // 20 pixels left, held
@@ -321,7 +324,7 @@ TEST(PreloadedWindow, TakesTheMediaAndSoundOutputLoadedAhead) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return s.soundManager.isActive(); }, 20000))
         << "OpenAL's null output is there to open";
     EXPECT_THROW(platform.preload->takeAudioDevice(), std::logic_error) << "taken by the window";
-    QTest::mouseClick(form.spinButton, Qt::LeftButton);
+    QTest::mouseClick(&form.button(app::Button::Spin), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return s.soundManager.liveSources() > 0; }, 20000))
         << "the spin's sound plays";
 }

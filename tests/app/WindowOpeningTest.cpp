@@ -5,9 +5,9 @@
 // the player restores it.
 #include "app/WindowOpening.h"
 
-#include "app/ButtonLayout.h"
 #include "app/MainWindow.h"
 #include "app/ViewHost.h"
+#include "app/WindowDesign.h"
 
 #include <QScreen>
 #include <QSignalSpy>
@@ -47,7 +47,7 @@ TEST(OpeningWindow, OpensMaximizedAndIsRestoredAtItsDesignedSize) {
         [&] { return presented.count() >= framesWhenMaximized + kSettleFrames; }, kWaitMs));
     EXPECT_TRUE(fillsTheScreen(form)) << "still maximized, at " << form.frameGeometry().width()
                                       << " x " << form.frameGeometry().height();
-    EXPECT_EQ(form.viewWidget->size(), form.size()) << "the view fills the window";
+    EXPECT_EQ(form.viewWidget().size(), form.size()) << "the view fills the window";
 
     form.showNormal();
     EXPECT_TRUE(QTest::qWaitFor(

@@ -63,7 +63,7 @@ TEST(NoSoundDevice, GameRunsAndEveryCueAsksForTheWarningBoxAndPlaysNothing) {
     ASSERT_FALSE(sound.isActive());
     EXPECT_TRUE(driver.warnings().isEmpty()) << "nothing is said at start-up";
 
-    form.spinButton->click();
+    form.button(app::Button::Spin).click();
     driver.step(16); // the spin starts with its cue
     ASSERT_EQ(driver.warnings().size(), 1);
     EXPECT_EQ(
@@ -121,7 +121,8 @@ TEST(FontFallback, WithoutArialOrTahomaTheGameStillDrawsItsTexts) {
 
     WindowDriver driver(1000, kSeed);
     app::MainWindow& form = driver.form();
-    EXPECT_EQ(QFontInfo(form.spinButton->font()).family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(QFontInfo(form.button(app::Button::Spin).font()).family(),
+              QStringLiteral("DejaVu Sans"));
     scene::GameScene& s = form.scene();
     ASSERT_EQ(s.messageText->text(), "Welcome to 3D demo");
     // What the screen shows after a presented frame.

@@ -159,7 +159,7 @@ std::string GameInvariants::checkSoundAndFire() const {
     if (fire.particles().size() > static_cast<std::size_t>(fire.settings().maxParticles)) {
         return "fire holds " + std::to_string(fire.particles().size()) + " flames";
     }
-    if (fire.disabled() == m_form.FireOn) {
+    if (fire.disabled() == m_form.fireOn()) {
         return "fire switch and fire disagree";
     }
     return {};

@@ -116,19 +116,19 @@ Action RandomPlayer::act() {
         pressKey(kOtherKeys[m_random() % kOtherKeys.size()]);
         break;
     case Action::SpinButton:
-        QTest::mouseClick(m_form.spinButton, Qt::LeftButton);
+        QTest::mouseClick(&m_form.button(app::Button::Spin), Qt::LeftButton);
         break;
     case Action::FireButton:
-        QTest::mouseClick(m_form.fireButton, Qt::LeftButton);
+        QTest::mouseClick(&m_form.button(app::Button::Fire), Qt::LeftButton);
         break;
     case Action::Light1Button:
-        m_form.light1Button->click();
+        m_form.button(app::Button::Light1).click();
         break;
     case Action::Light2Button:
-        m_form.light2Button->click();
+        m_form.button(app::Button::Light2).click();
         break;
     case Action::TurnButton:
-        m_form.turnButton->click();
+        m_form.button(app::Button::Turn).click();
         break;
     case Action::MousePress:
         done = mousePress(); // releases instead when every button is held
@@ -161,10 +161,10 @@ void RandomPlayer::pressKey(Qt::Key key) {
 void RandomPlayer::focusSomeButton() {
     switch (m_random() % 3) {
     case 0:
-        m_form.spinButton->setFocus();
+        m_form.button(app::Button::Spin).setFocus();
         break;
     case 1:
-        m_form.fireButton->setFocus();
+        m_form.button(app::Button::Fire).setFocus();
         break;
     default:
         m_form.setFocus();

@@ -34,7 +34,7 @@ WindowDriver::WindowDriver(std::uint32_t startTicks, std::uint32_t seed) : m_tic
     platform.showWarning = [this](const QString& text) { m_warnings << text; };
     m_form = std::make_unique<app::MainWindow>(platform);
     // Held before the first frame, so that no presented frame ever steps.
-    m_form->cadencer.setEnabled(false);
+    m_form->cadencer().setEnabled(false);
     QObject::connect(&m_form->view(), &app::ViewHost::framePresented, m_form.get(),
                      [this] { ++m_framesPresented; });
     m_form->resize(1280, 1000);
@@ -47,8 +47,8 @@ WindowDriver::~WindowDriver() = default;
 void WindowDriver::step(std::uint32_t milliseconds) {
     m_ticks.advance(milliseconds);
     m_seconds += milliseconds / 1000.0;
-    const OneCycle cycle(m_form->cadencer);
-    m_form->cadencer.progress(m_seconds);
+    const OneCycle cycle(m_form->cadencer());
+    m_form->cadencer().progress(m_seconds);
 }
 
 bool WindowDriver::presentFrame() {

@@ -5,8 +5,8 @@
 //
 // usage: ends_by_input escape|exit-button
 #include "app/MainWindow.h"
-#include "app/ScenePainter.h"
 #include "app/ViewHost.h"
+#include "app/WindowDesign.h"
 #include "app/WindowOpening.h"
 
 #include <QApplication>
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: ends_by_input escape|exit-button\n");
         return 2;
     }
-    QSurfaceFormat::setDefaultFormat(app::ScenePainter::requestedFormat());
+    QSurfaceFormat::setDefaultFormat(app::viewSurfaceFormat());
     QApplication application(argc, argv);
     app::MainWindow window;
     app::openMaximized(window, window.view());
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
             if (byEscape) {
                 QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
             } else {
-                QTest::mouseClick(window.exitButton, Qt::LeftButton);
+                QTest::mouseClick(&window.button(app::Button::Exit), Qt::LeftButton);
             }
         },
         Qt::SingleShotConnection);

@@ -1,0 +1,42 @@
+#include "app/WindowDesign.h"
+
+namespace app {
+
+QFont windowFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    return font;
+}
+
+QFont buttonFont(const ButtonDesign& design) {
+    if (design.fontPixels == 0) {
+        return windowFont();
+    }
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(design.fontPixels);
+    font.setBold(true);
+    return font;
+}
+
+QRect anchoredRight(const QRect& designed, const QSize& client) {
+    const int left = client.width() - (kDesignedClientSize.width() - designed.left());
+    const int halfHeight = designed.height() / 2;
+    const long long middle = designed.top() + halfHeight;
+    const long long designedHeight = kDesignedClientSize.height();
+    // round(middle * clientHeight / designedHeight), halves up, in exact integers
+    const long long scaled = (2 * middle * client.height() + designedHeight) / (2 * designedHeight);
+    return QRect(left, static_cast<int>(scaled) - halfHeight, designed.width(), designed.height());
+}
+
+QSurfaceFormat viewSurfaceFormat(int swapInterval) {
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setVersion(kViewOpenGlMajor, kViewOpenGlMinor);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    format.setDepthBufferSize(16);
+    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+    format.setSwapInterval(swapInterval);
+    return format;
+}
+
+} // namespace app
