@@ -2,11 +2,11 @@
 
 #include "app/AccessibleControls.h"
 #include "app/AccessibleWindow.h"
+#include "app/ArrowPassingButton.h"
 #include "app/BoardNarrator.h"
 #include "app/FocusFrame.h"
-#include "app/FormButton.h"
 #include "app/FrameDriver.h"
-#include "app/KeyPreview.h"
+#include "app/KeyFilter.h"
 #include "app/Preload.h"
 #include "app/ScenePainter.h"
 #include "app/SoundStartup.h"
@@ -40,15 +40,15 @@ void showWarningBox(const QString& text) {
 
 } // namespace
 
-MainWindow::MainWindow(Platform platform)
+MainWindow::MainWindow(WindowServices services)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_platform(std::move(platform)),
-      m_ticks(m_platform.ticks ? *m_platform.ticks : m_systemTicks) {
-    if (!m_platform.showError) {
-        m_platform.showError = showErrorBox;
+      m_services(std::move(services)),
+      m_ticks(m_services.ticks ? *m_services.ticks : m_systemTicks) {
+    if (!m_services.showError) {
+        m_services.showError = showErrorBox;
     }
-    if (!m_platform.showWarning) {
-        m_platform.showWarning = showWarningBox;
+    if (!m_services.showWarning) {
+        m_services.showWarning = showWarningBox;
     }
     setWindowTitle(QString::fromLatin1(kWindowCaption));
     setFont(windowFont());
@@ -58,15 +58,15 @@ MainWindow::MainWindow(Platform platform)
     setAutoFillBackground(true);
     resize(kDesignedClientSize);
 
-    Preload* const preload = m_platform.preload.get();
+    Preload* const preload = m_services.preload.get();
     m_scene = preload ? scene::CreateGameScene(preload->takeMedia()) : scene::CreateGameScene();
     scene::GameScene& s = *m_scene;
     s.soundManager.setWarningHandler(
-        [this](const std::string& text) { m_platform.showWarning(QString::fromStdString(text)); });
+        [this](const std::string& text) { m_services.showWarning(QString::fromStdString(text)); });
 
     createView();
     createControls();
-    m_soundStartup = std::make_unique<SoundStartup>(s.soundManager, m_platform.preload, *m_view);
+    m_soundStartup = std::make_unique<SoundStartup>(s.soundManager, m_services.preload, *m_view);
     m_presentation = std::make_unique<ui::Presentation>(
         *s.messageText, *s.title, m_ticks, [this, &s](std::string_view name) {
             m_soundStartup->start();
@@ -80,20 +80,20 @@ MainWindow::MainWindow(Platform platform)
     m_cadencer.subscribe([&s](double dt) { s.soundManager.update(dt); });
     m_cadencer.setOnProgress(
         [this](double deltaTime, double newTime) { onFrame(deltaTime, newTime); });
-    m_frameDriver = std::make_unique<FrameDriver>(m_cadencer, *m_view, m_platform.showError);
+    m_frameDriver = std::make_unique<FrameDriver>(m_cadencer, *m_view, m_services.showError);
 
     m_wakeTimer = new engine::AsyncTimer(kWakeTimerInterval, this);
     m_wakeTimer->setOnTimer([] {});
     m_wakeTimer->setEnabled(true);
 
-    m_keyPreview =
-        std::make_unique<KeyPreview>(*this, m_view->window(), [this](int key) { keyPressed(key); });
-    qApp->installEventFilter(m_keyPreview.get());
+    m_keyFilter =
+        std::make_unique<KeyFilter>(*this, m_view->window(), [this](int key) { keyPressed(key); });
+    qApp->installEventFilter(m_keyFilter.get());
 
     try {
         startGame();
     } catch (const std::exception& error) {
-        m_platform.showError(QString::fromUtf8(error.what()));
+        m_services.showError(QString::fromUtf8(error.what()));
     }
     offerWindow(*this, {m_designLabel, &button(Button::Light1), &button(Button::Light2),
                         &button(Button::Turn), m_boardFocusFrame});
@@ -103,7 +103,7 @@ MainWindow::MainWindow(Platform platform)
 }
 
 MainWindow::~MainWindow() {
-    qApp->removeEventFilter(m_keyPreview.get());
+    qApp->removeEventFilter(m_keyFilter.get());
     // The view goes with its host, before the painter and the scene it draws.
 }
 
@@ -114,7 +114,7 @@ void MainWindow::createView() {
     scene::GameScene& s = *m_scene;
     ScenePainter::Handlers handlers;
     handlers.openGlTooOld = [this](const QString& found) {
-        m_platform.showError(
+        m_services.showError(
             QStringLiteral("This game needs OpenGL 3.3 (core profile), but only %1 is available.\n"
                            "Update the graphics driver, or run it where OpenGL 3.3 is offered.")
                 .arg(found));
@@ -123,7 +123,7 @@ void MainWindow::createView() {
     handlers.renderError = [this](const QString& error) { m_frameDriver->stop(error); };
     m_painter =
         std::make_unique<ScenePainter>(s.sceneRoot, *s.camera, s.viewSettings, std::move(handlers));
-    m_view = createViewHost(*this, *m_painter, viewSurfaceFormat(m_platform.swapInterval));
+    m_view = createViewHost(*this, *m_painter, viewSurfaceFormat(m_services.swapInterval));
     connect(m_view.get(), &ViewHost::mousePressed, this, &MainWindow::viewMousePressed);
     connect(m_view.get(), &ViewHost::mouseMoved, this, &MainWindow::viewMouseMoved);
     m_viewWidget = &m_view->widget();
@@ -133,7 +133,7 @@ void MainWindow::createView() {
 void MainWindow::createControls() {
     QWidget* previous = nullptr;
     for (const ButtonDesign& design : kButtons) {
-        auto* button = new FormButton(QString::fromLatin1(design.caption), this);
+        auto* button = new ArrowPassingButton(QString::fromLatin1(design.caption), this);
         m_buttons[static_cast<std::size_t>(design.button)] = button;
         m_view->placeAbove(*button);
         button->setFont(buttonFont(design));
@@ -181,7 +181,7 @@ void MainWindow::clicked(Button which) {
 }
 
 void MainWindow::startGame() {
-    m_random.seed(m_platform.seed ? *m_platform.seed : engine::clockSeed());
+    m_random.seed(m_services.seed ? *m_services.seed : engine::clockSeed());
     layoutControls(); // the view fills the client area from here on
     scene::BuildCardBoard(*m_scene);
     m_game->StartMainSide();
@@ -220,7 +220,7 @@ void MainWindow::guarded(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& error) {
-        m_platform.showError(QString::fromUtf8(error.what()));
+        m_services.showError(QString::fromUtf8(error.what()));
     }
 }
 

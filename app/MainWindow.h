@@ -40,7 +40,7 @@ namespace app {
 
 class BoardNarrator;
 class FrameDriver;
-class KeyPreview;
+class KeyFilter;
 class Preload;
 class ScenePainter;
 class SoundStartup;
@@ -48,7 +48,7 @@ class ViewHost;
 
 // What the window takes from outside: the clock, the seed, how errors and
 // warnings reach the player, and the loading begun before it. Tests replace them.
-struct Platform {
+struct WindowServices {
     const engine::TickCounter* ticks = nullptr; // the system's when null
     std::optional<std::uint32_t> seed;          // from a fine clock when empty
     std::function<void(const QString& text)> showError;
@@ -62,7 +62,7 @@ struct Platform {
 
 class MainWindow : public QWidget {
 public:
-    explicit MainWindow(Platform platform = {});
+    explicit MainWindow(WindowServices services = {});
     ~MainWindow() override;
 
     void startGame();
@@ -108,7 +108,7 @@ private:
     // Runs an input handler; an error it raises is shown and the loop goes on.
     void guarded(const std::function<void()>& handler);
 
-    Platform m_platform;
+    WindowServices m_services;
     engine::SystemTickCounter m_systemTicks;
     const engine::TickCounter& m_ticks;
     engine::RandomGenerator m_random;
@@ -120,7 +120,7 @@ private:
     std::unique_ptr<ui::Presentation> m_presentation;
     std::unique_ptr<game::Game> m_game;
     std::unique_ptr<FrameDriver> m_frameDriver;
-    std::unique_ptr<KeyPreview> m_keyPreview;
+    std::unique_ptr<KeyFilter> m_keyFilter;
     std::unique_ptr<BoardNarrator> m_narrator; // what assistive technology reads
 
     QWidget* m_viewWidget = nullptr; // the widget that shows the view in the window

@@ -54,9 +54,9 @@ int main(int argc, char** argv) {
                    stderr);
         return 1;
     }
-    app::Platform platform;
+    app::WindowServices services;
     try {
-        platform.preload = std::make_shared<app::Preload>();
+        services.preload = std::make_shared<app::Preload>();
     } catch (const std::system_error&) {
         // No thread to spare: the window loads everything itself.
     }
@@ -68,14 +68,14 @@ int main(int argc, char** argv) {
     // Lets the desktop match the window with its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.orvistane.quorvels"));
 
-    std::unique_ptr<app::MainWindow> form;
+    std::unique_ptr<app::MainWindow> mainWindow;
     try {
-        form = std::make_unique<app::MainWindow>(std::move(platform));
+        mainWindow = std::make_unique<app::MainWindow>(std::move(services));
     } catch (const std::exception& error) {
         QMessageBox::critical(nullptr, QString::fromLatin1(app::kWindowCaption),
                               QString::fromUtf8(error.what()));
         return 1;
     }
-    app::openMaximized(*form, form->view());
+    app::openMaximized(*mainWindow, mainWindow->view());
     return QApplication::exec();
 }

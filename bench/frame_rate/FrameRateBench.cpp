@@ -188,24 +188,26 @@ struct Subject {
 
 class FrameRateBench {
 public:
-    FrameRateBench(app::MainWindow& form, bench::BareWindow& bare, engine::ManualTickCounter& ticks)
-        : m_form(form),
-          m_ticks(ticks), m_game{&form, [&form] { return form.view().widget().isVisible(); },
-                                 [&form] { form.view().redraw(); }},
+    FrameRateBench(app::MainWindow& mainWindow, bench::BareWindow& bare,
+                   engine::ManualTickCounter& ticks)
+        : m_mainWindow(mainWindow),
+          m_ticks(ticks), m_game{&mainWindow,
+                                 [&mainWindow] { return mainWindow.view().widget().isVisible(); },
+                                 [&mainWindow] { mainWindow.view().redraw(); }},
           m_bare{&bare, [&bare] { return bare.isViewExposed(); }, [&bare] { bare.askForFrame(); }} {
         // Connected after the frame driver's, so it runs after the game's step.
-        QObject::connect(&form.view(), &app::ViewHost::loopFramePresented, &form,
+        QObject::connect(&mainWindow.view(), &app::ViewHost::loopFramePresented, &mainWindow,
                          [this] { onGameFrame(); });
         bare.onFramePresented([this] { ++m_bare.frames; });
     }
 
-    game::Game& game() { return m_form.game(); }
+    game::Game& game() { return m_mainWindow.game(); }
 
     void showOnly(Subject& shown) {
         Subject& hidden = &shown == &m_game ? m_bare : m_game;
         // The game's 1 ms timer thread only runs while the game is measured:
         // the bare window's program has nothing of the kind.
-        m_form.wakeTimer().setEnabled(&shown == &m_game);
+        m_mainWindow.wakeTimer().setEnabled(&shown == &m_game);
         hidden.window->hide();
         shown.window->show();
         runUntil([&] { return shown.viewExposed(); }, "the window to be exposed");
@@ -274,14 +276,14 @@ public:
     }
 
     void setFire(bool on) {
-        if (m_form.fireOn() != on) {
-            m_form.toggleFireClicked();
+        if (m_mainWindow.fireOn() != on) {
+            m_mainWindow.toggleFireClicked();
         }
         showOnly(m_game);
         if (on) {
             runFor(kFireBuildUpSeconds);
         } else {
-            runUntil([&] { return m_form.scene().fire.particles().empty(); },
+            runUntil([&] { return m_mainWindow.scene().fire.particles().empty(); },
                      "the flames to die out");
         }
     }
@@ -292,7 +294,7 @@ public:
 private:
     void onGameFrame() {
         ++m_game.frames;
-        const engine::ChangedRegion& region = m_form.painter().lastRegion();
+        const engine::ChangedRegion& region = m_mainWindow.painter().lastRegion();
         const double viewArea = static_cast<double>(region.view().area());
         m_game.redrawn += viewArea > 0.0 ? static_cast<double>(region.area()) / viewArea : 0.0;
         m_ticks.advance(m_hold == Hold::Celebration ? kTicksPerBeatFrame : kTicksPerFrame);
@@ -334,7 +336,7 @@ private:
         }
     }
 
-    app::MainWindow& m_form;
+    app::MainWindow& m_mainWindow;
     engine::ManualTickCounter& m_ticks;
     Subject m_game;
     Subject m_bare;
@@ -417,28 +419,28 @@ int run(QApplication& application) {
 
     const std::uint32_t seed = bench::seedWinning(kFirstSpinLines);
     engine::ManualTickCounter ticks{1000};
-    app::Platform platform;
-    platform.ticks = &ticks;
-    platform.seed = seed;
-    platform.showError = [](const QString& text) {
+    app::WindowServices services;
+    services.ticks = &ticks;
+    services.seed = seed;
+    services.showError = [](const QString& text) {
         std::fprintf(stderr, "game error: %s\n", qPrintable(text));
         std::exit(1);
     };
-    platform.showWarning = [](const QString& text) {
+    services.showWarning = [](const QString& text) {
         std::fprintf(stderr, "game warning: %s\n", qPrintable(text));
     };
-    platform.swapInterval = 0; // the view asks for vertical sync; the benchmark runs uncapped
-    app::MainWindow form(platform);
-    form.resize(options.width, options.height);
+    services.swapInterval = 0; // the view asks for vertical sync; the benchmark runs uncapped
+    app::MainWindow mainWindow(services);
+    mainWindow.resize(options.width, options.height);
     bench::BareWindow bare;
     bare.resize(options.width, options.height);
 
-    FrameRateBench bench(form, bare, ticks);
+    FrameRateBench bench(mainWindow, bare, ticks);
     bench.showOnly(bench.gameSubject());
-    const app::ScenePainter& painter = form.painter();
+    const app::ScenePainter& painter = mainWindow.painter();
     runUntil([&] { return !painter.driverName().isEmpty(); }, "the view's first frame");
     const QSurfaceFormat actual = painter.actualFormat();
-    const QSize viewSize = form.view().widget().size();
+    const QSize viewSize = mainWindow.view().widget().size();
     std::printf("seed %u (first spin wins %d lines); view %dx%d, OpenGL %d.%d (%s), swap interval "
                 "%d\n",
                 seed, kFirstSpinLines, viewSize.width(), viewSize.height(), actual.majorVersion(),

@@ -29,8 +29,8 @@
 
 int main(int argc, char** argv) {
     bench::StartupProbe probe(bench::monotonicNanoseconds());
-    app::Platform platform;
-    platform.preload = std::make_shared<app::Preload>(); // as the game's main starts it
+    app::WindowServices services;
+    services.preload = std::make_shared<app::Preload>(); // as the game's main starts it
     QSurfaceFormat::setDefaultFormat(app::viewSurfaceFormat());
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quorvels"));
@@ -44,36 +44,36 @@ int main(int argc, char** argv) {
     }
 
     if (options.playSeconds > 0) {
-        platform.seed = bench::seedWinning(3); // a spin that leads to the bonus side
+        services.seed = bench::seedWinning(3); // a spin that leads to the bonus side
     }
-    platform.showError = [](const QString& text) {
+    services.showError = [](const QString& text) {
         std::fprintf(stderr, "game error: %s\n", qPrintable(text));
     };
-    platform.showWarning = [](const QString& text) {
+    services.showWarning = [](const QString& text) {
         std::fprintf(stderr, "game warning: %s\n", qPrintable(text));
     };
-    std::unique_ptr<app::MainWindow> form;
+    std::unique_ptr<app::MainWindow> mainWindow;
     try {
-        form = std::make_unique<app::MainWindow>(platform);
+        mainWindow = std::make_unique<app::MainWindow>(services);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "game error: %s\n", error.what());
         return 1;
     }
     probe.mark("window");
-    form->resize(bench::kStartupClientWidth, bench::kStartupClientHeight);
-    form->show();
+    mainWindow->resize(bench::kStartupClientWidth, bench::kStartupClientHeight);
+    mainWindow->show();
     probe.mark("shown");
-    QObject::connect(&form->view(), &app::ViewHost::framePresented, form.get(),
+    QObject::connect(&mainWindow->view(), &app::ViewHost::framePresented, mainWindow.get(),
                      [&probe] { probe.framePresented(); });
     probe.watchFirstFrame(options);
 
     if (options.playSeconds > 0) {
-        form->button(app::Button::Fire).click(); // the fire on
-        auto* spinner = new QTimer(form.get());
-        QObject::connect(spinner, &QTimer::timeout, form.get(), [&form] {
-            const std::int32_t state = form->game().GameState;
+        mainWindow->button(app::Button::Fire).click(); // the fire on
+        auto* spinner = new QTimer(mainWindow.get());
+        QObject::connect(spinner, &QTimer::timeout, mainWindow.get(), [&mainWindow] {
+            const std::int32_t state = mainWindow->game().GameState;
             if (state == game::kStateAwaitMainSpin || state == game::kStateAwaitBonusSpin) {
-                form->button(app::Button::Spin).click();
+                mainWindow->button(app::Button::Spin).click();
             }
         });
         spinner->start(100);

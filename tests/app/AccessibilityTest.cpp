@@ -132,17 +132,17 @@ protected:
     // The window, never shown: only frame() steps the game. Events it raised
     // while being built are left out of recorded().
     void open(std::uint32_t seed = 12345) {
-        app::Platform platform;
-        platform.ticks = &ticks;
-        platform.seed = seed;
-        platform.showError = [](const QString& text) { ADD_FAILURE() << text.toStdString(); };
-        platform.showWarning = [](const QString&) {};
-        form = std::make_unique<app::MainWindow>(platform);
+        app::WindowServices services;
+        services.ticks = &ticks;
+        services.seed = seed;
+        services.showError = [](const QString& text) { ADD_FAILURE() << text.toStdString(); };
+        services.showWarning = [](const QString&) {};
+        mainWindow = std::make_unique<app::MainWindow>(services);
         recorded().clear();
     }
 
     void TearDown() override {
-        form.reset();
+        mainWindow.reset();
         QAccessible::installUpdateHandler(nullptr);
     }
 
@@ -150,7 +150,7 @@ protected:
     void frame() {
         ++framesStepped;
         ticks.advance(kFrameMs);
-        form->onFrame(kFrameMs / 1000.0, 0.0);
+        mainWindow->onFrame(kFrameMs / 1000.0, 0.0);
     }
 
     // Frames until done() holds, calling eachFrame after every one.
@@ -160,14 +160,14 @@ protected:
             frame();
             eachFrame();
         }
-        ASSERT_TRUE(done()) << "stuck in state " << form->game().GameState;
+        ASSERT_TRUE(done()) << "stuck in state " << mainWindow->game().GameState;
     }
 
     QAccessibleInterface* window() const {
-        return QAccessible::queryAccessibleInterface(form.get());
+        return QAccessible::queryAccessibleInterface(mainWindow.get());
     }
     QAccessibleInterface* board() const {
-        return QAccessible::queryAccessibleInterface(&form->viewWidget());
+        return QAccessible::queryAccessibleInterface(&mainWindow->viewWidget());
     }
     QAccessibleInterface* messageLine() const { return board()->child(0); }
     QString description() const { return board()->text(QAccessible::Description); }
@@ -181,26 +181,27 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor(landed, 5000)) << Name(control).toStdString();
     }
     void pressSpin() {
-        const std::int32_t waiting = form->game().GameState;
-        press(&form->button(app::Button::Spin), [&] { return form->game().GameState != waiting; });
+        const std::int32_t waiting = mainWindow->game().GameState;
+        press(&mainWindow->button(app::Button::Spin),
+              [&] { return mainWindow->game().GameState != waiting; });
     }
 
     // Shows the window and gives it the keyboard, with the frame loop held
     // still: only frame() steps the game. False where the platform gives the
     // keyboard to no window on its own (a headless Wayland compositor).
     bool showAndActivate() {
-        form->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->activateWindow();
-        const bool active = QTest::qWaitFor([&] { return form->isActiveWindow(); }, 5000);
-        form->cadencer().setEnabled(false);
+        mainWindow->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
+        mainWindow->activateWindow();
+        const bool active = QTest::qWaitFor([&] { return mainWindow->isActiveWindow(); }, 5000);
+        mainWindow->cadencer().setEnabled(false);
         return active;
     }
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(form->windowHandle(), key, modifiers);
+        QTest::keyClick(mainWindow->windowHandle(), key, modifiers);
     }
     const QWidget* focusFrame() const {
-        return form->findChild<QWidget*>(QStringLiteral("focusFrame"));
+        return mainWindow->findChild<QWidget*>(QStringLiteral("focusFrame"));
     }
 
     int count(const QObject* object, QAccessible::Event type) const {
@@ -209,7 +210,7 @@ protected:
     }
 
     engine::ManualTickCounter ticks{1000};
-    std::unique_ptr<app::MainWindow> form;
+    std::unique_ptr<app::MainWindow> mainWindow;
 };
 
 TEST_F(Accessibility, WindowIsAFrameNamedByItsCaptionOfferingWhatThePlayerUses) {
@@ -224,9 +225,9 @@ TEST_F(Accessibility, WindowIsAFrameNamedByItsCaptionOfferingWhatThePlayerUses) 
         EXPECT_EQ(w->indexOfChild(w->child(i)), i);
         EXPECT_EQ(w->child(i)->parent(), w);
     }
-    const std::vector<const QObject*> offered{&form->viewWidget(), &form->button(app::Button::Exit),
-                                              &form->button(app::Button::Spin),
-                                              &form->button(app::Button::Fire)};
+    const std::vector<const QObject*> offered{
+        &mainWindow->viewWidget(), &mainWindow->button(app::Button::Exit),
+        &mainWindow->button(app::Button::Spin), &mainWindow->button(app::Button::Fire)};
     EXPECT_EQ(children, offered);
     EXPECT_EQ(Name(w->child(1)), QStringLiteral("Exit"));
     EXPECT_EQ(Name(w->child(2)), QStringLiteral("Spin"));
@@ -235,10 +236,10 @@ TEST_F(Accessibility, WindowIsAFrameNamedByItsCaptionOfferingWhatThePlayerUses) 
 
 TEST_F(Accessibility, LeftoversOfTheDesignCannotBeReadOrPressed) {
     open();
-    const QString light1Caption = form->button(app::Button::Light1).text();
+    const QString light1Caption = mainWindow->button(app::Button::Light1).text();
     for (QWidget* const widget : std::initializer_list<QWidget*>{
-             &form->designLabel(), &form->button(app::Button::Light1),
-             &form->button(app::Button::Light2), &form->button(app::Button::Turn)}) {
+             &mainWindow->designLabel(), &mainWindow->button(app::Button::Light1),
+             &mainWindow->button(app::Button::Light2), &mainWindow->button(app::Button::Turn)}) {
         QAccessibleInterface* const iface = QAccessible::queryAccessibleInterface(widget);
         ASSERT_NE(iface, nullptr);
         const std::string what = widget->metaObject()->className();
@@ -248,13 +249,13 @@ TEST_F(Accessibility, LeftoversOfTheDesignCannotBeReadOrPressed) {
         EXPECT_TRUE(iface->state().invisible) << what;
         EXPECT_TRUE(iface->state().disabled) << what;
     }
-    EXPECT_EQ(form->button(app::Button::Light1).text(), light1Caption);
-    EXPECT_EQ(form->designLabel().parent(), form.get()) << "still in the window";
+    EXPECT_EQ(mainWindow->button(app::Button::Light1).text(), light1Caption);
+    EXPECT_EQ(mainWindow->designLabel().parent(), mainWindow.get()) << "still in the window";
 
     // The buttons the player uses still press.
     pressSpin();
-    EXPECT_EQ(form->game().GameState, game::kStateStartMainSpin);
-    press(&form->button(app::Button::Fire), [&] { return form->fireOn(); });
+    EXPECT_EQ(mainWindow->game().GameState, game::kStateStartMainSpin);
+    press(&mainWindow->button(app::Button::Fire), [&] { return mainWindow->fireOn(); });
 }
 
 TEST_F(Accessibility, BoardIsNamedDescribedAndHoldsTheMessageLine) {
@@ -262,7 +263,7 @@ TEST_F(Accessibility, BoardIsNamedDescribedAndHoldsTheMessageLine) {
     QAccessibleInterface* const b = board();
     EXPECT_EQ(b->role(), QAccessible::Canvas);
     EXPECT_EQ(Name(b), QStringLiteral("Board"));
-    EXPECT_EQ(description().toStdString(), MainSideFor(form->game().Grid, false));
+    EXPECT_EQ(description().toStdString(), MainSideFor(mainWindow->game().Grid, false));
     EXPECT_TRUE(b->state().focusable);
     ASSERT_EQ(b->childCount(), app::kQtAnnounces ? 1 : 2) << "the spoken line, where needed";
 
@@ -276,7 +277,7 @@ TEST_F(Accessibility, BoardIsNamedDescribedAndHoldsTheMessageLine) {
     frame();
     EXPECT_EQ(Name(line), QStringLiteral("Welcome to 3D demo"));
     EXPECT_FALSE(line->state().invisible);
-    playUntil([&] { return form->scene().messageText->text().empty(); });
+    playUntil([&] { return mainWindow->scene().messageText->text().empty(); });
     EXPECT_TRUE(Name(line).isEmpty());
     EXPECT_TRUE(line->state().invisible);
 }
@@ -286,8 +287,8 @@ TEST_F(Accessibility, BoardIsNamedDescribedAndHoldsTheMessageLine) {
 // board then shows.
 TEST_F(Accessibility, DescriptionFollowsTheBoardOnceEachMovementEnds) {
     open(SeedWinning(2));
-    const QObject* const view = &form->viewWidget();
-    const game::Game& g = form->game();
+    const QObject* const view = &mainWindow->viewWidget();
+    const game::Game& g = mainWindow->game();
     std::vector<std::string> descriptions{description().toStdString()};
     const auto eachFrame = [&] {
         const std::string now = description().toStdString();
@@ -349,10 +350,10 @@ TEST_F(Accessibility, EachSpinsOutcomeIsSaidOnceAsItEnds) {
             if (!showAndActivate()) {
                 continue;
             }
-            form->viewWidget().setFocus(Qt::TabFocusReason);
-            ASSERT_TRUE(form->viewWidget().hasFocus());
+            mainWindow->viewWidget().setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(mainWindow->viewWidget().hasFocus());
         }
-        const game::Game& g = form->game();
+        const game::Game& g = mainWindow->game();
         int cardsStopped = -1;
         const auto eachFrame = [&] {
             if (cardsStopped < 0 && g.SpinTicks == 81) {
@@ -398,7 +399,7 @@ TEST_F(Accessibility, EachSpinsOutcomeIsSaidOnceAsItEnds) {
             recorded(), [&](const Recorded& r) { return Text(r.text) == expected[1]; });
         ASSERT_NE(outcome, recorded().end());
         EXPECT_EQ(outcome->frame, cardsStopped);
-        form.reset();
+        mainWindow.reset();
     }
 }
 
@@ -418,14 +419,14 @@ TEST_F(Accessibility, WinningLinesAreTheGamesWinningLines) {
         SCOPED_TRACE(lines);
         open(SeedWinning(lines));
         pressSpin();
-        playUntil([&] { return form->game().GameState == game::kStateCelebrate; });
+        playUntil([&] { return mainWindow->game().GameState == game::kStateCelebrate; });
         frame();
         ASSERT_FALSE(Said().empty());
         const std::string outcome = Said().back();
         std::vector<std::string> won;
         std::vector<std::string> named;
         for (std::uint8_t k = 1; k <= 8; ++k) {
-            if (form->game().IsWinningLine(k)) {
+            if (mainWindow->game().IsWinningLine(k)) {
                 won.push_back(names[k - 1]);
             }
             if (outcome.find(names[k - 1]) != std::string::npos) {
@@ -435,7 +436,7 @@ TEST_F(Accessibility, WinningLinesAreTheGamesWinningLines) {
         EXPECT_EQ(named, won) << outcome;
         EXPECT_TRUE(outcome.ends_with("You won " + std::to_string(lines) + " bonus turns"))
             << outcome;
-        form.reset();
+        mainWindow.reset();
     }
 }
 
@@ -447,17 +448,18 @@ TEST_F(Accessibility, TabReachesTheBoardAfterTheButtons) {
     if (!showAndActivate()) {
         GTEST_SKIP() << "no window here takes the keyboard";
     }
-    ASSERT_EQ(QApplication::focusWidget(), &form->button(app::Button::Exit)) << "as it always was";
+    ASSERT_EQ(QApplication::focusWidget(), &mainWindow->button(app::Button::Exit))
+        << "as it always was";
     recorded().clear();
 
-    const std::vector<const QObject*> round{&form->button(app::Button::Spin),
-                                            &form->button(app::Button::Fire), &form->viewWidget(),
-                                            &form->button(app::Button::Exit)};
+    const std::vector<const QObject*> round{
+        &mainWindow->button(app::Button::Spin), &mainWindow->button(app::Button::Fire),
+        &mainWindow->viewWidget(), &mainWindow->button(app::Button::Exit)};
     std::vector<const QObject*> reached;
     for (std::size_t i = 0; i < round.size(); ++i) {
         pressKey(Qt::Key_Tab);
         reached.push_back(QApplication::focusWidget());
-        const bool onBoard = QApplication::focusWidget() == &form->viewWidget();
+        const bool onBoard = QApplication::focusWidget() == &mainWindow->viewWidget();
         EXPECT_EQ(focusFrame()->isVisible(), onBoard) << i;
         EXPECT_EQ(board()->state().focused, onBoard) << i;
     }
@@ -471,22 +473,22 @@ TEST_F(Accessibility, TabReachesTheBoardAfterTheButtons) {
     EXPECT_EQ(told, round);
 
     pressKey(Qt::Key_Backtab);
-    EXPECT_EQ(QApplication::focusWidget(), &form->viewWidget());
+    EXPECT_EQ(QApplication::focusWidget(), &mainWindow->viewWidget());
     EXPECT_TRUE(focusFrame()->isVisible());
-    EXPECT_EQ(focusFrame()->geometry(), form->viewWidget().geometry());
+    EXPECT_EQ(focusFrame()->geometry(), mainWindow->viewWidget().geometry());
     EXPECT_FALSE(focusFrame()->mask().contains(focusFrame()->rect().center()))
         << "the board shows through the frame";
 
     // A click on the view orbits the camera and leaves the focus where it was.
-    form->button(app::Button::Spin).setFocus();
-    QTest::mouseClick(&form->viewWidget(), Qt::LeftButton);
-    EXPECT_EQ(QApplication::focusWidget(), &form->button(app::Button::Spin));
+    mainWindow->button(app::Button::Spin).setFocus();
+    QTest::mouseClick(&mainWindow->viewWidget(), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), &mainWindow->button(app::Button::Spin));
 }
 
 TEST_F(Accessibility, SpinNamesItsKey) {
     open();
     QAccessibleInterface* const spin =
-        QAccessible::queryAccessibleInterface(&form->button(app::Button::Spin));
+        QAccessible::queryAccessibleInterface(&mainWindow->button(app::Button::Spin));
     EXPECT_EQ(spin->role(), QAccessible::Button);
     EXPECT_EQ(spin->text(QAccessible::Accelerator), QStringLiteral("Down"));
     ASSERT_NE(spin->actionInterface(), nullptr);
@@ -500,21 +502,22 @@ TEST_F(Accessibility, SpinNamesItsKey) {
 TEST_F(Accessibility, ToggleFireIsCheckedWhileTheFireBurns) {
     open();
     QAccessibleInterface* const fire =
-        QAccessible::queryAccessibleInterface(&form->button(app::Button::Fire));
+        QAccessible::queryAccessibleInterface(&mainWindow->button(app::Button::Fire));
     EXPECT_EQ(Name(fire), QStringLiteral("Toggle fire"));
     EXPECT_EQ(fire->role(), QAccessible::CheckBox);
     EXPECT_TRUE(fire->state().checkable);
     EXPECT_FALSE(fire->state().checked);
     for (const bool burning : {true, false, true}) {
-        press(&form->button(app::Button::Fire), [&] { return form->fireOn() == burning; });
+        press(&mainWindow->button(app::Button::Fire),
+              [&] { return mainWindow->fireOn() == burning; });
         EXPECT_EQ(fire->state().checked, burning);
     }
     const auto toggles = std::ranges::count_if(recorded(), [&](const Recorded& r) {
-        return r.object == &form->button(app::Button::Fire) &&
+        return r.object == &mainWindow->button(app::Button::Fire) &&
                r.type == QAccessible::StateChanged && r.changed.checked;
     });
     EXPECT_EQ(toggles, 3);
-    EXPECT_FALSE(form->button(app::Button::Fire).isCheckable())
+    EXPECT_FALSE(mainWindow->button(app::Button::Fire).isCheckable())
         << "the button looks as it always did";
 }
 

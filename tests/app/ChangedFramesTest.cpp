@@ -51,15 +51,15 @@ class ChangedFrames : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(driver.isExposed());
-        form().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+        mainWindow().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow()));
         ASSERT_TRUE(driver.presentFrame());
     }
 
-    app::MainWindow& form() { return driver.form(); }
-    game::Game& game() { return form().game(); }
-    app::ViewHost& view() { return form().view(); }
-    const engine::ChangedRegion& lastRegion() { return form().painter().lastRegion(); }
+    app::MainWindow& mainWindow() { return driver.mainWindow(); }
+    game::Game& game() { return mainWindow().game(); }
+    app::ViewHost& view() { return mainWindow().view(); }
+    const engine::ChangedRegion& lastRegion() { return mainWindow().painter().lastRegion(); }
 
     // Presents a frame of the steps taken since the last, noting whether it
     // was drawn only in part.
@@ -140,7 +140,7 @@ protected:
         }
     }
 
-    void pressKey(Qt::Key key) { QTest::keyClick(form().windowHandle(), key); }
+    void pressKey(Qt::Key key) { QTest::keyClick(mainWindow().windowHandle(), key); }
 
     WindowDriver driver{kStartTicks, seedForTwoBonusSpins()};
     int m_frames = 0;
@@ -173,7 +173,7 @@ TEST_F(ChangedFrames, AreTheFramesDrawnWholeThroughAWholeGame) {
         "board turn", [&] { return game().GameState == game::kStateAwaitBonusSpin; }, 1, 3);
     stepAndCompare("bonus side at rest", 2);
 
-    form().toggleFireClicked();
+    mainWindow().toggleFireClicked();
     stepAndCompare("the fire lit", 8);
     pressKey(Qt::Key_Down);
     ASSERT_EQ(game().GameState, game::kStateStartBonusSpin);
@@ -182,14 +182,14 @@ TEST_F(ChangedFrames, AreTheFramesDrawnWholeThroughAWholeGame) {
         "first bonus spin", [&] { return game().GameState != game::kStateReelSpin; }, 4, 8);
     ASSERT_EQ(game().GameState, game::kStateAwaitBonusSpin);
 
-    form().toggleFireClicked();
+    mainWindow().toggleFireClicked();
     pressKey(Qt::Key_Down);
     stepAndCompare("second bonus spin, the fire put out", 8);
     stepUntil(
         "second bonus spin", [&] { return game().GameState != game::kStateReelSpin; }, 4, 8);
     ASSERT_EQ(game().GameState, game::kStatePauseBeforeMain);
-    ASSERT_TRUE(form().scene().fire.particles().empty()) << "the flames died out";
-    ASSERT_EQ(form().scene().messageText->text(), "Back to main game...");
+    ASSERT_TRUE(mainWindow().scene().fire.particles().empty()) << "the flames died out";
+    ASSERT_EQ(mainWindow().scene().messageText->text(), "Back to main game...");
     stepAndCompare("pause before the board turns back", 2);
     stepAndCompare("the board starts turning back, its message cleared", 1, 2001);
     stepUntil(
@@ -203,7 +203,7 @@ TEST_F(ChangedFrames, AreTheFramesDrawnWholeThroughAWholeGame) {
     viewMouse(view(), QTest::MouseMove, Qt::NoButton, {}, QPoint(430, 320));
     viewMouse(view(), QTest::MouseRelease, Qt::LeftButton, {}, QPoint(430, 320));
     stepAndCompare("after a mouse drag", 2);
-    form().resize(1100, 860);
+    mainWindow().resize(1100, 860);
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return testsupport::viewSize(view()) == QSize(1100, 860); }, 5000));
     stepAndCompare("after a resize", 3);

@@ -28,69 +28,71 @@ constexpr std::uint32_t kSeed = 12345;
 class MainWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        app::Platform platform;
-        platform.ticks = &ticks;
-        platform.seed = kSeed;
-        platform.showError = [this](const QString& text) { errors << text; };
-        platform.showWarning = [this](const QString& text) { warnings << text; };
-        form = std::make_unique<app::MainWindow>(platform);
-        form->resize(1280, 1000);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        app::WindowServices services;
+        services.ticks = &ticks;
+        services.seed = kSeed;
+        services.showError = [this](const QString& text) { errors << text; };
+        services.showWarning = [this](const QString& text) { warnings << text; };
+        mainWindow = std::make_unique<app::MainWindow>(services);
+        mainWindow->resize(1280, 1000);
+        mainWindow->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
+        mainWindow->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow.get()));
     }
 
     // Lets the frame driver run until the game has taken at least n more steps.
     void waitForSteps(int n) {
-        const float start = form->scene().title->turnAngle();
+        const float start = mainWindow->scene().title->turnAngle();
         const auto turned = [&] {
-            float d = form->scene().title->turnAngle() - start;
+            float d = mainWindow->scene().title->turnAngle() - start;
             return d < 0 ? d + 360.0f : d;
         };
         ASSERT_TRUE(QTest::qWaitFor([&] { return turned() >= static_cast<float>(n); }, 20000));
     }
 
-    void pressKey(Qt::Key key) { QTest::keyClick(form->windowHandle(), key); }
+    void pressKey(Qt::Key key) { QTest::keyClick(mainWindow->windowHandle(), key); }
 
     engine::ManualTickCounter ticks{1000};
     QStringList errors;
     QStringList warnings;
-    std::unique_ptr<app::MainWindow> form;
+    std::unique_ptr<app::MainWindow> mainWindow;
 };
 
 TEST_F(MainWindow, HasItsCaptionControlsAndFirstState) {
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("3D quorvels - Orvistane"));
-    EXPECT_EQ(form->button(app::Button::Spin).text(), QStringLiteral("Spin"));
-    EXPECT_EQ(form->button(app::Button::Exit).text(), QStringLiteral("Exit"));
-    EXPECT_EQ(form->button(app::Button::Fire).text(), QStringLiteral("Toggle fire"));
-    EXPECT_TRUE(form->button(app::Button::Spin).isVisible());
-    EXPECT_FALSE(form->button(app::Button::Light1).isVisible());
-    EXPECT_FALSE(form->button(app::Button::Light2).isVisible());
-    EXPECT_FALSE(form->button(app::Button::Turn).isVisible());
-    EXPECT_EQ(form->viewWidget().geometry(), form->rect());
-    EXPECT_EQ(form->button(app::Button::Spin).geometry(), QRect(1193, 203, 81, 65));
-    EXPECT_EQ(form->button(app::Button::Exit).geometry(), QRect(1193, 932, 81, 45));
-    EXPECT_EQ(form->designLabel().geometry(), QRect(928, 80, 32, 13));
-    EXPECT_EQ(form->game().GameState, 100);
-    EXPECT_EQ(form->game().GameMode, 1);
-    EXPECT_FALSE(form->fireOn());
-    EXPECT_EQ(form->scene().messageText->text(), "Welcome to 3D demo");
+    EXPECT_EQ(mainWindow->windowTitle(), QStringLiteral("3D quorvels - Orvistane"));
+    EXPECT_EQ(mainWindow->button(app::Button::Spin).text(), QStringLiteral("Spin"));
+    EXPECT_EQ(mainWindow->button(app::Button::Exit).text(), QStringLiteral("Exit"));
+    EXPECT_EQ(mainWindow->button(app::Button::Fire).text(), QStringLiteral("Toggle fire"));
+    EXPECT_TRUE(mainWindow->button(app::Button::Spin).isVisible());
+    EXPECT_FALSE(mainWindow->button(app::Button::Light1).isVisible());
+    EXPECT_FALSE(mainWindow->button(app::Button::Light2).isVisible());
+    EXPECT_FALSE(mainWindow->button(app::Button::Turn).isVisible());
+    EXPECT_EQ(mainWindow->viewWidget().geometry(), mainWindow->rect());
+    EXPECT_EQ(mainWindow->button(app::Button::Spin).geometry(), QRect(1193, 203, 81, 65));
+    EXPECT_EQ(mainWindow->button(app::Button::Exit).geometry(), QRect(1193, 932, 81, 45));
+    EXPECT_EQ(mainWindow->designLabel().geometry(), QRect(928, 80, 32, 13));
+    EXPECT_EQ(mainWindow->game().GameState, 100);
+    EXPECT_EQ(mainWindow->game().GameMode, 1);
+    EXPECT_FALSE(mainWindow->fireOn());
+    EXPECT_EQ(mainWindow->scene().messageText->text(), "Welcome to 3D demo");
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
 TEST_F(MainWindow, ButtonsStackAboveTheViewAndTheLabelBeneathIt) {
-    const QObjectList& children = form->children();
+    const QObjectList& children = mainWindow->children();
     const auto order = [&](const QObject* o) { return children.indexOf(o); };
-    EXPECT_LT(order(&form->designLabel()), order(&form->viewWidget()));
-    EXPECT_LT(order(&form->viewWidget()), order(&form->button(app::Button::Exit)));
-    EXPECT_LT(order(&form->button(app::Button::Exit)), order(&form->button(app::Button::Spin)));
-    EXPECT_LT(order(&form->button(app::Button::Turn)), order(&form->button(app::Button::Fire)));
+    EXPECT_LT(order(&mainWindow->designLabel()), order(&mainWindow->viewWidget()));
+    EXPECT_LT(order(&mainWindow->viewWidget()), order(&mainWindow->button(app::Button::Exit)));
+    EXPECT_LT(order(&mainWindow->button(app::Button::Exit)),
+              order(&mainWindow->button(app::Button::Spin)));
+    EXPECT_LT(order(&mainWindow->button(app::Button::Turn)),
+              order(&mainWindow->button(app::Button::Fire)));
 }
 
 TEST_F(MainWindow, FrameDriverStepsTheGameOncePerFrame) {
     waitForSteps(3);
-    EXPECT_EQ(form->game().GameState, 100);
+    EXPECT_EQ(mainWindow->game().GameState, 100);
 }
 
 // Uncovering the view makes the window system ask for a repaint. It draws
@@ -98,13 +100,13 @@ TEST_F(MainWindow, FrameDriverStepsTheGameOncePerFrame) {
 TEST_F(MainWindow, ExposesRepaintWithoutTakingAStep) {
     waitForSteps(1);
     auto steps = std::make_shared<int>(0);
-    form->cadencer().subscribe([steps](double) { ++*steps; });
-    QSignalSpy presented(&form->view(), &app::ViewHost::framePresented);
-    QSignalSpy loopFrames(&form->view(), &app::ViewHost::loopFramePresented);
+    mainWindow->cadencer().subscribe([steps](double) { ++*steps; });
+    QSignalSpy presented(&mainWindow->view(), &app::ViewHost::framePresented);
+    QSignalSpy loopFrames(&mainWindow->view(), &app::ViewHost::loopFramePresented);
     constexpr int kExposes = 5;
     for (int i = 0; i < kExposes; ++i) {
         QWidget cover;
-        cover.setGeometry(form->geometry());
+        cover.setGeometry(mainWindow->geometry());
         cover.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
         cover.hide();
@@ -123,13 +125,13 @@ TEST_F(MainWindow, ExposesRepaintWithoutTakingAStep) {
 TEST_F(MainWindow, TheLoopTakesOneStepPerFrameItPresents) {
     waitForSteps(1);
     auto steps = std::make_shared<int>(0);
-    form->cadencer().subscribe([steps](double) { ++*steps; });
-    QSignalSpy loopFrames(&form->view(), &app::ViewHost::loopFramePresented);
+    mainWindow->cadencer().subscribe([steps](double) { ++*steps; });
+    QSignalSpy loopFrames(&mainWindow->view(), &app::ViewHost::loopFramePresented);
     for (int i = 0; i < 5; ++i) {
         const qsizetype before = loopFrames.count();
-        form->view().redraw();
-        form->view().grabFrame();
-        form->resize(1280 - 8 * (i % 2), 1000);
+        mainWindow->view().redraw();
+        mainWindow->view().grabFrame();
+        mainWindow->resize(1280 - 8 * (i % 2), 1000);
         ASSERT_TRUE(QTest::qWaitFor([&] { return loopFrames.count() > before + 1; }, 20000))
             << "the loop goes on";
     }
@@ -142,12 +144,12 @@ TEST_F(MainWindow, TheLoopTakesOneStepPerFrameItPresents) {
 // is presented once.
 TEST_F(MainWindow, RepaintsTheLoopDidNotAskForAreNotItsFrames) {
     waitForSteps(1);
-    app::ViewHost& view = form->view();
+    app::ViewHost& view = mainWindow->view();
     QSignalSpy presented(&view, &app::ViewHost::framePresented);
     QSignalSpy loopFrames(&view, &app::ViewHost::loopFramePresented);
     // A loop frame presented while the cadencer is held runs no cycle and
     // asks for no next frame: the loop stops with it.
-    form->cadencer().setEnabled(false);
+    mainWindow->cadencer().setEnabled(false);
     const qsizetype heldAfter = loopFrames.count() + 1;
     ASSERT_TRUE(QTest::qWaitFor([&] { return loopFrames.count() == heldAfter; }, 20000));
 
@@ -159,7 +161,7 @@ TEST_F(MainWindow, RepaintsTheLoopDidNotAskForAreNotItsFrames) {
     };
     presentsOneFrame("a redraw", [&] { view.redraw(); });
     presentsOneFrame("a whole redraw", [&] { view.redrawWholeView(); });
-    presentsOneFrame("a resize", [&] { form->resize(1200, 960); });
+    presentsOneFrame("a resize", [&] { mainWindow->resize(1200, 960); });
     view.grabFrame();
 
     view.requestFrame();
@@ -176,16 +178,16 @@ TEST_F(MainWindow, RepaintsTheLoopDidNotAskForAreNotItsFrames) {
 // change of the camera still reaches the screen, without a step.
 TEST_F(MainWindow, AfterTheLoopStopsTheCameraStillRepaints) {
     waitForSteps(1);
-    form->cadencer().subscribe([](double) { throw std::runtime_error("a broken step"); });
+    mainWindow->cadencer().subscribe([](double) { throw std::runtime_error("a broken step"); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return !errors.isEmpty(); }, 20000));
     EXPECT_EQ(errors, QStringList{QStringLiteral("a broken step")});
-    EXPECT_FALSE(form->cadencer().isEnabled());
+    EXPECT_FALSE(mainWindow->cadencer().isEnabled());
     QTest::qWait(100); // whatever frame was on its way is presented
 
-    const auto screen = [&] { return testsupport::viewPicture(form->view()); };
+    const auto screen = [&] { return testsupport::viewPicture(mainWindow->view()); };
     const QImage before = screen();
-    const float titleAngle = form->scene().title->turnAngle();
-    QSignalSpy presented(&form->view(), &app::ViewHost::framePresented);
+    const float titleAngle = mainWindow->scene().title->turnAngle();
+    QSignalSpy presented(&mainWindow->view(), &app::ViewHost::framePresented);
     // A host may present the frame before the key press returns.
     const auto presentedMoreThan = [&](qsizetype count) {
         return QTest::qWaitFor([&] { return presented.count() > count; }, 10000);
@@ -193,113 +195,113 @@ TEST_F(MainWindow, AfterTheLoopStopsTheCameraStillRepaints) {
     pressKey(Qt::Key_Left);
     ASSERT_TRUE(presentedMoreThan(0)) << "the orbit is drawn";
     EXPECT_NE(screen(), before) << "the screen shows the new camera";
-    EXPECT_EQ(form->scene().title->turnAngle(), titleAngle) << "no step";
+    EXPECT_EQ(mainWindow->scene().title->turnAngle(), titleAngle) << "no step";
 
     using testsupport::viewMouse;
-    viewMouse(form->view(), QTest::MousePress, Qt::LeftButton, {}, QPoint(420, 310));
+    viewMouse(mainWindow->view(), QTest::MousePress, Qt::LeftButton, {}, QPoint(420, 310));
     const qsizetype beforeDrag = presented.count();
-    viewMouse(form->view(), QTest::MouseMove, Qt::NoButton, {}, QPoint(400, 310));
+    viewMouse(mainWindow->view(), QTest::MouseMove, Qt::NoButton, {}, QPoint(400, 310));
     ASSERT_TRUE(presentedMoreThan(beforeDrag)) << "the drag is drawn";
-    viewMouse(form->view(), QTest::MouseRelease, Qt::LeftButton, {}, QPoint(400, 310));
-    EXPECT_EQ(form->scene().title->turnAngle(), titleAngle) << "no step";
+    viewMouse(mainWindow->view(), QTest::MouseRelease, Qt::LeftButton, {}, QPoint(400, 310));
+    EXPECT_EQ(mainWindow->scene().title->turnAngle(), titleAngle) << "no step";
     EXPECT_EQ(errors.size(), 1) << "the error is told once";
 }
 
 TEST_F(MainWindow, DownArrowAndSpinButtonStartTheSameSpin) {
     waitForSteps(1);
-    form->button(app::Button::Spin).setFocus();
+    mainWindow->button(app::Button::Spin).setFocus();
     pressKey(Qt::Key_Down);
-    EXPECT_EQ(form->game().GameState, 101);
-    EXPECT_TRUE(form->button(app::Button::Spin).hasFocus())
+    EXPECT_EQ(mainWindow->game().GameState, 101);
+    EXPECT_TRUE(mainWindow->button(app::Button::Spin).hasFocus())
         << "the arrow keys never move the focus";
 
-    app::Platform same;
+    app::WindowServices same;
     same.ticks = &ticks;
     same.seed = kSeed;
     auto other = std::make_unique<app::MainWindow>(same);
     QTest::mouseClick(&other->button(app::Button::Spin), Qt::LeftButton);
     EXPECT_EQ(other->game().GameState, 101);
-    EXPECT_EQ(other->game().Grid, form->game().Grid);
-    EXPECT_EQ(other->game().BonusTurns, form->game().BonusTurns);
+    EXPECT_EQ(other->game().Grid, mainWindow->game().Grid);
+    EXPECT_EQ(other->game().BonusTurns, mainWindow->game().BonusTurns);
 }
 
 TEST_F(MainWindow, KeysGoOnToTheFocusedButton) {
-    form->button(app::Button::Fire).setFocus();
+    mainWindow->button(app::Button::Fire).setFocus();
     pressKey(Qt::Key_Space);
-    EXPECT_TRUE(form->fireOn()) << "Space still presses the focused button";
-    QTest::mouseClick(&form->button(app::Button::Fire), Qt::LeftButton);
-    EXPECT_FALSE(form->fireOn()) << "two toggles restore the switch";
+    EXPECT_TRUE(mainWindow->fireOn()) << "Space still presses the focused button";
+    QTest::mouseClick(&mainWindow->button(app::Button::Fire), Qt::LeftButton);
+    EXPECT_FALSE(mainWindow->fireOn()) << "two toggles restore the switch";
 }
 
 // The board takes the focus by Tab; the keys then do what they do anywhere,
 // and the focus stays with the window's widgets, not the view's own window.
 TEST_F(MainWindow, KeysWorkTheSameWithTheBoardFocused) {
     waitForSteps(1);
-    form->viewWidget().setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(form->viewWidget().hasFocus());
-    const QVector3D camera = form->scene().camera->absolutePosition();
+    mainWindow->viewWidget().setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(mainWindow->viewWidget().hasFocus());
+    const QVector3D camera = mainWindow->scene().camera->absolutePosition();
     pressKey(Qt::Key_Left);
-    EXPECT_NE(form->scene().camera->absolutePosition(), camera);
+    EXPECT_NE(mainWindow->scene().camera->absolutePosition(), camera);
     pressKey(Qt::Key_Down);
-    EXPECT_EQ(form->game().GameState, 101);
-    EXPECT_TRUE(form->viewWidget().hasFocus());
-    EXPECT_EQ(QGuiApplication::focusWindow(), form->windowHandle());
+    EXPECT_EQ(mainWindow->game().GameState, 101);
+    EXPECT_TRUE(mainWindow->viewWidget().hasFocus());
+    EXPECT_EQ(QGuiApplication::focusWindow(), mainWindow->windowHandle());
     pressKey(Qt::Key_Escape);
-    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(mainWindow->isVisible());
 }
 
 TEST_F(MainWindow, HiddenButtonsCycleTheirCaptions) {
-    form->button(app::Button::Light1).click();
-    EXPECT_EQ(form->button(app::Button::Light1).text(), QStringLiteral("Light1 ON"));
-    form->button(app::Button::Light1).click();
-    EXPECT_EQ(form->button(app::Button::Light1).text(), QStringLiteral("Light1 OFF"));
-    form->button(app::Button::Light2).click();
-    EXPECT_EQ(form->button(app::Button::Light2).text(), QStringLiteral("Light2 OFF"));
-    form->button(app::Button::Light2).click();
-    EXPECT_EQ(form->button(app::Button::Light2).text(), QStringLiteral("Light2 ON"));
+    mainWindow->button(app::Button::Light1).click();
+    EXPECT_EQ(mainWindow->button(app::Button::Light1).text(), QStringLiteral("Light1 ON"));
+    mainWindow->button(app::Button::Light1).click();
+    EXPECT_EQ(mainWindow->button(app::Button::Light1).text(), QStringLiteral("Light1 OFF"));
+    mainWindow->button(app::Button::Light2).click();
+    EXPECT_EQ(mainWindow->button(app::Button::Light2).text(), QStringLiteral("Light2 OFF"));
+    mainWindow->button(app::Button::Light2).click();
+    EXPECT_EQ(mainWindow->button(app::Button::Light2).text(), QStringLiteral("Light2 ON"));
 }
 
 TEST_F(MainWindow, EscapeEndsTheGameFromTheMiddleOfASpin) {
     pressKey(Qt::Key_Down);
     waitForSteps(5);
-    ASSERT_EQ(form->game().GameState, 102);
+    ASSERT_EQ(mainWindow->game().GameState, 102);
     pressKey(Qt::Key_Escape);
-    EXPECT_FALSE(form->isVisible());
-    EXPECT_FALSE(form->wakeTimer().isEnabled());
+    EXPECT_FALSE(mainWindow->isVisible());
+    EXPECT_FALSE(mainWindow->wakeTimer().isEnabled());
 }
 
 TEST_F(MainWindow, LeftArrowOrbitsAndClampsNearTheBottom) {
     const auto angleFromUp = [&] {
-        const auto& s = form->scene();
+        const auto& s = mainWindow->scene();
         const QVector3D n =
             (s.camera->absolutePosition() - s.board->absolutePosition()).normalized();
         return std::acos(n.y()) * 180.0f / 3.14159265f;
     };
-    form->button(app::Button::Spin).setFocus();
+    mainWindow->button(app::Button::Spin).setFocus();
     for (int press = 1; press <= 10; ++press) {
         pressKey(Qt::Key_Left);
     }
-    EXPECT_TRUE(form->button(app::Button::Spin).hasFocus())
+    EXPECT_TRUE(mainWindow->button(app::Button::Spin).hasFocus())
         << "the arrow keys never move the focus";
     EXPECT_NEAR(angleFromUp(), 180.0f - 0.025f * 180.0f / 3.14159265f, 0.01f);
-    const auto& s = form->scene();
+    const auto& s = mainWindow->scene();
     EXPECT_NEAR((s.camera->absolutePosition() - s.board->absolutePosition()).length(), 7.0f, 1e-3f);
 }
 
 TEST_F(MainWindow, DragsOrbitAndPlainMovesDoNot) {
-    app::ViewHost& view = form->view();
+    app::ViewHost& view = mainWindow->view();
     using testsupport::viewMouse;
-    const QVector3D start = form->scene().camera->position();
+    const QVector3D start = mainWindow->scene().camera->position();
     viewMouse(view, QTest::MouseMove, Qt::NoButton, {}, QPoint(400, 300));
     viewMouse(view, QTest::MouseMove, Qt::NoButton, {}, QPoint(420, 310));
-    EXPECT_EQ(form->scene().camera->position(), start) << "a plain move only keeps the place";
-    EXPECT_EQ(form->mouse().LastMouseX, 420);
+    EXPECT_EQ(mainWindow->scene().camera->position(), start) << "a plain move only keeps the place";
+    EXPECT_EQ(mainWindow->mouse().LastMouseX, 420);
 
     viewMouse(view, QTest::MousePress, Qt::LeftButton, {}, QPoint(420, 310));
     viewMouse(view, QTest::MouseMove, Qt::NoButton, {}, QPoint(400, 310)); // 20 pixels left, held
     viewMouse(view, QTest::MouseRelease, Qt::LeftButton, {}, QPoint(400, 310));
-    EXPECT_NE(form->scene().camera->position(), start);
-    const auto& s = form->scene();
+    EXPECT_NE(mainWindow->scene().camera->position(), start);
+    const auto& s = mainWindow->scene();
     EXPECT_NEAR((s.camera->absolutePosition() - s.board->absolutePosition()).length(), 7.0f, 1e-3f);
 }
 
@@ -308,23 +310,23 @@ TEST_F(MainWindow, DragsOrbitAndPlainMovesDoNot) {
 // once its first frame is on the screen.
 TEST(PreloadedWindow, TakesTheMediaAndSoundOutputLoadedAhead) {
     engine::ManualTickCounter ticks{1000};
-    app::Platform platform{&ticks, kSeed, {}, {}};
-    platform.preload = std::make_shared<app::Preload>();
-    app::MainWindow form(platform);
-    EXPECT_THROW(platform.preload->takeMedia(), std::logic_error) << "taken by the window";
-    const scene::GameScene& s = form.scene();
+    app::WindowServices services{&ticks, kSeed, {}, {}};
+    services.preload = std::make_shared<app::Preload>();
+    app::MainWindow mainWindow(services);
+    EXPECT_THROW(services.preload->takeMedia(), std::logic_error) << "taken by the window";
+    const scene::GameScene& s = mainWindow.scene();
     EXPECT_EQ(s.pictures.backdrop.width, 800);
     EXPECT_FALSE(s.pictures.backdrop.mipLevels.empty());
     EXPECT_NE(s.samples.find("wins"), nullptr);
     EXPECT_FALSE(s.soundManager.isActive()) << "not before the first frame";
 
-    QSignalSpy frames(&form.view(), &app::ViewHost::framePresented);
-    form.show();
+    QSignalSpy frames(&mainWindow.view(), &app::ViewHost::framePresented);
+    mainWindow.show();
     ASSERT_TRUE(frames.wait(20000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return s.soundManager.isActive(); }, 20000))
         << "OpenAL's null output is there to open";
-    EXPECT_THROW(platform.preload->takeAudioDevice(), std::logic_error) << "taken by the window";
-    QTest::mouseClick(&form.button(app::Button::Spin), Qt::LeftButton);
+    EXPECT_THROW(services.preload->takeAudioDevice(), std::logic_error) << "taken by the window";
+    QTest::mouseClick(&mainWindow.button(app::Button::Spin), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return s.soundManager.liveSources() > 0; }, 20000))
         << "the spin's sound plays";
 }
@@ -332,13 +334,13 @@ TEST(PreloadedWindow, TakesTheMediaAndSoundOutputLoadedAhead) {
 TEST(PreloadedWindow, ASoundAskedForBeforeTheFirstFrameStartsTheOutputAtOnce) {
     engine::ManualTickCounter ticks{1000};
     QStringList warnings;
-    app::Platform platform{&ticks, kSeed, {}, [&](const QString& w) { warnings << w; }};
-    platform.preload = std::make_shared<app::Preload>();
-    app::MainWindow form(platform);
-    form.game().RequestSpin();
-    form.game().StepGame(); // the spin starts with its sound
-    EXPECT_TRUE(form.scene().soundManager.isActive());
-    EXPECT_GT(form.scene().soundManager.liveSources(), 0u);
+    app::WindowServices services{&ticks, kSeed, {}, [&](const QString& w) { warnings << w; }};
+    services.preload = std::make_shared<app::Preload>();
+    app::MainWindow mainWindow(services);
+    mainWindow.game().RequestSpin();
+    mainWindow.game().StepGame(); // the spin starts with its sound
+    EXPECT_TRUE(mainWindow.scene().soundManager.isActive());
+    EXPECT_GT(mainWindow.scene().soundManager.liveSources(), 0u);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }
 
@@ -346,13 +348,13 @@ TEST(PreloadedWindow, ASoundAskedForBeforeTheFirstFrameStartsTheOutputAtOnce) {
 // window itself does: main shows the message and ends with exit code 1.
 TEST(PreloadedWindow, ADamagedPictureStopsTheWindowWithItsName) {
     engine::ManualTickCounter ticks{1000};
-    app::Platform platform{&ticks, kSeed, {}, {}};
-    platform.preload = std::make_shared<app::Preload>([](std::string_view fileName) {
+    app::WindowServices services{&ticks, kSeed, {}, {}};
+    services.preload = std::make_shared<app::Preload>([](std::string_view fileName) {
         const auto bytes = embeddedAsset(fileName);
         return fileName == "backdrop.jpg" ? bytes.first(bytes.size() / 2) : bytes;
     });
     try {
-        app::MainWindow form(platform);
+        app::MainWindow mainWindow(services);
         ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find("backdrop"), std::string::npos) << error.what();

@@ -32,27 +32,29 @@ bool fillsTheScreen(const QWidget& window) {
 
 TEST(OpeningWindow, OpensMaximizedAndIsRestoredAtItsDesignedSize) {
     engine::ManualTickCounter ticks{1000};
-    app::Platform platform;
-    platform.ticks = &ticks;
-    platform.seed = 1;
-    app::MainWindow form(platform);
-    QSignalSpy presented(&form.view(), &app::ViewHost::framePresented);
+    app::WindowServices services;
+    services.ticks = &ticks;
+    services.seed = 1;
+    app::MainWindow mainWindow(services);
+    QSignalSpy presented(&mainWindow.view(), &app::ViewHost::framePresented);
 
-    app::openMaximized(form, form.view());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fillsTheScreen(form); }, kWaitMs))
-        << "opened at " << form.frameGeometry().width() << " x " << form.frameGeometry().height()
-        << (form.isMaximized() ? ", maximized" : "");
+    app::openMaximized(mainWindow, mainWindow.view());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fillsTheScreen(mainWindow); }, kWaitMs))
+        << "opened at " << mainWindow.frameGeometry().width() << " x "
+        << mainWindow.frameGeometry().height() << (mainWindow.isMaximized() ? ", maximized" : "");
     const qsizetype framesWhenMaximized = presented.count();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return presented.count() >= framesWhenMaximized + kSettleFrames; }, kWaitMs));
-    EXPECT_TRUE(fillsTheScreen(form)) << "still maximized, at " << form.frameGeometry().width()
-                                      << " x " << form.frameGeometry().height();
-    EXPECT_EQ(form.viewWidget().size(), form.size()) << "the view fills the window";
+    EXPECT_TRUE(fillsTheScreen(mainWindow))
+        << "still maximized, at " << mainWindow.frameGeometry().width() << " x "
+        << mainWindow.frameGeometry().height();
+    EXPECT_EQ(mainWindow.viewWidget().size(), mainWindow.size()) << "the view fills the window";
 
-    form.showNormal();
+    mainWindow.showNormal();
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return !form.isMaximized() && form.size() == app::kDesignedClientSize; }, kWaitMs))
-        << "restored at " << form.width() << " x " << form.height();
+        [&] { return !mainWindow.isMaximized() && mainWindow.size() == app::kDesignedClientSize; },
+        kWaitMs))
+        << "restored at " << mainWindow.width() << " x " << mainWindow.height();
 }
 
 } // namespace

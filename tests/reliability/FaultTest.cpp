@@ -58,29 +58,29 @@ TEST(NoSoundDevice, GameRunsAndEveryCueAsksForTheWarningBoxAndPlaysNothing) {
         GTEST_SKIP() << "needs ALSOFT_DRIVERS=none, so that no output device opens";
     }
     WindowDriver driver(1000, kSeed);
-    app::MainWindow& form = driver.form();
-    const engine::SoundManager& sound = form.scene().soundManager;
+    app::MainWindow& mainWindow = driver.mainWindow();
+    const engine::SoundManager& sound = mainWindow.scene().soundManager;
     ASSERT_FALSE(sound.isActive());
     EXPECT_TRUE(driver.warnings().isEmpty()) << "nothing is said at start-up";
 
-    form.button(app::Button::Spin).click();
+    mainWindow.button(app::Button::Spin).click();
     driver.step(16); // the spin starts with its cue
     ASSERT_EQ(driver.warnings().size(), 1);
     EXPECT_EQ(
         driver.warnings()[0].split('\n'),
         QStringList({"No Active Sound Manager.", "Make sure manager is created before emitter"}));
-    form.presentation().PlaySoundCue("wins");
+    mainWindow.presentation().PlaySoundCue("wins");
     EXPECT_EQ(driver.warnings().size(), 2) << "every cue asks";
     EXPECT_EQ(sound.liveSources(), 0u);
     EXPECT_EQ(sound.liveBuffers(), 0u);
 
     // The game goes on, and the spent requests are let go.
-    for (int step = 0; step < 200 && form.game().GameState == game::kStateMainSpin; ++step) {
+    for (int step = 0; step < 200 && mainWindow.game().GameState == game::kStateMainSpin; ++step) {
         driver.step(16);
     }
-    EXPECT_NE(form.game().GameState, game::kStateMainSpin) << "the spin never ended";
+    EXPECT_NE(mainWindow.game().GameState, game::kStateMainSpin) << "the spin never ended";
     EXPECT_EQ(sound.liveEmitters(), 0u);
-    EXPECT_TRUE(form.scene().title->behaviours().empty());
+    EXPECT_TRUE(mainWindow.scene().title->behaviours().empty());
     EXPECT_TRUE(driver.errors().isEmpty()) << driver.errors().join('\n').toStdString();
 }
 
@@ -90,12 +90,12 @@ TEST(OldOpenGl, AsksForTheErrorBoxNamingTheVersionAndEndsWithCodeOne) {
     }
     engine::ManualTickCounter ticks(1000);
     QStringList errors;
-    app::Platform platform;
-    platform.ticks = &ticks;
-    platform.seed = kSeed;
-    platform.showError = [&](const QString& error) { errors << error; };
-    app::MainWindow form(platform);
-    form.show();
+    app::WindowServices services;
+    services.ticks = &ticks;
+    services.seed = kSeed;
+    services.showError = [&](const QString& error) { errors << error; };
+    app::MainWindow mainWindow(services);
+    mainWindow.show();
     // The view finds out at its first frame and asks the event loop to end with code 1.
     QEventLoop loop;
     QTimer::singleShot(20000, &loop, [&] { loop.exit(-1); });
@@ -103,7 +103,7 @@ TEST(OldOpenGl, AsksForTheErrorBoxNamingTheVersionAndEndsWithCodeOne) {
     ASSERT_EQ(errors.size(), 1);
     EXPECT_THAT(errors[0].toStdString(), HasSubstr("needs OpenGL 3.3 (core profile)"));
     EXPECT_THAT(errors[0].toStdString(), HasSubstr("only OpenGL 3.0 is available"));
-    EXPECT_FALSE(form.painter().hasUsableContext());
+    EXPECT_FALSE(mainWindow.painter().hasUsableContext());
 }
 
 TEST(FontFallback, WithoutArialOrTahomaTheGameStillDrawsItsTexts) {
@@ -120,15 +120,15 @@ TEST(FontFallback, WithoutArialOrTahomaTheGameStillDrawsItsTexts) {
     EXPECT_FALSE(title.indices.empty());
 
     WindowDriver driver(1000, kSeed);
-    app::MainWindow& form = driver.form();
-    EXPECT_EQ(QFontInfo(form.button(app::Button::Spin).font()).family(),
+    app::MainWindow& mainWindow = driver.mainWindow();
+    EXPECT_EQ(QFontInfo(mainWindow.button(app::Button::Spin).font()).family(),
               QStringLiteral("DejaVu Sans"));
-    scene::GameScene& s = form.scene();
+    scene::GameScene& s = mainWindow.scene();
     ASSERT_EQ(s.messageText->text(), "Welcome to 3D demo");
     // What the screen shows after a presented frame.
     const auto frame = [&] {
         EXPECT_TRUE(driver.presentFrame());
-        return testsupport::viewPicture(form.view());
+        return testsupport::viewPicture(mainWindow.view());
     };
     const QImage both = frame();
     s.messageText->setText({});

@@ -33,8 +33,8 @@ std::string describe(const QVector3D& v) {
 
 } // namespace
 
-GameInvariants::GameInvariants(app::MainWindow& form) : m_form(form) {
-    const scene::GameScene& s = form.scene();
+GameInvariants::GameInvariants(app::MainWindow& mainWindow) : m_mainWindow(mainWindow) {
+    const scene::GameScene& s = mainWindow.scene();
     for (std::size_t i = 0; i < m_cardStart.size(); ++i) {
         const engine::Pivot& card = *s.CardPivot[i];
         m_cardStart[i] = {card.direction(), card.up(), card.right()};
@@ -44,7 +44,7 @@ GameInvariants::GameInvariants(app::MainWindow& form) : m_form(form) {
 }
 
 std::string GameInvariants::check() const {
-    const std::int32_t state = m_form.game().GameState;
+    const std::int32_t state = m_mainWindow.game().GameState;
     const bool waiting = state == game::kStateAwaitMainSpin || state == game::kStateAwaitBonusSpin;
     for (const std::string& failure :
          {checkStateAndMode(), checkCamera(), checkBoard(waiting),
@@ -57,7 +57,7 @@ std::string GameInvariants::check() const {
 }
 
 std::string GameInvariants::checkStateAndMode() const {
-    const game::Game& g = m_form.game();
+    const game::Game& g = m_mainWindow.game();
     std::uint8_t mode = 0; // 0: either side
     switch (g.GameState) {
     case game::kStateAwaitMainSpin:
@@ -92,7 +92,7 @@ std::string GameInvariants::checkStateAndMode() const {
 }
 
 std::string GameInvariants::checkCamera() const {
-    const scene::GameScene& s = m_form.scene();
+    const scene::GameScene& s = m_mainWindow.scene();
     const float distance = (s.camera->absolutePosition() - s.board->absolutePosition()).length();
     if (std::abs(distance - kCameraDistance) > kTolerance) {
         return "camera " + std::to_string(distance) + " units from the board, not 7";
@@ -101,7 +101,7 @@ std::string GameInvariants::checkCamera() const {
 }
 
 std::string GameInvariants::checkBoard(bool atRest) const {
-    const engine::Pivot& board = *m_form.scene().board;
+    const engine::Pivot& board = *m_mainWindow.scene().board;
     const float angle = board.turnAngle();
     if (!onStep(angle, kBoardStepDegrees)) {
         return "board turn angle " + std::to_string(angle) + " is no multiple of 5";
@@ -109,7 +109,7 @@ std::string GameInvariants::checkBoard(bool atRest) const {
     if (!atRest) {
         return {};
     }
-    const bool bonusSide = m_form.game().GameState == game::kStateAwaitBonusSpin;
+    const bool bonusSide = m_mainWindow.game().GameState == game::kStateAwaitBonusSpin;
     const float restAngle = bonusSide ? 180.0f : 0.0f;
     // The recorded angle wraps at +-180, so the bonus side may read either.
     const bool angleAtRest = bonusSide ? std::abs(std::abs(angle) - restAngle) <= kTolerance
@@ -126,7 +126,7 @@ std::string GameInvariants::checkBoard(bool atRest) const {
 }
 
 std::string GameInvariants::checkCardsAtRest() const {
-    const scene::GameScene& s = m_form.scene();
+    const scene::GameScene& s = m_mainWindow.scene();
     for (std::size_t i = 0; i < m_cardStart.size(); ++i) {
         const engine::Pivot& card = *s.CardPivot[i];
         const Pose& start = m_cardStart[i];
@@ -147,7 +147,7 @@ std::string GameInvariants::checkCardsAtRest() const {
 }
 
 std::string GameInvariants::checkSoundAndFire() const {
-    const scene::GameScene& s = m_form.scene();
+    const scene::GameScene& s = m_mainWindow.scene();
     const engine::SoundManager& sound = s.soundManager;
     if (sound.liveSources() > kMaxLiveSounds || sound.liveBuffers() > kMaxLiveSounds ||
         sound.liveEmitters() > kMaxLiveSounds) {
@@ -159,7 +159,7 @@ std::string GameInvariants::checkSoundAndFire() const {
     if (fire.particles().size() > static_cast<std::size_t>(fire.settings().maxParticles)) {
         return "fire holds " + std::to_string(fire.particles().size()) + " flames";
     }
-    if (fire.disabled() == m_form.fireOn()) {
+    if (fire.disabled() == m_mainWindow.fireOn()) {
         return "fire switch and fire disagree";
     }
     return {};

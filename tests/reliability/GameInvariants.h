@@ -21,7 +21,7 @@ class GameInvariants {
 public:
     // Takes the cards' and the board's starting poses; the game must be
     // waiting for its first spin.
-    explicit GameInvariants(app::MainWindow& form);
+    explicit GameInvariants(app::MainWindow& mainWindow);
 
     // The first invariant that fails, described; empty when all hold.
     std::string check() const;
@@ -39,7 +39,7 @@ private:
     std::string checkCardsAtRest() const;
     std::string checkSoundAndFire() const;
 
-    app::MainWindow& m_form;
+    app::MainWindow& m_mainWindow;
     std::array<Pose, 9> m_cardStart{};
     Pose m_boardStart{};
 };

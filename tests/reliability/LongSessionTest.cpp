@@ -52,8 +52,8 @@ struct LiveCounts {
 
 TEST(LongSession, TenThousandCuesStayBoundedAndLeaveMemoryFlat) {
     WindowDriver driver(1000, 1);
-    app::MainWindow& form = driver.form();
-    engine::SoundManager& manager = form.scene().soundManager;
+    app::MainWindow& mainWindow = driver.mainWindow();
+    engine::SoundManager& manager = mainWindow.scene().soundManager;
     ASSERT_TRUE(manager.isActive()) << "the sound manager did not start: run with "
                                        "ALSOFT_DRIVERS=null";
     ASSERT_TRUE(manager.activate(engine::AudioDevice::openLoopback()));
@@ -73,7 +73,8 @@ TEST(LongSession, TenThousandCuesStayBoundedAndLeaveMemoryFlat) {
     float loudest = 0.0f;
     for (int cue = 0; cue < kCues; ++cue) {
         const std::size_t copiesBefore = manager.liveBuffers();
-        form.presentation().PlaySoundCue(scene::kSampleNames[cue % scene::kSampleNames.size()]);
+        mainWindow.presentation().PlaySoundCue(
+            scene::kSampleNames[cue % scene::kSampleNames.size()]);
         ASSERT_EQ(manager.liveBuffers(), copiesBefore + 1) << "cue " << cue << " did not play";
 
         manager.device().render(mix);
@@ -103,7 +104,8 @@ TEST(LongSession, TenThousandCuesStayBoundedAndLeaveMemoryFlat) {
     EXPECT_EQ(manager.liveSources(), 0u);
     EXPECT_EQ(manager.liveBuffers(), 0u);
     EXPECT_EQ(manager.liveEmitters(), 0u);
-    EXPECT_TRUE(form.scene().title->behaviours().empty()) << "spent emitters stay on the title";
+    EXPECT_TRUE(mainWindow.scene().title->behaviours().empty())
+        << "spent emitters stay on the title";
     EXPECT_TRUE(driver.warnings().isEmpty()) << driver.warnings().join('\n').toStdString();
 #if defined(__SANITIZE_ADDRESS__)
     std::cout << "(the sanitizers hold freed memory back, so resident memory is not compared)\n";

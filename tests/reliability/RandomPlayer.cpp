@@ -94,8 +94,8 @@ const char* actionName(Action action) {
     return "?";
 }
 
-RandomPlayer::RandomPlayer(app::MainWindow& form, std::mt19937& random)
-    : m_form(form), m_random(random) {}
+RandomPlayer::RandomPlayer(app::MainWindow& mainWindow, std::mt19937& random)
+    : m_mainWindow(mainWindow), m_random(random) {}
 
 Action RandomPlayer::pick() {
     std::discrete_distribution<int> choose(kWeights.begin(), kWeights.end());
@@ -116,19 +116,19 @@ Action RandomPlayer::act() {
         pressKey(kOtherKeys[m_random() % kOtherKeys.size()]);
         break;
     case Action::SpinButton:
-        QTest::mouseClick(&m_form.button(app::Button::Spin), Qt::LeftButton);
+        QTest::mouseClick(&m_mainWindow.button(app::Button::Spin), Qt::LeftButton);
         break;
     case Action::FireButton:
-        QTest::mouseClick(&m_form.button(app::Button::Fire), Qt::LeftButton);
+        QTest::mouseClick(&m_mainWindow.button(app::Button::Fire), Qt::LeftButton);
         break;
     case Action::Light1Button:
-        m_form.button(app::Button::Light1).click();
+        m_mainWindow.button(app::Button::Light1).click();
         break;
     case Action::Light2Button:
-        m_form.button(app::Button::Light2).click();
+        m_mainWindow.button(app::Button::Light2).click();
         break;
     case Action::TurnButton:
-        m_form.button(app::Button::Turn).click();
+        m_mainWindow.button(app::Button::Turn).click();
         break;
     case Action::MousePress:
         done = mousePress(); // releases instead when every button is held
@@ -155,19 +155,19 @@ void RandomPlayer::pressKey(Qt::Key key) {
     const Qt::KeyboardModifiers modifiers =
         key == Qt::Key_Space || key == Qt::Key_Return ? Qt::NoModifier : someModifiers();
     m_detail = " " + QKeySequence(key | modifiers).toString().toStdString();
-    QTest::keyClick(m_form.windowHandle(), key, modifiers);
+    QTest::keyClick(m_mainWindow.windowHandle(), key, modifiers);
 }
 
 void RandomPlayer::focusSomeButton() {
     switch (m_random() % 3) {
     case 0:
-        m_form.button(app::Button::Spin).setFocus();
+        m_mainWindow.button(app::Button::Spin).setFocus();
         break;
     case 1:
-        m_form.button(app::Button::Fire).setFocus();
+        m_mainWindow.button(app::Button::Fire).setFocus();
         break;
     default:
-        m_form.setFocus();
+        m_mainWindow.setFocus();
         break;
     }
 }
@@ -183,13 +183,13 @@ Qt::KeyboardModifiers RandomPlayer::someModifiers() {
 }
 
 QPoint RandomPlayer::insideView(QPoint point) const {
-    const QSize view = testsupport::viewSize(m_form.view());
+    const QSize view = testsupport::viewSize(m_mainWindow.view());
     return {std::clamp(point.x(), 0, std::max(0, view.width() - 1)),
             std::clamp(point.y(), 0, std::max(0, view.height() - 1))};
 }
 
 QPoint RandomPlayer::somePlaceInView() {
-    const QSize view = testsupport::viewSize(m_form.view());
+    const QSize view = testsupport::viewSize(m_mainWindow.view());
     return {static_cast<int>(m_random() % std::max(1, view.width())),
             static_cast<int>(m_random() % std::max(1, view.height()))};
 }
@@ -206,7 +206,7 @@ Action RandomPlayer::mousePress() {
     m_pointer = somePlaceInView();
     m_held |= button;
     m_detail = describe(button, modifiers);
-    testsupport::viewMouse(m_form.view(), QTest::MousePress, button, modifiers, m_pointer);
+    testsupport::viewMouse(m_mainWindow.view(), QTest::MousePress, button, modifiers, m_pointer);
     return Action::MousePress;
 }
 
@@ -217,7 +217,7 @@ Action RandomPlayer::mouseRelease() {
             m_held &= ~Qt::MouseButtons(button);
             m_detail = describe(button, modifiers);
             m_pointer = insideView(m_pointer); // the window may have shrunk since the press
-            testsupport::viewMouse(m_form.view(), QTest::MouseRelease, button, modifiers,
+            testsupport::viewMouse(m_mainWindow.view(), QTest::MouseRelease, button, modifiers,
                                    m_pointer);
             return Action::MouseRelease;
         }
@@ -231,7 +231,8 @@ Action RandomPlayer::mouseMove() {
     m_pointer = insideView(m_pointer + QPoint(step(), step()));
     const Qt::KeyboardModifiers modifiers = m_random() % 2 ? someModifiers() : Qt::NoModifier;
     m_detail = describe(Qt::NoButton, modifiers);
-    testsupport::viewMouse(m_form.view(), QTest::MouseMove, Qt::NoButton, modifiers, m_pointer);
+    testsupport::viewMouse(m_mainWindow.view(), QTest::MouseMove, Qt::NoButton, modifiers,
+                           m_pointer);
     // With a button or a modifier held a move drags (orbits); otherwise it only moves.
     return m_held != Qt::NoButton || modifiers != Qt::NoModifier ? Action::DragMove
                                                                  : Action::PlainMove;
@@ -247,7 +248,7 @@ void RandomPlayer::resize() {
     const int width = kMinWidth + static_cast<int>(m_random() % (kMaxWidth - kMinWidth + 1));
     const int height = kMinHeight + static_cast<int>(m_random() % (kMaxHeight - kMinHeight + 1));
     m_detail = " to " + std::to_string(width) + "x" + std::to_string(height);
-    m_form.resize(width, height);
+    m_mainWindow.resize(width, height);
     QCoreApplication::processEvents();
 }
 

@@ -36,7 +36,7 @@ const char* actionName(Action action);
 
 class RandomPlayer {
 public:
-    RandomPlayer(app::MainWindow& form, std::mt19937& random);
+    RandomPlayer(app::MainWindow& mainWindow, std::mt19937& random);
 
     // Does one action and says which, with its details.
     Action act();
@@ -58,7 +58,7 @@ private:
     Action mouseMove();
     void resize();
 
-    app::MainWindow& m_form;
+    app::MainWindow& m_mainWindow;
     std::mt19937& m_random;
     Qt::MouseButtons m_held;
     QPoint m_pointer{400, 300};

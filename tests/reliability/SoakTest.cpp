@@ -68,17 +68,17 @@ class Soak : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(driver.isExposed());
-        ASSERT_TRUE(form().scene().soundManager.isActive())
+        ASSERT_TRUE(mainWindow().scene().soundManager.isActive())
             << "the sound manager did not start: run with ALSOFT_DRIVERS=null";
-        ASSERT_EQ(form().game().GameState, game::kStateAwaitMainSpin);
+        ASSERT_EQ(mainWindow().game().GameState, game::kStateAwaitMainSpin);
     }
 
-    app::MainWindow& form() { return driver.form(); }
+    app::MainWindow& mainWindow() { return driver.mainWindow(); }
 
     // What happened lately, for the failure message.
     void remember(long step, const std::string& what) {
         std::ostringstream line;
-        line << "step " << step << " (state " << form().game().GameState << ", ticks "
+        line << "step " << step << " (state " << mainWindow().game().GameState << ", ticks "
              << driver.ticks().ticks() << "): " << what;
         history.push_back(line.str());
         if (history.size() > kHistory) {
@@ -101,9 +101,9 @@ protected:
 TEST_F(Soak, RandomPlayKeepsEveryInvariantThroughHundredsOfThousandsOfSteps) {
     const long steps = soakSteps();
     std::mt19937 random(kSeed);
-    RandomPlayer player(form(), random);
-    const GameInvariants invariants(form());
-    TimedWaits waits(form(), driver.ticks());
+    RandomPlayer player(mainWindow(), random);
+    const GameInvariants invariants(mainWindow());
+    TimedWaits waits(mainWindow(), driver.ticks());
     std::map<std::int32_t, long> entered; // state -> times entered
     std::map<std::int32_t, long> stepsIn; // state -> steps spent in it
     long spinsStarted = 0;
@@ -111,22 +111,22 @@ TEST_F(Soak, RandomPlayKeepsEveryInvariantThroughHundredsOfThousandsOfSteps) {
 
     for (long step = 1; step <= steps; ++step) {
         if (random() % kActionOneIn == 0) {
-            const std::int32_t before = form().game().GameState;
+            const std::int32_t before = mainWindow().game().GameState;
             player.act();
             remember(step, player.lastAction());
-            if (form().game().GameState != before) { // a spin was asked for
-                ++entered[form().game().GameState];
+            if (mainWindow().game().GameState != before) { // a spin was asked for
+                ++entered[mainWindow().game().GameState];
             }
         }
         const std::uint32_t jump = tickJump(random);
-        const std::int32_t before = form().game().GameState;
+        const std::int32_t before = mainWindow().game().GameState;
         waits.beforeStep();
         try {
             driver.step(jump);
         } catch (const std::exception& error) {
             FAIL() << "step " << step << " threw: " << error.what() << recentHistory();
         }
-        const std::int32_t state = form().game().GameState;
+        const std::int32_t state = mainWindow().game().GameState;
         ++stepsIn[state];
         if (state != before) {
             ++entered[state];

@@ -37,19 +37,19 @@ const char* waitName(Wait wait) {
     return "?";
 }
 
-TimedWaits::TimedWaits(app::MainWindow& form, engine::ManualTickCounter& ticks)
-    : m_form(form), m_ticks(ticks), m_stateClock(form.game().StateClock) {
-    const ui::Presentation& p = form.presentation();
+TimedWaits::TimedWaits(app::MainWindow& mainWindow, engine::ManualTickCounter& ticks)
+    : m_mainWindow(mainWindow), m_ticks(ticks), m_stateClock(mainWindow.game().StateClock) {
+    const ui::Presentation& p = mainWindow.presentation();
     if (p.InfoDuration >= 1) {
         m_messageUp = true;
-        m_messageText = form.scene().messageText->text();
+        m_messageText = mainWindow.scene().messageText->text();
         m_messageDuration = p.InfoDuration;
         m_messageStart = p.InfoStart;
     }
 }
 
 void TimedWaits::beforeStep() {
-    const game::Game& g = m_form.game();
+    const game::Game& g = m_mainWindow.game();
     m_stateBefore = g.GameState;
     m_ticksBefore = m_ticks.ticks();
     m_flashLineBefore = g.FlashLine;
@@ -77,12 +77,12 @@ std::string TimedWaits::afterStep(std::uint32_t milliseconds) {
             ++m_inside[index(Wait::Message)];
         }
     }
-    std::string failure = checkStateClock(m_form.game().GameState);
+    std::string failure = checkStateClock(m_mainWindow.game().GameState);
     return failure.empty() ? checkMessage() : failure;
 }
 
 std::string TimedWaits::checkStateClock(std::int32_t state) {
-    const game::Game& g = m_form.game();
+    const game::Game& g = m_mainWindow.game();
     const bool stamped = g.StateClock != m_stateClock;
     const std::uint64_t sinceStamp = m_now - m_stampTime;
     const bool celebrating = m_stateBefore == game::kStateCelebrate;
@@ -126,8 +126,8 @@ std::string TimedWaits::checkStateClock(std::int32_t state) {
 }
 
 std::string TimedWaits::checkMessage() {
-    const ui::Presentation& p = m_form.presentation();
-    const std::string& text = m_form.scene().messageText->text();
+    const ui::Presentation& p = m_mainWindow.presentation();
+    const std::string& text = m_mainWindow.scene().messageText->text();
     if (p.InfoDuration >= 1 && (!m_messageUp || p.InfoStart != m_messageStart ||
                                 p.InfoDuration != m_messageDuration || text != m_messageText)) {
         m_messageUp = true;
@@ -172,8 +172,8 @@ void TimedWaits::moveToWrapWithin(Wait wait, std::uint32_t beforeWrap) {
     const std::uint32_t target = 0u - beforeWrap;
     const std::uint32_t offset = target - m_ticks.ticks();
     m_ticks.set(target);
-    m_form.game().StateClock += offset;
-    m_form.presentation().InfoStart += offset;
+    m_mainWindow.game().StateClock += offset;
+    m_mainWindow.presentation().InfoStart += offset;
     m_stateClock += offset;
     m_messageStart += offset;
     ++m_arranged[index(wait)];

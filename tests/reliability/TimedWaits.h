@@ -30,7 +30,7 @@ const char* waitName(Wait wait);
 
 class TimedWaits {
 public:
-    TimedWaits(app::MainWindow& form, engine::ManualTickCounter& ticks);
+    TimedWaits(app::MainWindow& mainWindow, engine::ManualTickCounter& ticks);
 
     // Call before each step, then afterStep() with the step's milliseconds.
     void beforeStep();
@@ -57,7 +57,7 @@ private:
     std::string checkMessage();
     void began(Wait wait, std::uint64_t length);
 
-    app::MainWindow& m_form;
+    app::MainWindow& m_mainWindow;
     engine::ManualTickCounter& m_ticks;
     std::uint64_t m_now = 0; // true milliseconds since the window was built
 

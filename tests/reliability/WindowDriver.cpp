@@ -27,19 +27,19 @@ private:
 } // namespace
 
 WindowDriver::WindowDriver(std::uint32_t startTicks, std::uint32_t seed) : m_ticks(startTicks) {
-    app::Platform platform;
-    platform.ticks = &m_ticks;
-    platform.seed = seed;
-    platform.showError = [this](const QString& text) { m_errors << text; };
-    platform.showWarning = [this](const QString& text) { m_warnings << text; };
-    m_form = std::make_unique<app::MainWindow>(platform);
+    app::WindowServices services;
+    services.ticks = &m_ticks;
+    services.seed = seed;
+    services.showError = [this](const QString& text) { m_errors << text; };
+    services.showWarning = [this](const QString& text) { m_warnings << text; };
+    m_mainWindow = std::make_unique<app::MainWindow>(services);
     // Held before the first frame, so that no presented frame ever steps.
-    m_form->cadencer().setEnabled(false);
-    QObject::connect(&m_form->view(), &app::ViewHost::framePresented, m_form.get(),
+    m_mainWindow->cadencer().setEnabled(false);
+    QObject::connect(&m_mainWindow->view(), &app::ViewHost::framePresented, m_mainWindow.get(),
                      [this] { ++m_framesPresented; });
-    m_form->resize(1280, 1000);
-    m_form->show();
-    m_exposed = QTest::qWaitForWindowExposed(m_form.get());
+    m_mainWindow->resize(1280, 1000);
+    m_mainWindow->show();
+    m_exposed = QTest::qWaitForWindowExposed(m_mainWindow.get());
 }
 
 WindowDriver::~WindowDriver() = default;
@@ -47,13 +47,13 @@ WindowDriver::~WindowDriver() = default;
 void WindowDriver::step(std::uint32_t milliseconds) {
     m_ticks.advance(milliseconds);
     m_seconds += milliseconds / 1000.0;
-    const OneCycle cycle(m_form->cadencer());
-    m_form->cadencer().progress(m_seconds);
+    const OneCycle cycle(m_mainWindow->cadencer());
+    m_mainWindow->cadencer().progress(m_seconds);
 }
 
 bool WindowDriver::presentFrame() {
     const int before = m_framesPresented;
-    m_form->view().redraw();
+    m_mainWindow->view().redraw();
     return QTest::qWaitFor([&] { return m_framesPresented > before; }, kFrameTimeoutMs);
 }
 

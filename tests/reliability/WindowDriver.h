@@ -28,7 +28,7 @@ public:
     WindowDriver(const WindowDriver&) = delete;
     WindowDriver& operator=(const WindowDriver&) = delete;
 
-    app::MainWindow& form() { return *m_form; }
+    app::MainWindow& mainWindow() { return *m_mainWindow; }
     engine::ManualTickCounter& ticks() { return m_ticks; }
     // Whether the window came up exposed on the screen.
     bool isExposed() const { return m_exposed; }
@@ -50,7 +50,7 @@ private:
     engine::ManualTickCounter m_ticks;
     QStringList m_errors;
     QStringList m_warnings;
-    std::unique_ptr<app::MainWindow> m_form;
+    std::unique_ptr<app::MainWindow> m_mainWindow;
     double m_seconds = 0.0;
     int m_framesPresented = 0;
     bool m_exposed = false;

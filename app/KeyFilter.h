@@ -1,4 +1,4 @@
-// Key preview: the window's key handler sees every key press first.
+// The window's key filter: its key handler sees every key press first.
 //
 // An application-wide event filter catches each key press where it first
 // arrives, at one of our top-level windows, before any widget does, so the
@@ -14,19 +14,19 @@ class QWindow;
 
 namespace app {
 
-class KeyPreview : public QObject {
+class KeyFilter : public QObject {
 public:
     using Handler = std::function<void(int qtKey)>;
 
-    // Previews key presses that arrive at the form's window or at the view's
+    // Previews key presses that arrive at the main window or at the view's
     // own window, where it has one.
-    KeyPreview(const QWidget& form, const QWindow* view, Handler handler);
+    KeyFilter(const QWidget& mainWindow, const QWindow* view, Handler handler);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    const QWidget& m_form;
+    const QWidget& m_mainWindow;
     const QWindow* m_view;
     Handler m_handler;
 };

@@ -1,4 +1,4 @@
-// A push button of the main window.
+// A push button of the main window that lets the arrow keys pass.
 //
 // Arrow keys never move the focus from one button to the next: the window's
 // key handler gives them their meaning, and a button lets them pass by.
@@ -9,7 +9,7 @@
 
 namespace app {
 
-class FormButton : public QPushButton {
+class ArrowPassingButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
