@@ -209,6 +209,9 @@ TEST_F(MainWindow, AfterTheLoopStopsTheCameraStillRepaints) {
 
 TEST_F(MainWindow, DownArrowAndSpinButtonStartTheSameSpin) {
     waitForSteps(1);
+    // A key press is handled with whatever events wait behind it: with the
+    // loop held, no step follows the spin's start before it is checked.
+    mainWindow->cadencer().setEnabled(false);
     mainWindow->button(app::Button::Spin).setFocus();
     pressKey(Qt::Key_Down);
     EXPECT_EQ(mainWindow->game().GameState, 101);
