@@ -1,7 +1,7 @@
 #include "app/SoundStartup.h"
 
 #include "app/Preload.h"
-#include "app/ViewHost.h"
+#include "app/view/ViewHost.h"
 #include "engine/sound/SoundManager.h"
 
 namespace app {

@@ -28,15 +28,4 @@ QRect anchoredRight(const QRect& designed, const QSize& client) {
     return QRect(left, static_cast<int>(scaled) - halfHeight, designed.width(), designed.height());
 }
 
-QSurfaceFormat viewSurfaceFormat(int swapInterval) {
-    QSurfaceFormat format;
-    format.setRenderableType(QSurfaceFormat::OpenGL);
-    format.setVersion(kViewOpenGlMajor, kViewOpenGlMinor);
-    format.setProfile(QSurfaceFormat::CoreProfile);
-    format.setDepthBufferSize(16);
-    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
-    format.setSwapInterval(swapInterval);
-    return format;
-}
-
 } // namespace app

@@ -1,14 +1,13 @@
 // The main window as it was designed, for a client area of 993 x 614 pixels
 // at 96 pixels per inch: its caption and size, its buttons and label with
-// their fonts, where a button stands when the window is larger, and the
-// surface the 3D view asks for. The game's window and the benchmarks' bare
-// window are both built from it, so it needs nothing but Qt.
+// their fonts, and where a button stands when the window is larger. The
+// game's window and the benchmarks' bare window are both built from it, so it
+// needs nothing but Qt.
 #pragma once
 
 #include <QFont>
 #include <QRect>
 #include <QSize>
-#include <QSurfaceFormat>
 #include <array>
 
 namespace app {
@@ -51,12 +50,5 @@ QFont buttonFont(const ButtonDesign& design);
 // scaled middle rounded to the nearest pixel (an exact half rounds up).
 // Sizes never change.
 QRect anchoredRight(const QRect& designed, const QSize& client);
-
-// The 3D view's surface: OpenGL 3.3 core, 16-bit depth, double buffered,
-// with vertical sync (a swap interval of 0 presents frames as fast as they
-// are drawn).
-inline constexpr int kViewOpenGlMajor = 3;
-inline constexpr int kViewOpenGlMinor = 3;
-QSurfaceFormat viewSurfaceFormat(int swapInterval = 1);
 
 } // namespace app

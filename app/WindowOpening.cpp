@@ -1,8 +1,8 @@
 #include "app/WindowOpening.h"
 
-#include "app/ViewHost.h"
 #include "app/WindowDesign.h"
-#include "app/WindowSystem.h"
+#include "app/view/ViewHost.h"
+#include "app/view/WindowSystem.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -11,9 +11,10 @@
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
 #include "app/Preload.h"
-#include "app/ViewHost.h"
 #include "app/WindowDesign.h"
 #include "app/WindowOpening.h"
+#include "app/view/ViewFormat.h"
+#include "app/view/ViewHost.h"
 
 #include <QApplication>
 #include <QMessageBox>

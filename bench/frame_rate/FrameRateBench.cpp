@@ -19,9 +19,9 @@
 // profiledFrames(), which switches callgrind's instrumentation on and off, for
 // `valgrind --tool=callgrind --instr-atstart=no bench_frame_rate --profile ...`.
 #include "app/MainWindow.h"
-#include "app/ScenePainter.h"
-#include "app/ViewHost.h"
-#include "app/WindowDesign.h"
+#include "app/view/ScenePainter.h"
+#include "app/view/ViewFormat.h"
+#include "app/view/ViewHost.h"
 #include "bench/support/BareWindow.h"
 #include "bench/support/Callgrind.h"
 #include "bench/support/WinningSeed.h"

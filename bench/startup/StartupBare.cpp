@@ -3,7 +3,7 @@
 // structure, nothing of the game.
 //
 //   bench_startup_bare --first-frame | --play SECONDS
-#include "app/WindowDesign.h"
+#include "app/view/ViewFormat.h"
 #include "bench/startup/StartupProbe.h"
 #include "bench/support/BareWindow.h"
 #include "bench/support/MonotonicClock.h"

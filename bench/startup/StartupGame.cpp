@@ -13,8 +13,8 @@
 //   bench_startup_game --play SECONDS       fire on, spins whenever it may, then quits
 #include "app/MainWindow.h"
 #include "app/Preload.h"
-#include "app/ViewHost.h"
-#include "app/WindowDesign.h"
+#include "app/view/ViewFormat.h"
+#include "app/view/ViewHost.h"
 #include "bench/startup/StartupProbe.h"
 #include "bench/support/MonotonicClock.h"
 #include "bench/support/WinningSeed.h"

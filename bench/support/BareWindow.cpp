@@ -1,7 +1,7 @@
 #include "bench/support/BareWindow.h"
 
 #include "app/WindowDesign.h"
-#include "app/WindowSystem.h"
+#include "app/view/WindowSystem.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -10,8 +10,8 @@
 // where the same motion goes on are stepped through several steps a frame,
 // and compared now and then.
 #include "WindowDriver.h"
-#include "app/ScenePainter.h"
-#include "app/ViewHost.h"
+#include "app/view/ScenePainter.h"
+#include "app/view/ViewHost.h"
 #include "engine/timing/RandomGenerator.h"
 #include "game/Game.h"
 #include "game/GridDeal.h"

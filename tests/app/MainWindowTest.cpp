@@ -3,7 +3,7 @@
 #include "app/MainWindow.h"
 
 #include "app/Preload.h"
-#include "app/ViewHost.h"
+#include "app/view/ViewHost.h"
 #include "assets/EmbeddedAssets.h"
 #include "engine/timing/AsyncTimer.h"
 #include "game/Game.h"

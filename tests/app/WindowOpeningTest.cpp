@@ -6,8 +6,8 @@
 #include "app/WindowOpening.h"
 
 #include "app/MainWindow.h"
-#include "app/ViewHost.h"
 #include "app/WindowDesign.h"
+#include "app/view/ViewHost.h"
 
 #include <QScreen>
 #include <QSignalSpy>

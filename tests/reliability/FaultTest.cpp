@@ -8,8 +8,8 @@
 // tests/engine_media (DamagedPicture, DamagedSample) and tests/scene
 // (SceneMedia.DamagedAssetIsNamedInTheError).
 #include "WindowDriver.h"
-#include "app/ScenePainter.h"
-#include "app/ViewHost.h"
+#include "app/view/ScenePainter.h"
+#include "app/view/ViewHost.h"
 #include "engine/core/SceneObjects.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/text/FontMatch.h"

@@ -1,6 +1,6 @@
 #include "RandomPlayer.h"
 
-#include "app/ViewHost.h"
+#include "app/view/ViewHost.h"
 #include "tests/support/ViewInput.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "WindowDriver.h"
 
-#include "app/ViewHost.h"
+#include "app/view/ViewHost.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 // the view's place, from where Qt hands it to the widget beneath.
 #pragma once
 
-#include "app/ViewHost.h"
+#include "app/view/ViewHost.h"
 
 #include <QImage>
 #include <QScreen>

@@ -5,9 +5,9 @@
 //
 // usage: ends_by_input escape|exit-button
 #include "app/MainWindow.h"
-#include "app/ViewHost.h"
-#include "app/WindowDesign.h"
 #include "app/WindowOpening.h"
+#include "app/view/ViewFormat.h"
+#include "app/view/ViewHost.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,6 +1,6 @@
-#include "app/ScenePainter.h"
+#include "app/view/ScenePainter.h"
 
-#include "app/WindowDesign.h"
+#include "app/view/ViewFormat.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>

@@ -1,4 +1,4 @@
-#include "app/BoardNarrator.h"
+#include "app/accessibility/BoardNarrator.h"
 
 #include "game/Game.h"
 #include "scene/GameScene.h"

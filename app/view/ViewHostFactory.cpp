@@ -1,8 +1,8 @@
-#include "app/ViewHostFactory.h"
+#include "app/view/ViewHostFactory.h"
 
-#include "app/WidgetViewHost.h"
-#include "app/WindowSystem.h"
-#include "app/WindowViewHost.h"
+#include "app/view/WidgetViewHost.h"
+#include "app/view/WindowSystem.h"
+#include "app/view/WindowViewHost.h"
 
 namespace app {
 

@@ -1,6 +1,6 @@
-#include "app/WidgetViewHost.h"
+#include "app/view/WidgetViewHost.h"
 
-#include "app/ViewSurface.h"
+#include "app/view/ViewSurface.h"
 
 #include <QOpenGLWidget>
 

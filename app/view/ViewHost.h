@@ -20,7 +20,7 @@
 // Every presented frame raises framePresented().
 #pragma once
 
-#include "app/ScenePainter.h"
+#include "app/view/ScenePainter.h"
 
 #include <QImage>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "app/AccessibleWindow.h"
+#include "app/accessibility/AccessibleWindow.h"
 
-#include "app/AccessibleFactory.h"
+#include "app/accessibility/AccessibleFactory.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>

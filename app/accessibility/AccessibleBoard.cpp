@@ -1,6 +1,6 @@
-#include "app/AccessibleBoard.h"
+#include "app/accessibility/AccessibleBoard.h"
 
-#include "app/AccessibleFactory.h"
+#include "app/accessibility/AccessibleFactory.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>

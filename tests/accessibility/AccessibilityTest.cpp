@@ -2,8 +2,8 @@
 // accessibility interfaces, with the game stepped frame by frame on a manual
 // clock and a fixed seed. Runs on a private accessibility bus
 // (with_accessibility_bus.sh), where Qt's AT-SPI bridge is live.
-#include "app/AccessibleBoard.h"
 #include "app/MainWindow.h"
+#include "app/accessibility/AccessibleBoard.h"
 #include "engine/timing/RandomGenerator.h"
 #include "game/Game.h"
 #include "game/GridDeal.h"

@@ -40,7 +40,7 @@
 // comes to an event late reads what was said last, never an empty line.
 #pragma once
 
-#include "app/AccessibleBoard.h"
+#include "app/accessibility/AccessibleBoard.h"
 
 #include <QAccessible>
 #include <QObject>

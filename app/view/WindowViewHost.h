@@ -5,7 +5,7 @@
 // Controls over the view must be native windows to stack above it.
 #pragma once
 
-#include "app/ViewHost.h"
+#include "app/view/ViewHost.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "app/FrameDriver.h"
+#include "app/view/FrameDriver.h"
 
-#include "app/ViewHost.h"
+#include "app/view/ViewHost.h"
 
 #include <exception>
 

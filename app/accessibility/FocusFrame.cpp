@@ -1,4 +1,4 @@
-#include "app/FocusFrame.h"
+#include "app/accessibility/FocusFrame.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "app/AccessibleFactory.h"
+#include "app/accessibility/AccessibleFactory.h"
 
 #include <QAccessible>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "app/ViewHost.h"
+#include "app/view/ViewHost.h"
 
 #include <QMouseEvent>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "app/WindowViewHost.h"
+#include "app/view/WindowViewHost.h"
 
-#include "app/ViewSurface.h"
+#include "app/view/ViewSurface.h"
 
 #include <QOpenGLWindow>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "app/AccessibleControls.h"
+#include "app/accessibility/AccessibleControls.h"
 
-#include "app/AccessibleFactory.h"
+#include "app/accessibility/AccessibleFactory.h"
 
 #include <QAccessibleWidget>
 #include <QKeySequence>

@@ -7,7 +7,7 @@
 // loop's frame (paintFrame).
 #pragma once
 
-#include "app/ViewHost.h"
+#include "app/view/ViewHost.h"
 
 #include <QMouseEvent>
 #include <QOpenGLContext>

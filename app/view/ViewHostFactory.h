@@ -1,7 +1,7 @@
 // Picks the view host for the window system the application runs on.
 #pragma once
 
-#include "app/ViewHost.h"
+#include "app/view/ViewHost.h"
 
 #include <QSurfaceFormat>
 #include <memory>

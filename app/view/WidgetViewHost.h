@@ -8,7 +8,7 @@
 // without asking the view to draw.
 #pragma once
 
-#include "app/ViewHost.h"
+#include "app/view/ViewHost.h"
 
 #include <QPointer>
 
