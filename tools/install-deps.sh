@@ -35,6 +35,9 @@ test_packages=(
     weston qt6-wayland
     # accessibility tests, through AT-SPI on a session bus
     at-spi2-core python3-pyatspi dbus
+    # sound tests on a private PulseAudio server with a null sink, recorded
+    # from its monitor (tests/engine_sound/with_pulseaudio.sh)
+    pulseaudio pulseaudio-utils
     # packaging and its checks (cpack's dependency scan runs file)
     dpkg-dev file lintian appstream desktop-file-utils
     # benchmarks
