@@ -7,6 +7,7 @@
 #include "app/KeyPreview.h"
 #include "app/Preload.h"
 #include "app/ScenePainter.h"
+#include "app/SoundNotice.h"
 #include "app/ViewHost.h"
 #include "game/Game.h"
 #include "scene/CardBoard.h"
@@ -90,6 +91,7 @@ MainWindow::MainWindow(Platform platform)
     scene::GameScene& s = *m_scene;
     s.soundManager.setWarningHandler(
         [this](const std::string& text) { m_platform.showWarning(QString::fromStdString(text)); });
+    s.soundManager.setNoticeHandler(soundNoticeHandler());
     // Starting the output's mixer takes tens of milliseconds. With the output
     // opened ahead, that waits until the first frame is on the screen, or
     // until the first sound is asked for if that comes sooner.
