@@ -9,6 +9,8 @@
 #include <iostream>
 #include <memory>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 
 namespace engine {
 
@@ -54,6 +56,9 @@ SoundManager::~SoundManager() {
     for (SoundEmitter* emitter : m_emitters) {
         emitter->m_playing = false;
         emitter->m_manager = nullptr;
+    }
+    if (m_closing.joinable()) {
+        m_closing.join();
     }
 }
 
@@ -102,8 +107,26 @@ void SoundManager::releaseOutput() {
         playback.source = AlSource();
         playback.buffer = AlBuffer();
     }
-    m_context.reset();
-    m_device = AudioDevice();
+    if (!m_context) {
+        m_device = AudioDevice();
+        return;
+    }
+    alcMakeContextCurrent(nullptr);
+    // Closing stops the output's stream (a round trip to a sound server
+    // that is still there) and ends the library's threads for it: tens of
+    // milliseconds, so not on the frame thread. Sources and buffers are
+    // gone already; nothing else of the context is used again.
+    if (m_closing.joinable()) {
+        m_closing.join(); // the one before, long done
+    }
+    // Handed over whole: the context is destroyed before its device.
+    OutputRecovery::Output leaving{std::move(m_device), std::move(m_context)};
+    try {
+        m_closing = std::thread([leaving = std::move(leaving)] {});
+    } catch (const std::system_error&) {
+        // No thread to be had: the output was closed here, as the thread's
+        // callable went.
+    }
 }
 
 void SoundManager::setMasterVolume(float volume) {

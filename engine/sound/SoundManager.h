@@ -39,6 +39,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -158,6 +159,7 @@ private:
     bool m_outputLost = false;
     AudioDevice m_device; // declared before the context: outlives it
     AlContextPtr m_context;
+    std::thread m_closing; // closes the output that was left; joined before the next
     std::vector<Playback> m_playbacks;
     std::vector<SoundEmitter*> m_emitters;
 
