@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDeadlineTimer>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QTemporaryDir>
@@ -50,8 +51,7 @@ public slots:
         m_calls.append({appName, replacesId, appIcon, summary, body, hints, expireTimeout});
         return 40 + static_cast<uint>(m_calls.size());
     }
-    // Answered after every Notify sent before it: a caller that waits for
-    // this has had every earlier answer too.
+    // Answered after every Notify handled before it.
     void Sync() {}
 
 private:
@@ -87,9 +87,15 @@ protected:
         serverThread.wait();
     }
 
-    // Waits until the server has every call sent so far and the game's side
-    // every answer, then hands the answers to their handlers.
-    void settle() {
+    // Waits until the server has had `calls` calls in all, then for an
+    // answer it sends after theirs: by then the game's side has had their
+    // answers too, which are then handed to their handlers.
+    void settle(qsizetype calls) {
+        const QDeadlineTimer deadline(10000);
+        while (server->calls().size() < calls && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        ASSERT_EQ(server->calls().size(), calls);
         const QDBusMessage reply =
             QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
                 serverBus->baseService(), QStringLiteral("/org/freedesktop/Notifications"),
@@ -109,9 +115,9 @@ protected:
 TEST_F(SoundNotice, LossAndReturnReachTheDesktopOnceEachAndTheReturnReplacesTheLoss) {
     const engine::SoundManager::NoticeHandler notify = app::soundNoticeHandler();
     notify(OutputChange::Lost);
-    settle();
+    settle(1);
     notify(OutputChange::Restored);
-    settle();
+    settle(2);
 
     const QList<NotifyCall> calls = server->calls();
     ASSERT_EQ(calls.size(), 2);
@@ -135,7 +141,7 @@ TEST_F(SoundNotice, WithoutANotificationServerOnlyTheLineIsLeft) {
     serverBus->unregisterService(QStringLiteral("org.freedesktop.Notifications"));
     const engine::SoundManager::NoticeHandler notify = app::soundNoticeHandler();
     notify(OutputChange::Lost); // the call fails on the bus; nothing waits for it
-    settle();
+    settle(0);
     EXPECT_TRUE(server->calls().isEmpty());
     EXPECT_EQ(cerrText.str().rfind("quorvels: Sound output lost.", 0), 0u);
 }
@@ -151,7 +157,7 @@ TEST_F(SoundNotice, WithoutASessionBusOnlyTheLineIsLeft) {
     app::soundNoticeHandler()(OutputChange::Lost);
     qputenv("DBUS_SESSION_BUS_ADDRESS", address);
     qputenv("XDG_RUNTIME_DIR", runtime);
-    settle();
+    settle(0);
     EXPECT_TRUE(server->calls().isEmpty());
     EXPECT_FALSE(cerrText.str().empty());
 }
