@@ -248,7 +248,8 @@ TEST_F(PulseServer, RemovedSinkIsLeftForTheDefaultThatRemains) {
     const int onGame = cueHeardOn("game_sink");
     const int onOther = cueHeardOn("other_sink");
     std::cout << "after the default changed, a cue peaks at " << onGame << " on game_sink and "
-              << onOther << " on other_sink\n";
+              << onOther << " on other_sink; the manager tried "
+              << manager.outputRecovery().attempts() << " time(s) to follow it\n";
 
     ASSERT_EQ(shell("pactl unload-module $(pactl list short modules | "
                     "awk '/sink_name=game_sink/ {print $1; exit}')"),
