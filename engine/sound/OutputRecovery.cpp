@@ -102,6 +102,9 @@ void OutputRecovery::startTry() {
             if (opened.device.isOpen()) {
                 const AudioDevice::ContextAttributes attributes = opened.device.contextAttributes();
                 opened.context.reset(alcCreateContext(opened.device.handle(), attributes.data()));
+                if (!opened.context) {
+                    opened.device = AudioDevice(); // closed here too, not on the game's thread
+                }
             }
             result.set_value(std::move(opened));
         }).detach();
