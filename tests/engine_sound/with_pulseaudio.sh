@@ -16,7 +16,7 @@ set -u
 
 server_cmd() {
     local runtime=$1
-    exec env HOME="$runtime" XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$runtime/config" \
+    exec env -u LD_PRELOAD HOME="$runtime" XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$runtime/config" \
         PULSE_RUNTIME_PATH="$runtime/pulse" DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/no-bus" \
         pulseaudio -n -F "$runtime/server.pa" --daemonize=no --exit-idle-time=-1 \
         --use-pid-file=no --log-target=file:"$runtime/pulse.log" --log-level=notice
