@@ -29,8 +29,8 @@ bool sessionBusIsThere() {
     return !runtime.isEmpty() && QFileInfo(QDir(runtime).filePath(QStringLiteral("bus"))).exists();
 }
 
-// The notification's id from the server's answer, so that the next notice
-// replaces it; 0 while there is none.
+// shownId holds the id the server gave the last notification (0 while there
+// is none), so that the next one replaces it.
 void sendDesktopNotification(OutputChange change, const std::shared_ptr<uint>& shownId) {
     if (!sessionBusIsThere()) {
         return;
