@@ -240,6 +240,7 @@ TEST_F(PulseServer, KilledServerIsSurvivedAndSoundComesBackWhenItReturns) {
 }
 
 TEST_F(PulseServer, RemovedSinkIsLeftForTheDefaultThatRemains) {
+    framesFor(0.5); // playing a while, as a player does before plugging in headphones
     ASSERT_EQ(shell("pactl load-module module-null-sink sink_name=other_sink >/dev/null"), 0);
     ASSERT_EQ(shell("pactl set-default-sink other_sink"), 0);
     // Where a cue sounds after the default changed depends on the library:
