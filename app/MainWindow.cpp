@@ -3,6 +3,7 @@
 #include "app/ArrowPassingButton.h"
 #include "app/KeyFilter.h"
 #include "app/Preload.h"
+#include "app/SoundNotice.h"
 #include "app/SoundStartup.h"
 #include "app/WindowOpening.h"
 #include "app/accessibility/AccessibleControls.h"
@@ -64,6 +65,7 @@ MainWindow::MainWindow(WindowServices services)
     scene::GameScene& s = *m_scene;
     s.soundManager.setWarningHandler(
         [this](const std::string& text) { m_services.showWarning(QString::fromStdString(text)); });
+    s.soundManager.setNoticeHandler(soundNoticeHandler());
 
     createView();
     createControls();

@@ -7,7 +7,20 @@ namespace engine {
 AudioDevice AudioDevice::openDefault() {
     AudioDevice device;
     device.m_device.reset(alcOpenDevice(nullptr));
+    if (device.m_device) {
+        device.m_tellsDisconnect =
+            alcIsExtensionPresent(device.m_device.get(), "ALC_EXT_disconnect") == ALC_TRUE;
+    }
     return device;
+}
+
+bool AudioDevice::isConnected() const {
+    if (!m_tellsDisconnect) {
+        return isOpen();
+    }
+    ALCint connected = ALC_TRUE;
+    alcGetIntegerv(m_device.get(), ALC_CONNECTED, 1, &connected);
+    return connected == ALC_TRUE;
 }
 
 AudioDevice AudioDevice::openLoopback() {

@@ -30,6 +30,11 @@ public:
 
     bool isOpen() const { return m_device != nullptr; }
     bool isLoopback() const { return m_render != nullptr; }
+    // Whether the device still reaches its output: false once the sound
+    // server has gone away or the output was removed. A device whose library
+    // cannot tell (no ALC_EXT_disconnect) reads as connected while open. One query of
+    // the library, no allocation.
+    bool isConnected() const;
     ALCdevice* handle() const { return m_device.get(); }
 
     // The zero-terminated attribute list for a context on this device.
@@ -45,6 +50,7 @@ public:
 private:
     AlDevicePtr m_device;
     LPALCRENDERSAMPLESSOFT m_render = nullptr;
+    bool m_tellsDisconnect = false; // ALC_EXT_disconnect, looked up once at opening
 };
 
 } // namespace engine

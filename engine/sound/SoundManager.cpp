@@ -9,6 +9,8 @@
 #include <iostream>
 #include <memory>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 
 namespace engine {
 
@@ -35,20 +37,38 @@ ALenum formatOf(const SampleData& sample) {
 
 } // namespace
 
+SoundManager::SoundManager(std::shared_ptr<DefaultOutput> output)
+    : m_output(std::move(output)), m_recovery(m_output) {}
+
+SoundManager::Notice SoundManager::noticeFor(OutputChange change) {
+    switch (change) {
+    case OutputChange::Lost:
+        return {"Sound output lost",
+                "Playing on without sound; it comes back by itself when the output returns."};
+    case OutputChange::Restored:
+        return {"Sound output is back", "Sounds play again."};
+    }
+    return {};
+}
+
 SoundManager::~SoundManager() {
     deactivate();
     for (SoundEmitter* emitter : m_emitters) {
         emitter->m_playing = false;
         emitter->m_manager = nullptr;
     }
+    if (m_closing.joinable()) {
+        m_closing.join();
+    }
 }
 
 bool SoundManager::activate() {
-    return activate(AudioDevice::openDefault());
+    return activate(m_output->open());
 }
 
 bool SoundManager::activate(AudioDevice device) {
     deactivate();
+    m_sinceUpdate = 0.0;
     if (!device.isOpen()) {
         return false;
     }
@@ -57,17 +77,29 @@ bool SoundManager::activate(AudioDevice device) {
     if (!context) {
         return false;
     }
+    install(std::move(device), std::move(context));
+    return true;
+}
+
+void SoundManager::deactivate() {
+    m_recovery.stop();
+    m_outputLost = false;
+    releaseOutput();
+}
+
+// Moves the manager onto a context on device; what played on the output
+// before ends there.
+void SoundManager::install(AudioDevice device, AlContextPtr context) {
+    releaseOutput();
     m_device = std::move(device);
     m_context = std::move(context);
     makeCurrent();
     alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
     applyGlobalSettings();
-    m_sinceUpdate = 0.0;
     m_hasListenerPosition = false;
-    return true;
 }
 
-void SoundManager::deactivate() {
+void SoundManager::releaseOutput() {
     // The requests stay, spent: the next update lets go of them and their
     // emitters as it does after any end.
     makeCurrent();
@@ -75,8 +107,26 @@ void SoundManager::deactivate() {
         playback.source = AlSource();
         playback.buffer = AlBuffer();
     }
-    m_context.reset();
-    m_device = AudioDevice();
+    if (!m_context) {
+        m_device = AudioDevice();
+        return;
+    }
+    alcMakeContextCurrent(nullptr);
+    // Closing stops the output's stream (a round trip to a sound server
+    // that is still there) and ends the library's threads for it: tens of
+    // milliseconds, so not on the frame thread. Sources and buffers are
+    // gone already; nothing else of the context is used again.
+    if (m_closing.joinable()) {
+        m_closing.join(); // the one before, long done
+    }
+    // Handed over whole: the context is destroyed before its device.
+    OutputRecovery::Output leaving{std::move(m_device), std::move(m_context)};
+    try {
+        m_closing = std::thread([leaving = std::move(leaving)] {});
+    } catch (const std::system_error&) {
+        // No thread to be had: the output was closed here, as the thread's
+        // callable went.
+    }
 }
 
 void SoundManager::setMasterVolume(float volume) {
@@ -113,7 +163,35 @@ void SoundManager::update(double deltaTime) {
     }
     const double elapsed = m_sinceUpdate;
     m_sinceUpdate = 0.0;
+    watchOutput(elapsed);
     updateSources(elapsed);
+}
+
+// While the output is there this asks the library two cheap questions and
+// allocates nothing; the rest runs only when it went away or changed.
+void SoundManager::watchOutput(double elapsed) {
+    if (isActive()) {
+        if (!m_output->isConnected(m_device)) {
+            releaseOutput();
+            m_outputLost = true;
+            m_recovery.start(OutputRecovery::Mode::UntilOpen);
+            notify(OutputChange::Lost);
+        } else if (m_output->takeDefaultChanged(m_device)) {
+            m_recovery.start(OutputRecovery::Mode::Once);
+        }
+    }
+    if (!m_recovery.isTrying()) {
+        return;
+    }
+    OutputRecovery::Output output = m_recovery.poll(elapsed);
+    if (!output.isOpen()) {
+        return;
+    }
+    install(std::move(output.device), std::move(output.context));
+    if (m_outputLost) {
+        m_outputLost = false;
+        notify(OutputChange::Restored);
+    }
 }
 
 SoundEmitter& SoundManager::playOnce(SceneObject& origin, const SoundLibrary& library,
@@ -152,7 +230,10 @@ void SoundManager::startPlayback(SoundEmitter& emitter) {
     m_playbacks.push_back(Playback{&emitter, &emitter.owner(), nullptr, {}, {}});
     emitter.m_playing = true;
     if (!isActive()) {
-        warn(std::string(kNoManagerWarning));
+        // A lost output was told of once; its requests pass in silence.
+        if (!m_outputLost) {
+            warn(std::string(kNoManagerWarning));
+        }
         return;
     }
     const SoundSource& settings = emitter.source();
@@ -309,6 +390,15 @@ void SoundManager::updateSources(double elapsed) {
     if (isActive()) {
         checkAlError();
     }
+}
+
+void SoundManager::notify(OutputChange change) const {
+    if (m_noticeHandler) {
+        m_noticeHandler(change);
+        return;
+    }
+    const Notice notice = noticeFor(change);
+    std::cerr << notice.title << ". " << notice.detail << '\n';
 }
 
 void SoundManager::warn(const std::string& text) const {

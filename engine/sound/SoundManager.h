@@ -14,18 +14,32 @@
 // Inactive (never activated, or output could not start), a request plays
 // nothing and the warning handler gets kNoManagerWarning.
 //
+// An output that goes away once started (the sound server stopped, the
+// device unplugged) is noticed at the next update: what played is freed,
+// requests play nothing and say nothing, and the default output is opened
+// again off the frame thread on OutputRecovery's schedule. When it opens, a
+// new context is made on it and the next request plays. The notice handler
+// hears once that the output was lost and once that it is back. Where the
+// library reports a change of the system's default output, the manager
+// moves to the new default the same way, without a notice; playbacks
+// sounding at that moment end there.
+//
 // Everything here runs on one thread. update() must not be called from
 // inside a behaviour's doProgress, since it may remove emitters from their
 // objects. The listener object must outlive the manager or be unset first.
 #pragma once
 
 #include "engine/sound/AudioDevice.h"
+#include "engine/sound/DefaultOutput.h"
+#include "engine/sound/OutputRecovery.h"
 
 #include <QVector3D>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -42,7 +56,17 @@ public:
     static constexpr std::string_view kNoManagerWarning =
         "No Active Sound Manager.\nMake sure manager is created before emitter";
 
-    SoundManager() = default;
+    // What the player hears about a lost output, once at each change.
+    enum class OutputChange { Lost, Restored };
+    struct Notice {
+        std::string_view title;
+        std::string_view detail;
+    };
+    using NoticeHandler = std::function<void(OutputChange change)>;
+    static Notice noticeFor(OutputChange change);
+
+    // The default output is the system's; tests put in their own.
+    explicit SoundManager(std::shared_ptr<DefaultOutput> output = systemDefaultOutput());
     ~SoundManager();
     SoundManager(const SoundManager&) = delete;
     SoundManager& operator=(const SoundManager&) = delete;
@@ -56,6 +80,9 @@ public:
     void deactivate();
     bool isActive() const { return m_context != nullptr; }
     const AudioDevice& device() const { return m_device; }
+    // Started, then lost, and not back yet: inactive, but silent about it.
+    bool isOutputLost() const { return m_outputLost; }
+    const OutputRecovery& outputRecovery() const { return m_recovery; }
 
     // Settings.
     int maxChannels() const { return m_maxChannels; }
@@ -78,6 +105,9 @@ public:
 
     // Shows warnings to the user; without one they go to stderr.
     void setWarningHandler(WarningHandler handler) { m_warningHandler = std::move(handler); }
+    // Tells the player of a lost output and of its return; without one, a
+    // line goes to stderr. Called from update().
+    void setNoticeHandler(NoticeHandler handler) { m_noticeHandler = std::move(handler); }
 
     // Called every frame with the cadencer's step. Throws std::runtime_error
     // "OpenAL Error <code>" when the library refuses a call.
@@ -112,6 +142,10 @@ private:
     void startPlayback(SoundEmitter& emitter);
     void stopPlayback(SoundEmitter& emitter);
 
+    void install(AudioDevice device, AlContextPtr context);
+    void releaseOutput();
+    void watchOutput(double elapsed);
+    void notify(OutputChange change) const;
     void makeCurrent() const;
     void applyGlobalSettings() const;
     void placeListener(double elapsed);
@@ -120,8 +154,12 @@ private:
     void updateSources(double elapsed);
     void warn(const std::string& text) const;
 
+    std::shared_ptr<DefaultOutput> m_output;
+    OutputRecovery m_recovery;
+    bool m_outputLost = false;
     AudioDevice m_device; // declared before the context: outlives it
     AlContextPtr m_context;
+    std::thread m_closing; // closes the output that was left; joined before the next
     std::vector<Playback> m_playbacks;
     std::vector<SoundEmitter*> m_emitters;
 
@@ -133,6 +171,7 @@ private:
     float m_rollOffFactor = 1.0f;
     float m_dopplerFactor = 1.0f;
     WarningHandler m_warningHandler;
+    NoticeHandler m_noticeHandler;
 
     double m_sinceUpdate = 0.0;
     bool m_hasListenerPosition = false;

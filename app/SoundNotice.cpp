@@ -1,0 +1,78 @@
+#include "app/SoundNotice.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDir>
+#include <QFileInfo>
+#include <QVariantMap>
+#include <iostream>
+#include <memory>
+
+namespace app {
+
+namespace {
+
+using OutputChange = engine::SoundManager::OutputChange;
+
+constexpr auto kAppName = "3D quorvels";
+constexpr auto kAppId = "com.orvistane.quorvels"; // the desktop entry and the icon
+
+// Only a bus that is there: without an address libdbus would try to start
+// one for an X display, which a game has no business doing.
+bool sessionBusIsThere() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        return true;
+    }
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo(QDir(runtime).filePath(QStringLiteral("bus"))).exists();
+}
+
+// shownId holds the id the server gave the last notification (0 while there
+// is none), so that the next one replaces it.
+void sendDesktopNotification(OutputChange change, const std::shared_ptr<uint>& shownId) {
+    if (!sessionBusIsThere()) {
+        return;
+    }
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        return;
+    }
+    const engine::SoundManager::Notice notice = engine::SoundManager::noticeFor(change);
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
+    QVariantMap hints;
+    hints.insert(QStringLiteral("desktop-entry"), QString::fromLatin1(kAppId));
+    hints.insert(QStringLiteral("category"), change == OutputChange::Lost
+                                                 ? QStringLiteral("device.removed")
+                                                 : QStringLiteral("device.added"));
+    call << QString::fromLatin1(kAppName) << *shownId << QString::fromLatin1(kAppId)
+         << QString::fromUtf8(notice.title.data(), static_cast<qsizetype>(notice.title.size()))
+         << QString::fromUtf8(notice.detail.data(), static_cast<qsizetype>(notice.detail.size()))
+         << QStringList() << hints << -1;
+    // Without a notification server the call fails, and that is all.
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [shownId](QDBusPendingCallWatcher* finished) {
+                         const QDBusPendingReply<uint> reply = *finished;
+                         if (reply.isValid()) {
+                             *shownId = reply.value();
+                         }
+                         finished->deleteLater();
+                     });
+}
+
+} // namespace
+
+engine::SoundManager::NoticeHandler soundNoticeHandler() {
+    return [shownId = std::make_shared<uint>(0)](OutputChange change) {
+        const engine::SoundManager::Notice notice = engine::SoundManager::noticeFor(change);
+        std::cerr << "quorvels: " << notice.title << ". " << notice.detail << '\n';
+        sendDesktopNotification(change, shownId);
+    };
+}
+
+} // namespace app
