@@ -54,7 +54,10 @@ holder() {
 }
 linked=$(ldd "$game")
 for soname in $(objdump -p "$game" | awk '$1 == "NEEDED" {print $2}'); do
-    library=$(awk -v soname="$soname" '$1 == soname {print $3}' <<<"$linked")
+    # ldd names each library "soname => path", but the dynamic loader, which
+    # Debian 12's build links too, by its path alone.
+    library=$(awk -v soname="$soname" '$1 == soname {print $3}
+        substr($1, length($1) - length(soname)) == "/" soname {print $1}' <<<"$linked")
     [ -e "$library" ] || fail "$soname, which the game links, is not found: $linked"
     package=$(holder "$library") || fail "no installed package holds $library"
     depends_on "$package" || fail "Depends lacks $package, which holds $soname: $depends"
