@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the game needs, for one of two uses:
+# Installs the Debian packages the game needs, for one of two uses:
 #
 #     tools/install-deps.sh play    build and run the game
 #     tools/install-deps.sh test    also build and pass every test, the benchmarks
@@ -9,6 +9,11 @@
 # nothing is. Works as root or through sudo. apt's and dpkg's own output goes
 # to a log (build-play/install-deps.log or build/install-deps.log), which is
 # printed when they fail.
+#
+# Debian 12 (bookworm) and Debian 13 (trixie) are supported. The lists name
+# Debian 12's packages; Debian 13's names for those it names differently are
+# in trixie_renames, the one place where the releases differ. /etc/os-release
+# says which release this is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -47,6 +52,39 @@ test_packages=(
     libbenchmark-dev time
 )
 
+# Debian 13's name for each package of the lists that it names differently; an
+# empty name when Debian 13 has no such package, its files being in another
+# one of the lists.
+declare -A trixie_renames=(
+    # Qt 6.8's OpenGL development files are in qt6-base-dev
+    [libqt6opengl6-dev]=""
+)
+
+# Prints the packages named in the arguments, one a line, as this machine's
+# release names them.
+for_this_release() {
+    local release p
+    release=$(. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-}") || true
+    case $release in
+        bookworm)
+            printf '%s\n' "$@"
+            return
+            ;;
+        trixie) ;;
+        *)
+            echo "install-deps: Debian 12 (bookworm) and 13 (trixie) are supported;" \
+                "this is '${release:-an unknown release}', so Debian 13's package names are tried" >&2
+            ;;
+    esac
+    for p; do
+        if [ -v "trixie_renames[$p]" ]; then
+            [ -z "${trixie_renames[$p]}" ] || echo "${trixie_renames[$p]}"
+        else
+            echo "$p"
+        fi
+    done
+}
+
 case $use in
     play) packages=("${play_packages[@]}") log=build-play/install-deps.log ;;
     test) packages=("${test_packages[@]}") log=build/install-deps.log ;;
@@ -56,6 +94,7 @@ case $use in
         ;;
 esac
 
+mapfile -t packages < <(for_this_release "${packages[@]}")
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

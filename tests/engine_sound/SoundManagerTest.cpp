@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -25,10 +26,22 @@ using engine::SoundManager;
 
 constexpr int kRate = AudioDevice::kOutputFrequency;
 constexpr float kSilence = 1e-4f;
+// How far a sound's start or end may stray in the mix: the few milliseconds
+// by which OpenAL Soft's resampler, or its fade when a sound is stopped, may
+// smear an edge. Anything further is a cue started late, cut short or played
+// on.
+constexpr std::size_t kEdgeFrames = kRate * 3 / 1000; // 3 ms
 
-// A constant tone: easy to find where it starts and ends in the mix.
+// A 1 kHz tone, a steady sound that is easy to follow in the mix. 882 frames
+// at kRate hold exactly 20 of its periods.
 SampleData tone(std::string name, std::size_t frames, int sampleRate = kRate) {
-    return {std::move(name), sampleRate, 1, std::vector<std::int16_t>(frames, 8000)};
+    constexpr double kHertz = 1000.0;
+    std::vector<std::int16_t> pcm(frames);
+    for (std::size_t i = 0; i < frames; ++i) {
+        const double phase = 2.0 * std::numbers::pi * kHertz * static_cast<double>(i) / sampleRate;
+        pcm[i] = static_cast<std::int16_t>(std::lround(8000.0 * std::sin(phase)));
+    }
+    return {std::move(name), sampleRate, 1, std::move(pcm)};
 }
 
 struct Stereo {
@@ -37,21 +50,68 @@ struct Stereo {
     std::size_t frames() const { return samples.size() / 2; }
     float left(std::size_t frame) const { return samples[2 * frame]; }
     float right(std::size_t frame) const { return samples[2 * frame + 1]; }
-    float level(std::size_t frame) const {
-        return std::max(std::abs(left(frame)), std::abs(right(frame)));
-    }
     bool isSilent() const {
         return std::ranges::all_of(samples, [](float s) { return std::abs(s) < kSilence; });
     }
-    // First and one-past-last audible frames; nullopt when all is silent.
-    std::optional<std::pair<std::size_t, std::size_t>> audible() const {
+    // How much the louder channel moved since the frame before (the mix
+    // being silent before its first frame): what is heard of a tone, and
+    // nothing of a level that stays put. After a sound's last frame, OpenAL
+    // Soft 1.24 holds that frame's level to the end of its mixing block (up to
+    // 23 ms) and then fades it out, which no one hears.
+    float change(std::size_t frame) const {
+        if (frame == 0) {
+            return std::max(std::abs(left(0)), std::abs(right(0)));
+        }
+        return std::max(std::abs(left(frame) - left(frame - 1)),
+                        std::abs(right(frame) - right(frame - 1)));
+    }
+    // First and one-past-last frames where the mix moves by at least half its
+    // mean change over the frames that move at all: a tone's edges, to a frame
+    // or two. A click where a sound is cut off, or the slow fade of a held
+    // level, leaves that mean as it was. nullopt when nothing sounds.
+    std::optional<std::pair<std::size_t, std::size_t>> sounding() const {
+        double sum = 0.0;
+        std::size_t moving = 0;
+        for (std::size_t f = 0; f < frames(); ++f) {
+            if (change(f) >= kSilence) {
+                sum += change(f);
+                ++moving;
+            }
+        }
+        if (moving == 0) {
+            return std::nullopt;
+        }
+        const auto threshold = static_cast<float>(sum / static_cast<double>(moving) / 2.0);
         std::optional<std::pair<std::size_t, std::size_t>> span;
         for (std::size_t f = 0; f < frames(); ++f) {
-            if (level(f) >= kSilence) {
+            if (change(f) >= threshold) {
                 span = {span ? span->first : f, f + 1};
             }
         }
         return span;
+    }
+    // Whether the mix sounds from frame `start` to frame `end` (one past its
+    // last), each edge within kEdgeFrames, and nothing sounds before or after.
+    ::testing::AssertionResult soundsFromTo(std::size_t start, std::size_t end) const {
+        const auto span = sounding();
+        if (!span) {
+            return ::testing::AssertionFailure() << "nothing sounds";
+        }
+        const auto off = [](std::size_t a, std::size_t b) { return a > b ? a - b : b - a; };
+        if (off(span->first, start) > kEdgeFrames || off(span->second, end) > kEdgeFrames) {
+            return ::testing::AssertionFailure()
+                   << "sounds from frame " << span->first << " to " << span->second << ", expected "
+                   << start << " to " << end << " within " << kEdgeFrames;
+        }
+        return ::testing::AssertionSuccess();
+    }
+    // Whether nothing sounds from frame `start` on.
+    ::testing::AssertionResult silentFrom(std::size_t start) const {
+        const auto span = sounding();
+        if (span && span->second > start) {
+            return ::testing::AssertionFailure() << "sounds until frame " << span->second;
+        }
+        return ::testing::AssertionSuccess();
     }
     // Mean absolute level of one channel over [from, to).
     float meanLeft(std::size_t from, std::size_t to) const { return mean(from, to, 0); }
@@ -110,11 +170,10 @@ TEST_F(LoopbackSound, OneCueIsOnePlaybackOfTheSampleStartingAtOnce) {
 
     // No update has run yet: the cue started when it was asked for.
     const Stereo out = render(5000);
-    const auto span = out.audible();
-    ASSERT_TRUE(span);
-    EXPECT_EQ(span->first, 0u);
-    EXPECT_EQ(span->second, 3000u);
-    EXPECT_NEAR(out.level(10), out.level(2990), 1e-6f) << "one steady playback";
+    EXPECT_TRUE(out.soundsFromTo(0, 3000));
+    // One steady playback: as loud over its last 20 periods as over its first.
+    const float first = out.meanRight(kEdgeFrames, kEdgeFrames + 882);
+    EXPECT_NEAR(out.meanRight(3000 - kEdgeFrames - 882, 3000 - kEdgeFrames), first, 0.01f * first);
 }
 
 TEST_F(LoopbackSound, PlaybackLengthFollowsTheSampleRateAndTheFrequency) {
@@ -129,11 +188,7 @@ TEST_F(LoopbackSound, PlaybackLengthFollowsTheSampleRateAndTheFrequency) {
             "tone" + std::to_string(c.sampleRate) + "_" + std::to_string(c.frequency);
         library.add(tone(name, 2000, c.sampleRate));
         handMadeEmitter(name, c.frequency).setPlaying(true);
-        const auto span = render(6000).audible();
-        ASSERT_TRUE(span) << name;
-        EXPECT_EQ(span->first, 0u) << name;
-        EXPECT_NEAR(static_cast<double>(span->second), static_cast<double>(c.mixedFrames), 2.0)
-            << name;
+        EXPECT_TRUE(render(6000).soundsFromTo(0, c.mixedFrames)) << name;
     }
 }
 
@@ -151,13 +206,15 @@ TEST_F(LoopbackSound, CuesInConsecutiveUpdatesOverlapAndBothPlayInFull) {
 
     Stereo all{first.samples};
     all.samples.insert(all.samples.end(), rest.samples.begin(), rest.samples.end());
-    const auto span = all.audible();
-    ASSERT_TRUE(span);
-    EXPECT_EQ(span->first, 0u);
-    EXPECT_EQ(span->second, kStep + kLength);
-    const float single = all.meanRight(100, kStep - 100);
-    EXPECT_NEAR(all.meanRight(kStep + 100, kLength - 100), 2.0f * single, 0.01f * single);
-    EXPECT_NEAR(all.meanRight(kLength + 100, kStep + kLength - 100), single, 0.01f * single);
+    EXPECT_TRUE(all.soundsFromTo(0, kStep + kLength));
+    // One playback alone, then both, then the second alone, each level taken
+    // clear of the edges. The second starts 110 periods after the first, in
+    // phase with it, so where both sound the level doubles.
+    const float single = all.meanRight(kEdgeFrames, kStep - kEdgeFrames);
+    EXPECT_NEAR(all.meanRight(kStep + kEdgeFrames, kLength - kEdgeFrames), 2.0f * single,
+                0.01f * single);
+    EXPECT_NEAR(all.meanRight(kLength + kEdgeFrames, kStep + kLength - kEdgeFrames), single,
+                0.01f * single);
 }
 
 TEST_F(LoopbackSound, TitleIsHeardOnTheRightAtStartAndOnTheLeftAfterAHalfTurn) {
@@ -221,21 +278,22 @@ TEST_F(LoopbackSound, EmitterSetUpByHandStaysAndReadsStoppedAfterItsEnd) {
 
     emitter.setPlaying(true); // and it can play again
     EXPECT_TRUE(emitter.isPlaying());
-    EXPECT_EQ(render(2000).audible()->second, 1000u);
+    EXPECT_TRUE(render(2000).soundsFromTo(0, 1000));
 }
 
 TEST_F(LoopbackSound, StoppingOrDestroyingAPlayingEmitterSilencesAndFreesItsPlayback) {
     library.add(tone("long", 3 * kRate));
     SoundEmitter& stopped = handMadeEmitter("long");
     stopped.setPlaying(true);
+    const SoundEmitter& cue = manager.playOnce(title, library, "long");
+    EXPECT_TRUE(render(1000).soundsFromTo(0, 1000));
+
     stopped.setPlaying(false);
     EXPECT_FALSE(stopped.isPlaying());
-    EXPECT_EQ(manager.liveSources(), 0u);
-
-    title.removeBehaviour(manager.playOnce(title, library, "long"));
+    title.removeBehaviour(cue);
     EXPECT_EQ(manager.liveSources(), 0u);
     EXPECT_EQ(manager.liveEmitters(), 1u);
-    EXPECT_TRUE(render(1024).isSilent());
+    EXPECT_TRUE(render(4096).silentFrom(kEdgeFrames));
     manager.update(0.11);
     EXPECT_EQ(title.behaviours().size(), 1u) << "only the hand-made emitter is left";
 }
@@ -277,8 +335,7 @@ TEST_F(LoopbackSound, RequestsBeyondMaxChannelsOfOneSampleAreDropped) {
     }
     manager.playOnce(title, library, "wins"); // another sample has channels of its own
     EXPECT_EQ(manager.liveSources(), 3u);
-    const Stereo out = render(2000);
-    EXPECT_EQ(out.audible()->second, 1000u);
+    EXPECT_TRUE(render(2000).soundsFromTo(0, 1000));
 
     manager.update(0.11);
     EXPECT_EQ(manager.liveEmitters(), 0u);

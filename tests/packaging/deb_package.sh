@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Checks the built Debian package's control fields, unpacks it into a staging
-# root and runs the game installed there on the current X display until its
-# first frame is on screen; Esc must then end it with exit code 0.
+# Checks the built Debian package's control fields and that apt would install
+# it on this release, unpacks it into a staging root and runs the game there on
+# the current X display until its first frame is on screen; Esc must then end
+# it with exit code 0.
 # usage: deb_package.sh DEB_DIR VERSION
 set -euo pipefail
 
@@ -30,18 +31,44 @@ expect_field Version "$version"
 expect_field Maintainer "Orvistane <games@orvistane.example>"
 expect_field Section games
 
-# Package names of Depends, one a line, versions and alternatives' bars dropped.
-depends=$(dpkg-deb -f "$deb" Depends | tr ',|' '\n' | sed -E 's/^ +//; s/[ (].*//')
-for package in libqt6widgets6 libqt6opengl6 libqt6gui6 libopenal1 libsndfile1 \
-               libjpeg62-turbo libfreetype6 libfontconfig1 libglu1-mesa fonts-liberation2; do
-    grep -qx "$package" <<<"$depends" ||
-        fail "Depends lacks $package: $(dpkg-deb -f "$deb" Depends)"
-done
-
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 game=$root/usr/games/quorvels
 [ -x "$game" ] || fail "the package holds no executable /usr/games/quorvels: $(dpkg-deb -c "$deb")"
+
+# Depends names this release's packages, as dpkg-shlibdeps found them: the one
+# that holds each library the game links, and the font that the game asks
+# fontconfig for as "Arial" (not linked, so named by hand).
+depends=$(dpkg-deb -f "$deb" Depends)
+# Its package names, one a line: versions and alternatives' bars dropped.
+depends_names=$(tr ',|' '\n' <<<"$depends" | sed -E 's/^ +//; s/[ (].*//')
+depends_on() { grep -qx "$1" <<<"$depends_names"; }
+# The installed package that holds the file at $1. /lib is /usr/lib, and dpkg
+# knows each library under the one its package ships it in.
+holder() {
+    local path
+    for path in "$1" "/usr$1" "${1#/usr}"; do
+        dpkg-query -S "$path" 2>/dev/null | sed -E 's/[:,].*//' && return
+    done
+    return 1
+}
+linked=$(ldd "$game")
+for soname in $(objdump -p "$game" | awk '$1 == "NEEDED" {print $2}'); do
+    # ldd names each library "soname => path", but the dynamic loader, which
+    # Debian 12's build links too, by its path alone.
+    library=$(awk -v soname="$soname" '$1 == soname {print $3}
+        substr($1, length($1) - length(soname)) == "/" soname {print $1}' <<<"$linked")
+    [ -e "$library" ] || fail "$soname, which the game links, is not found: $linked"
+    package=$(holder "$library") || fail "no installed package holds $library"
+    depends_on "$package" || fail "Depends lacks $package, which holds $soname: $depends"
+done
+depends_on fonts-liberation2 || fail "Depends lacks fonts-liberation2: $depends"
+# And apt can install it here: this release's packages meet every dependency.
+if ! apt-get install --simulate --no-install-recommends "$(realpath "$deb")" >"$work/apt.log" 2>&1 ||
+    ! grep -q '^Inst quorvels ' "$work/apt.log"; then
+    cat "$work/apt.log" >&2
+    fail "apt would not install the package on this release"
+fi
 
 "$game" >"$work/game.log" 2>&1 &
 pid=$!

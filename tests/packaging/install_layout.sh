@@ -59,6 +59,6 @@ icon_line=$(grep '^Icon=' "$entry") || fail "the desktop entry has no Icon line"
 [ "$icon_line" = "Icon=$id" ] || fail "the desktop entry names icon '${icon_line#Icon=}', installed is $id"
 
 # The metainfo as installed, with the desktop entry its launchable names.
-appstreamcli validate-tree --no-net --strict "$stage" ||
-    fail "appstreamcli validate-tree rejects the installed tree"
+"$(dirname "$0")/appstream_validate.sh" validate-tree "$stage" ||
+    fail "AppStream's validator rejects the installed tree"
 echo "install_layout: the installed tree holds every file the desktop looks for"
