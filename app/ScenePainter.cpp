@@ -81,7 +81,7 @@ void ScenePainter::paint(QSize size, qreal devicePixelRatio, bool wholeView, Sur
     try {
         if (surface == Surface::KeepsItsPicture) {
             m_renderer.render(m_root, m_camera, m_view, size, devicePixelRatio,
-                              {.changesOnly = !wholeView});
+                              {.damageOnly = !wholeView});
             return;
         }
         if (!m_firstFrameDrawn) {
@@ -91,7 +91,7 @@ void ScenePainter::paint(QSize size, qreal devicePixelRatio, bool wholeView, Sur
             // The second frame makes it and is drawn whole.
             m_firstFrameDrawn = true;
             m_renderer.render(m_root, m_camera, m_view, size, devicePixelRatio,
-                              {.changesOnly = false});
+                              {.damageOnly = false});
             return;
         }
         QOpenGLFunctions& gl = *QOpenGLContext::currentContext()->functions();
@@ -101,7 +101,7 @@ void ScenePainter::paint(QSize size, qreal devicePixelRatio, bool wholeView, Sur
                            qRound(size.height() * devicePixelRatio));
         const bool madeAnew = m_keptFrame.bind(pixels);
         m_renderer.render(m_root, m_camera, m_view, size, devicePixelRatio,
-                          {.changesOnly = !wholeView && !madeAnew,
+                          {.damageOnly = !wholeView && !madeAnew,
                            .topRowFirst = true,
                            .colourTexture = m_keptFrame.colourTexture(),
                            .depthTexture = m_keptFrame.depthTexture()});

@@ -80,7 +80,7 @@ public:
     }
 
     // Where the last frame was drawn; the rest of the picture was kept.
-    const engine::ChangedRegion& lastRegion() const { return m_renderer.lastRegion(); }
+    const engine::DamageRegion& lastRegion() const { return m_renderer.lastRegion(); }
     // The last frame's picture as the painter keeps it, with the host's
     // context current; a null image where the host's surface keeps it, and
     // after the first frame, which is drawn straight into the host's.

@@ -23,10 +23,10 @@ namespace engine {
 
 namespace {
 
-// Room for this many sky boxes and held-back objects before the first frame;
+// Room for this many sky boxes and transparent children before the first frame;
 // prepare() sizes the latter for the tree it is given.
 constexpr std::size_t kInitialSkyBoxes = 4;
-constexpr std::size_t kInitialHeldBack = 64;
+constexpr std::size_t kInitialTransparent = 64;
 
 // Depth ranges closer than this (in the 0..1 depth range: several steps of a
 // 16-bit depth buffer) are taken as touching.
@@ -80,7 +80,7 @@ public:
         : m_context(context), m_gl(gl), m_clearTexSubImage(clearTexSubImageOf(context)),
           m_geometry(gl), m_sky(gl), m_fire(gl) {
         m_skyBoxes.reserve(kInitialSkyBoxes);
-        reserveFor(kInitialHeldBack);
+        reserveFor(kInitialTransparent);
     }
 
     // Uploads what the tree beneath root draws. The texts' meshes are built
@@ -125,8 +125,8 @@ public:
 
     // Room for a tree of that many objects, each with a surface and a fire.
     void reserveFor(std::size_t objects) {
-        m_heldBack.reserve(objects);
-        m_items.reserve(2 * objects);
+        m_transparent.reserve(objects);
+        m_drawables.reserve(2 * objects);
         m_order.resize(std::max(m_order.size(), 2 * objects));
         m_tracker.reserve(2 * objects + m_skyBoxes.capacity() * SkyBoxPainter::kMaxParts);
     }
@@ -148,9 +148,9 @@ public:
         if (size.width() <= 0 || size.height() <= 0 || !root.isVisible()) {
             clear(settings.backgroundColor);
             m_tracker.forget(); // the next frame is drawn over this empty one
-            m_noRegion.reset(viewportWidth, viewportHeight);
-            m_noRegion.addWholeView();
-            m_region = &m_noRegion;
+            m_backgroundOnly.reset(viewportWidth, viewportHeight);
+            m_backgroundOnly.addWholeView();
+            m_region = &m_backgroundOnly;
             return;
         }
 
@@ -168,16 +168,16 @@ public:
         const QMatrix4x4 rootMatrix = root.absoluteMatrix();
         scan(root, rootMatrix, true);
 
-        m_items.clear();
+        m_drawables.clear();
         collect(root, rootMatrix);
         const std::size_t opaqueEnd = orderOpaquePrefix();
-        hideWhatBoxesCover(opaqueEnd, size * devicePixelRatio);
+        cullOccluded(opaqueEnd, size * devicePixelRatio);
         placeOnScreen(viewportWidth, viewportHeight);
 
-        if (!target.changesOnly) {
+        if (!target.damageOnly) {
             m_tracker.forget();
         }
-        m_region = &track(settings, viewportWidth, viewportHeight);
+        m_region = &trackDamage(settings, viewportWidth, viewportHeight);
         if (m_region->isEmpty()) {
             return; // the framebuffer shows this frame already
         }
@@ -212,7 +212,7 @@ public:
         m_gl.glFrontFace(GL_CCW);
     }
 
-    const ChangedRegion& lastRegion() const { return *m_region; }
+    const DamageRegion& lastRegion() const { return *m_region; }
 
 private:
     struct PlacedObject {
@@ -239,7 +239,7 @@ private:
     }
 
     // One thing to draw: an object's surface, or the fire it carries.
-    struct Item {
+    struct Drawable {
         const SceneObject* object = nullptr; // whose surface or fire it is
         const GpuMesh* mesh = nullptr;       // null: the fire
         const MaterialProperties* material = nullptr;
@@ -249,25 +249,25 @@ private:
         // Where the surface lies in the depth range, 0 (near) to 1 (far).
         float nearDepth = 0.0f;
         float farDepth = 1.0f;
-        bool hidden = false; // wholly behind a box: drawing it would change nothing
-        PixelRect screen{};  // the pixels it may touch
+        bool occluded = false; // wholly behind a box: drawing it would change nothing
+        PixelRect screen{};    // the pixels it may touch
     };
 
     // Lists what a visible object and its visible children draw, in drawing
     // order: the object, then its opaque children (each with what it carries),
     // then its blending children, farthest from the camera first. The
-    // blending children are stacked above the held-back objects of the levels
+    // blending children are stacked above the transparent children of the levels
     // up the tree and taken off again before returning.
     void collect(const SceneObject& object, const QMatrix4x4& matrix) {
         if (const GpuMesh* const mesh = m_geometry.meshFor(object);
             mesh && mesh->indexCount() > 0) {
-            m_items.push_back({&object, mesh, &object.material().effective(), nullptr, matrix,
-                               object.kind() == ObjectKind::Box});
+            m_drawables.push_back({&object, mesh, &object.material().effective(), nullptr, matrix,
+                                   object.kind() == ObjectKind::Box});
         }
         if (const FireFXManager* const fire = object.fireEffect()) {
-            m_items.push_back({&object, nullptr, nullptr, fire, matrix});
+            m_drawables.push_back({&object, nullptr, nullptr, fire, matrix});
         }
-        const std::size_t firstHeld = m_heldBack.size();
+        const std::size_t firstTransparent = m_transparent.size();
         for (const auto& child : object.children()) {
             if (!child->isVisible()) {
                 continue;
@@ -275,25 +275,25 @@ private:
             const QMatrix4x4 childMatrix = matrix * child->localMatrix();
             if (child->material().effective().blends()) {
                 const QVector3D offset = childMatrix.map(QVector3D()) - m_eye;
-                m_heldBack.push_back(
-                    {child.get(), childMatrix, offset.lengthSquared(), m_heldBack.size()});
+                m_transparent.push_back(
+                    {child.get(), childMatrix, offset.lengthSquared(), m_transparent.size()});
             } else {
                 collect(*child, childMatrix);
             }
         }
-        const std::size_t endHeld = m_heldBack.size();
-        std::sort(m_heldBack.begin() + static_cast<std::ptrdiff_t>(firstHeld), m_heldBack.end(),
-                  [](const PlacedObject& a, const PlacedObject& b) {
+        const std::size_t endTransparent = m_transparent.size();
+        std::sort(m_transparent.begin() + static_cast<std::ptrdiff_t>(firstTransparent),
+                  m_transparent.end(), [](const PlacedObject& a, const PlacedObject& b) {
                       // A fixed order among equally far ones, so that a frame
                       // drawn only where things changed keeps their order.
                       return a.distanceSquared > b.distanceSquared ||
                              (a.distanceSquared == b.distanceSquared && a.treeOrder < b.treeOrder);
                   });
-        for (std::size_t i = firstHeld; i < endHeld; ++i) {
-            const PlacedObject held = m_heldBack[i]; // the stack may move while collecting
-            collect(*held.object, held.matrix);
+        for (std::size_t i = firstTransparent; i < endTransparent; ++i) {
+            const PlacedObject child = m_transparent[i]; // the stack may move while collecting
+            collect(*child.object, child.matrix);
         }
-        m_heldBack.resize(firstHeld);
+        m_transparent.resize(firstTransparent);
     }
 
     // The opaque surfaces listed before the first blending surface or fire
@@ -306,20 +306,23 @@ private:
     // its length; notes whether any of it reaches the far end of the range.
     std::size_t orderOpaquePrefix() {
         std::size_t end = 0;
-        while (end < m_items.size() && m_items[end].mesh && !m_items[end].material->blends()) {
+        while (end < m_drawables.size() && m_drawables[end].mesh &&
+               !m_drawables[end].material->blends()) {
             ++end;
         }
         if (m_order.size() < end) {
-            m_order.resize(m_items.capacity()); // only while the tree outgrows prepare()'s count
+            m_order.resize(
+                m_drawables.capacity()); // only while the tree outgrows prepare()'s count
         }
         m_reachesFarEnd = false;
         for (std::size_t i = 0; i < end; ++i) {
-            Item& item = m_items[i];
-            placeInDepth(item);
-            m_reachesFarEnd = m_reachesFarEnd || item.farDepth >= 1.0f - kDepthMargin;
+            Drawable& drawable = m_drawables[i];
+            placeInDepth(drawable);
+            m_reachesFarEnd = m_reachesFarEnd || drawable.farDepth >= 1.0f - kDepthMargin;
             // Moves it ahead of the surfaces wholly behind it, no further.
             std::size_t at = i;
-            while (at > 0 && m_items[m_order[at - 1]].nearDepth > item.farDepth + kDepthMargin) {
+            while (at > 0 &&
+                   m_drawables[m_order[at - 1]].nearDepth > drawable.farDepth + kDepthMargin) {
                 m_order[at] = m_order[at - 1];
                 --at;
             }
@@ -333,26 +336,27 @@ private:
     // outline on the screen, where the box's front is nearer than any point of
     // theirs. A closed box covers its whole outline, so none of their
     // fragments could pass the depth test, whatever the drawing order.
-    void hideWhatBoxesCover(std::size_t opaqueEnd, QSizeF viewport) {
+    void cullOccluded(std::size_t opaqueEnd, QSizeF viewport) {
         for (std::size_t i = 0; i < opaqueEnd; ++i) {
-            m_items[i].hidden = false;
+            m_drawables[i].occluded = false;
         }
         // A pixel and a bit of room, in normalized device coordinates.
         const float marginX = 4.0f / std::max(1.0, viewport.width());
         const float marginY = 4.0f / std::max(1.0, viewport.height());
         for (std::size_t b = 0; b < opaqueEnd; ++b) {
-            const Item& box = m_items[b];
+            const Drawable& box = m_drawables[b];
             std::array<QPointF, 8> outline;
             std::size_t corners = 0;
-            if (!box.closedBox || box.hidden || !projectCorners(box, outline) ||
+            if (!box.closedBox || box.occluded || !projectCorners(box, outline) ||
                 (corners = convexHull(outline)) < 3) {
                 continue;
             }
             for (std::size_t i = 0; i < opaqueEnd; ++i) {
-                Item& item = m_items[i];
+                Drawable& drawable = m_drawables[i];
                 std::array<QPointF, 8> points;
-                if (i == b || item.hidden || item.nearDepth <= box.farDepth + kDepthMargin ||
-                    !projectCorners(item, points)) {
+                if (i == b || drawable.occluded ||
+                    drawable.nearDepth <= box.farDepth + kDepthMargin ||
+                    !projectCorners(drawable, points)) {
                     continue;
                 }
                 QRectF extent(points[0], points[0]);
@@ -363,20 +367,20 @@ private:
                     extent.setBottom(std::max(extent.bottom(), p.y()));
                 }
                 extent.adjust(-marginX, -marginY, marginX, marginY);
-                item.hidden = insideConvex(outline, corners, extent.topLeft()) &&
-                              insideConvex(outline, corners, extent.topRight()) &&
-                              insideConvex(outline, corners, extent.bottomLeft()) &&
-                              insideConvex(outline, corners, extent.bottomRight());
+                drawable.occluded = insideConvex(outline, corners, extent.topLeft()) &&
+                                    insideConvex(outline, corners, extent.topRight()) &&
+                                    insideConvex(outline, corners, extent.bottomLeft()) &&
+                                    insideConvex(outline, corners, extent.bottomRight());
             }
         }
     }
 
-    // The corners of an item's box in normalized device coordinates (x, y);
+    // The corners of a drawable's box in normalized device coordinates (x, y);
     // false when one lies before the near plane.
-    bool projectCorners(const Item& item, std::array<QPointF, 8>& out) const {
-        const QMatrix4x4 toClip = m_projection * m_view * item.matrix;
-        const QVector3D& lo = item.mesh->boundsMin();
-        const QVector3D& hi = item.mesh->boundsMax();
+    bool projectCorners(const Drawable& drawable, std::array<QPointF, 8>& out) const {
+        const QMatrix4x4 toClip = m_projection * m_view * drawable.matrix;
+        const QVector3D& lo = drawable.mesh->boundsMin();
+        const QVector3D& hi = drawable.mesh->boundsMax();
         for (std::size_t c = 0; c < out.size(); ++c) {
             const QVector4D corner(c & 1 ? hi.x() : lo.x(), c & 2 ? hi.y() : lo.y(),
                                    c & 4 ? hi.z() : lo.z(), 1.0f);
@@ -431,17 +435,17 @@ private:
         return true;
     }
 
-    // The depth range of an item's box in the scene, as the depth buffer
+    // The depth range of a drawable's box in the scene, as the depth buffer
     // will hold its fragments.
-    void placeInDepth(Item& item) const {
-        const QMatrix4x4 eye = m_view * item.matrix;
-        const QVector3D centre = 0.5f * (item.mesh->boundsMin() + item.mesh->boundsMax());
-        const QVector3D half = 0.5f * (item.mesh->boundsMax() - item.mesh->boundsMin());
+    void placeInDepth(Drawable& drawable) const {
+        const QMatrix4x4 eye = m_view * drawable.matrix;
+        const QVector3D centre = 0.5f * (drawable.mesh->boundsMin() + drawable.mesh->boundsMax());
+        const QVector3D half = 0.5f * (drawable.mesh->boundsMax() - drawable.mesh->boundsMin());
         const float centreZ = eye.map(centre).z();
         const float reach = std::abs(eye(2, 0)) * half.x() + std::abs(eye(2, 1)) * half.y() +
                             std::abs(eye(2, 2)) * half.z();
-        item.nearDepth = windowDepth(centreZ + reach);
-        item.farDepth = windowDepth(centreZ - reach);
+        drawable.nearDepth = windowDepth(centreZ + reach);
+        drawable.farDepth = windowDepth(centreZ - reach);
     }
 
     // The depth buffer's value at an eye-space z, clamped to the visible range.
@@ -454,22 +458,23 @@ private:
         return std::min(1.0f, 0.5f * clipZ / clipW + 0.5f);
     }
 
-    // Where every item may touch the viewport's pixels.
+    // Where every drawable may touch the viewport's pixels.
     void placeOnScreen(int viewportWidth, int viewportHeight) {
         const QMatrix4x4 toClip = m_drawProjection * m_view;
-        for (Item& item : m_items) {
-            item.screen =
-                item.mesh ? screenRectOfBox(toClip * item.matrix, item.mesh->boundsMin(),
-                                            item.mesh->boundsMax(), viewportWidth, viewportHeight)
-                          : screenRectOfFlames(*item.fire, m_view, m_drawProjection, viewportWidth,
-                                               viewportHeight);
+        for (Drawable& drawable : m_drawables) {
+            drawable.screen =
+                drawable.mesh
+                    ? screenRectOfBox(toClip * drawable.matrix, drawable.mesh->boundsMin(),
+                                      drawable.mesh->boundsMax(), viewportWidth, viewportHeight)
+                    : screenRectOfFlames(*drawable.fire, m_view, m_drawProjection, viewportWidth,
+                                         viewportHeight);
         }
     }
 
     // Tells the damage tracker what this frame draws; returns where it
     // differs from the last frame.
-    const ChangedRegion& track(const ViewSettings& settings, int viewportWidth,
-                               int viewportHeight) {
+    const DamageRegion& trackDamage(const ViewSettings& settings, int viewportWidth,
+                                    int viewportHeight) {
         m_tracker.beginFrame({viewportWidth, viewportHeight, m_drawProjection, m_view,
                               settings.backgroundColor, settings.ambientColor, m_lights});
         const PixelRect wholeView{0, 0, viewportWidth, viewportHeight};
@@ -482,14 +487,16 @@ private:
                               {parts[i].model, nullptr, 0, *parts[i].material}, wholeView);
             }
         }
-        for (const Item& item : m_items) {
-            if (item.mesh) {
-                m_tracker.add({item.object, kSurfacePart},
-                              {item.matrix, item.mesh, item.mesh->revision(), *item.material},
-                              item.screen);
-            } else if (!item.fire->particles().empty()) {
+        for (const Drawable& drawable : m_drawables) {
+            if (drawable.mesh) {
+                m_tracker.add(
+                    {drawable.object, kSurfacePart},
+                    {drawable.matrix, drawable.mesh, drawable.mesh->revision(), *drawable.material},
+                    drawable.screen);
+            } else if (!drawable.fire->particles().empty()) {
                 // Flames move and fade with every step of the fire.
-                m_tracker.add({item.object, kFirePart}, {{}, item.fire, 0, {}, true}, item.screen);
+                m_tracker.add({drawable.object, kFirePart}, {{}, drawable.fire, 0, {}, true},
+                              drawable.screen);
             }
         }
         return m_tracker.finishFrame();
@@ -526,18 +533,18 @@ private:
         }
         setSurfaceState();
         for (std::size_t i = 0; i < opaqueEnd; ++i) {
-            const Item& item = m_items[m_order[i]];
-            if (!item.hidden && item.screen.overlaps(rect)) {
-                drawItem(item);
+            const Drawable& drawable = m_drawables[m_order[i]];
+            if (!drawable.occluded && drawable.screen.overlaps(rect)) {
+                drawDrawable(drawable);
             }
         }
         if (!skyFirst) {
             drawSky(SkyBoxPainter::Pass::BehindOpaqueOnes);
             setSurfaceState();
         }
-        for (std::size_t i = opaqueEnd; i < m_items.size(); ++i) {
-            if (m_items[i].screen.overlaps(rect)) {
-                drawItem(m_items[i]);
+        for (std::size_t i = opaqueEnd; i < m_drawables.size(); ++i) {
+            if (m_drawables[i].screen.overlaps(rect)) {
+                drawDrawable(m_drawables[i]);
             }
         }
     }
@@ -558,12 +565,12 @@ private:
         m_gl.glDisable(GL_BLEND);
     }
 
-    void drawItem(const Item& item) {
-        if (item.mesh) {
-            drawSurface(*item.material, *item.mesh, item.matrix);
+    void drawDrawable(const Drawable& drawable) {
+        if (drawable.mesh) {
+            drawSurface(*drawable.material, *drawable.mesh, drawable.matrix);
             return;
         }
-        m_fire.draw(*item.fire, m_view, m_drawProjection);
+        m_fire.draw(*drawable.fire, m_view, m_drawProjection);
         // Back to the surfaces' state.
         m_gl.glDepthMask(GL_TRUE);
         m_gl.glEnable(GL_CULL_FACE);
@@ -602,14 +609,14 @@ private:
     float m_skyScale = 1.0f;
     LightSet m_lights;
     std::vector<PlacedObject> m_skyBoxes;
-    std::vector<PlacedObject> m_heldBack;
-    std::vector<Item> m_items;          // the frame's drawing, in tree order
+    std::vector<PlacedObject> m_transparent;
+    std::vector<Drawable> m_drawables;  // the frame's drawing, in tree order
     std::vector<std::uint32_t> m_order; // the opaque prefix's drawing order
     bool m_reachesFarEnd = false;
     std::vector<const SpaceText*> m_texts; // prepare()'s
     DamageTracker m_tracker;
-    ChangedRegion m_noRegion; // the region of a frame with nothing to draw but the background
-    const ChangedRegion* m_region = &m_noRegion;
+    DamageRegion m_backgroundOnly; // the region of a frame with nothing to draw but the background
+    const DamageRegion* m_region = &m_backgroundOnly;
 };
 
 Renderer::Renderer() = default;
@@ -659,8 +666,8 @@ void Renderer::render(const SceneObject& root, const Camera& camera, const ViewS
     throwIfGlError(gl, "drawing a frame");
 }
 
-const ChangedRegion& Renderer::lastRegion() const {
-    static const ChangedRegion none;
+const DamageRegion& Renderer::lastRegion() const {
+    static const DamageRegion none;
     return m_frame ? m_frame->lastRegion() : none;
 }
 

@@ -36,7 +36,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/SceneObject.h"
-#include "engine/render/ChangedRegion.h"
+#include "engine/render/DamageRegion.h"
 
 #include <QSize>
 #include <QVector4D>
@@ -55,7 +55,7 @@ struct FrameTarget {
     // Draw only where the picture can differ from the last frame this
     // renderer drew, trusting the framebuffer to hold that frame's picture
     // still; otherwise (and on the first frame) the whole view.
-    bool changesOnly = false;
+    bool damageOnly = false;
     // Store the picture top row first, that is upside down in OpenGL's terms,
     // as a window's own framebuffer is stored: a framebuffer of its own copied
     // into the window turned over then lands as a plain copy of rows.
@@ -101,7 +101,7 @@ public:
 
     // Where the last frame drew, in the framebuffer's pixels (the whole view
     // unless it drew only the changes; empty when nothing had changed).
-    const ChangedRegion& lastRegion() const;
+    const DamageRegion& lastRegion() const;
 
     // Frees every OpenGL resource; the context of initialize() must be
     // current. Afterwards initialize() may be called again (in a new context,

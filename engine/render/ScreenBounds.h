@@ -13,7 +13,7 @@
 #pragma once
 
 #include "engine/fire/FireFX.h"
-#include "engine/render/ChangedRegion.h"
+#include "engine/render/DamageRegion.h"
 
 #include <QMatrix4x4>
 #include <QVector3D>

@@ -62,14 +62,14 @@ protected:
     app::MainWindow& form() { return driver.form(); }
     game::Game& game() { return form().game(); }
     app::ViewHost& view() { return form().view(); }
-    const engine::ChangedRegion& lastRegion() { return form().painter().lastRegion(); }
+    const engine::DamageRegion& lastRegion() { return form().painter().lastRegion(); }
 
     // Presents a frame of the steps taken since the last, noting whether it
     // was drawn only in part.
     void present() {
         ASSERT_TRUE(driver.presentFrame());
         ++m_frames;
-        const engine::ChangedRegion& region = lastRegion();
+        const engine::DamageRegion& region = lastRegion();
         m_partFrames += !region.isEmpty() && !region.isWholeView() ? 1 : 0;
     }
 
