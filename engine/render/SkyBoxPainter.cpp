@@ -61,15 +61,12 @@ SkyBoxPainter::SkyBoxPainter(QOpenGLFunctions_3_3_Core& gl) : m_gl(gl), m_mesh(g
 }
 
 void SkyBoxPainter::prepare(const SkyBox& sky, TextureCache& textures) {
-    for (const auto name : kFaceNames) {
-        if (const MaterialProperties* const material = findMaterial(sky, sky.*name);
-            material && material->isTextured()) {
-            textures.texture(*material->picture);
+    Parts shown;
+    const std::size_t count = parts(sky, QMatrix4x4(), QVector3D(), 1.0f, shown);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (shown[i].material->isTextured()) {
+            textures.texture(*shown[i].material->picture);
         }
-    }
-    if (const MaterialProperties* const clouds = findMaterial(sky, sky.matNameClouds);
-        clouds && clouds->isTextured()) {
-        textures.texture(*clouds->picture);
     }
 }
 
