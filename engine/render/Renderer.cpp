@@ -128,7 +128,7 @@ public:
         m_transparent.reserve(objects);
         m_drawables.reserve(2 * objects);
         m_order.resize(std::max(m_order.size(), 2 * objects));
-        m_tracker.reserve(2 * objects + m_skyBoxes.capacity() * SkyBoxPainter::kMaxParts);
+        m_tracker.reserve(2 * objects + m_skyBoxes.capacity() * kSkyBoxMaxParts);
     }
 
     // Throws unless the context of initialize() is current.
@@ -479,9 +479,9 @@ private:
                               settings.backgroundColor, settings.ambientColor, m_lights});
         const PixelRect wholeView{0, 0, viewportWidth, viewportHeight};
         for (const PlacedObject& sky : m_skyBoxes) {
-            SkyBoxPainter::Parts parts;
-            const std::size_t count = SkyBoxPainter::parts(static_cast<const SkyBox&>(*sky.object),
-                                                           sky.matrix, m_eye, m_skyScale, parts);
+            SkyBoxParts parts;
+            const std::size_t count = skyBoxParts(static_cast<const SkyBox&>(*sky.object),
+                                                  sky.matrix, m_eye, m_skyScale, parts);
             for (std::size_t i = 0; i < count; ++i) {
                 m_tracker.add({sky.object, kFirstSkyPart + parts[i].index},
                               {parts[i].model, nullptr, 0, *parts[i].material}, wholeView);
