@@ -378,13 +378,11 @@ private:
     // The corners of a drawable's box in normalized device coordinates (x, y);
     // false when one lies before the near plane.
     bool projectCorners(const Drawable& drawable, std::array<QPointF, 8>& out) const {
-        const QMatrix4x4 toClip = m_projection * m_view * drawable.matrix;
-        const QVector3D& lo = drawable.mesh->boundsMin();
-        const QVector3D& hi = drawable.mesh->boundsMax();
+        const BoxCorners corners =
+            clipSpaceCorners(m_projection * m_view * drawable.matrix, drawable.mesh->boundsMin(),
+                             drawable.mesh->boundsMax());
         for (std::size_t c = 0; c < out.size(); ++c) {
-            const QVector4D corner(c & 1 ? hi.x() : lo.x(), c & 2 ? hi.y() : lo.y(),
-                                   c & 4 ? hi.z() : lo.z(), 1.0f);
-            const QVector4D clip = toClip.map(corner);
+            const QVector4D& clip = corners[c];
             if (clip.w() <= 0.0f || clip.z() < -clip.w()) {
                 return false;
             }

@@ -17,10 +17,18 @@
 
 #include <QMatrix4x4>
 #include <QVector3D>
+#include <QVector4D>
+#include <array>
 
 namespace engine {
 
 inline constexpr int kScreenPadding = 2;
+
+// The corners of an axis-aligned box lo..hi in clip space, toClip taking its
+// coordinates there: corner c has hi's x where bit 0 of c is set, else lo's,
+// and likewise y with bit 1 and z with bit 2.
+using BoxCorners = std::array<QVector4D, 8>;
+BoxCorners clipSpaceCorners(const QMatrix4x4& toClip, const QVector3D& lo, const QVector3D& hi);
 
 // The pixels the axis-aligned box lo..hi may cover, toClip taking its
 // coordinates into clip space, in a viewport of viewWidth x viewHeight pixels.
