@@ -6,8 +6,10 @@
 // never drawn wrong in silence.
 #pragma once
 
+#include <QImage>
 #include <QOpenGLFunctions_3_3_Core>
 #include <QOpenGLShaderProgram>
+#include <QSize>
 #include <memory>
 #include <string_view>
 
@@ -29,5 +31,11 @@ buildShaderProgram(std::string_view name, const char* vertexSource, const char* 
 
 // A uniform's location; throws when the linked program lacks it.
 int uniformLocation(QOpenGLShaderProgram& program, const char* name);
+
+// The picture in a framebuffer's colour (0: the window's own) of size pixels,
+// upright, its rows stored top row first in the framebuffer or, as OpenGL
+// stores them, bottom row first. Leaves the framebuffer bound for reading.
+QImage readPicture(QOpenGLFunctions_3_3_Core& gl, GLuint framebuffer, QSize size,
+                   bool storedTopRowFirst);
 
 } // namespace engine

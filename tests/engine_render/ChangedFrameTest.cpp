@@ -123,16 +123,6 @@ protected:
         return pixels;
     }
 
-    static FramePixels pixelsOf(const QImage& image) {
-        const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
-        FramePixels pixels{rgba.width(), rgba.height(), {}};
-        for (int y = 0; y < rgba.height(); ++y) {
-            pixels.rgba.insert(pixels.rgba.end(), rgba.constScanLine(y),
-                               rgba.constScanLine(y) + 4 * rgba.width());
-        }
-        return pixels;
-    }
-
     Redrawn lastRedrawn() const {
         const engine::DamageRegion& region = renderer.lastRegion();
         return region.isEmpty()       ? Redrawn::Nothing
