@@ -19,7 +19,7 @@ void DamageTracker::add(const Key& key, const RenderState& state, const PixelRec
 }
 
 DamageTracker::Record* DamageTracker::findPrevious(const Key& key, std::size_t hint) {
-    // Frames mostly list the same things in the same order.
+    // Frames mostly list the same drawables in the same order.
     if (hint < m_previous.size() && !m_previous[hint].matched && m_previous[hint].key == key) {
         return &m_previous[hint];
     }

@@ -1,23 +1,24 @@
-// Works out where a frame may differ from the frame drawn before it, so that
-// only that region needs drawing again.
+// Works out a frame's damage region: the pixels in which it may differ from
+// the frame drawn before it, so that only that region needs drawing again.
 //
-// Each frame the renderer describes what it draws: first the view as a whole
-// (its size in pixels, the camera's lens and place, the lights and the
-// colours), then every thing drawn in it, one at a time: a key naming it (a
-// scene object and which of its parts), its state (all that decides its pixels
-// besides the view: its frame, its geometry, its material) and the rectangle
-// of pixels it may touch. The tracker keeps the last frame's descriptions and
-// compares. A thing whose state or rectangle changed adds both its rectangles,
-// the last frame's and this one's, to the region; a thing that appeared adds
-// its new rectangle and one that went away (hidden, say) its old one; a thing
-// that changes every frame (a fire's flames) always adds both. Any change of
-// the view changes the whole view, as do the first frame and the frame after
-// forget(). Since every pixel a changed thing covered or covers is drawn
-// again, and nothing else changed, the region holds every pixel in which the
-// new frame differs from the last.
+// Each frame the renderer's front end reports what it draws: first the view
+// state (the viewport's size in pixels, the camera's lens and place, the
+// lights and the colours), then every drawable, one at a time: a key naming
+// it (a scene object and which of its parts), its render state (all that
+// decides its pixels besides the view: its frame, its geometry, its
+// material) and the rectangle of pixels it may touch. The tracker keeps the
+// last frame's reports and compares. A drawable whose render state or
+// rectangle changed damages both its rectangles, the last frame's and this
+// one's; one that appeared damages its new rectangle and one that went away
+// (hidden, say) its old one; one that changes every frame (a fire's flames)
+// always damages both. Any change of the view state damages the whole view,
+// as do the first frame and the frame after forget(). Since every pixel a
+// changed drawable covered or covers is drawn again, and nothing else
+// changed, the region holds every pixel in which the new frame differs from
+// the last.
 //
-// Nothing here touches OpenGL. Once reserve() has made room for the things
-// of a frame, nothing allocates.
+// Nothing here touches OpenGL. Once reserve() has made room for the
+// drawables of a frame, nothing allocates.
 #pragma once
 
 #include "engine/core/Material.h"
@@ -47,7 +48,7 @@ public:
         bool operator==(const ViewState&) const = default;
     };
 
-    // Names one drawn thing from frame to frame.
+    // Names one drawable from frame to frame.
     struct Key {
         const void* owner = nullptr; // the scene object it belongs to
         int part = 0;                // which of that object's parts it is
@@ -55,7 +56,7 @@ public:
         bool operator==(const Key&) const = default;
     };
 
-    // What decides a thing's pixels, once the view is given.
+    // What decides a drawable's pixels, once the view state is given.
     struct RenderState {
         QMatrix4x4 matrix;               // where it is drawn: its frame
         const void* shape = nullptr;     // the geometry it is drawn with
@@ -66,7 +67,7 @@ public:
         bool operator==(const RenderState&) const = default;
     };
 
-    // Room for that many things a frame.
+    // Room for that many drawables a frame.
     void reserve(std::size_t drawables);
 
     void beginFrame(const ViewState& view);

@@ -227,7 +227,7 @@ void DrawListBuilder::collect(const SceneObject& object, const QMatrix4x4& matri
     std::sort(m_transparent.begin() + static_cast<std::ptrdiff_t>(firstTransparent),
               m_transparent.end(), [](const TransparentChild& a, const TransparentChild& b) {
                   // A fixed order among equally far ones, so that a frame
-                  // drawn only where things changed keeps their order.
+                  // drawn only in its damage region keeps their order.
                   return a.distanceSquared > b.distanceSquared ||
                          (a.distanceSquared == b.distanceSquared && a.treeOrder < b.treeOrder);
               });

@@ -24,8 +24,8 @@ void throwIfGlError(QOpenGLFunctions_3_3_Core& gl, std::string_view stage);
 
 // Compiles and links a program from GLSL 3.30 sources; throws with the log.
 // The linked program is kept in Qt's program binary cache on disk, so that a
-// later start loads it rather than compiling it again (with Mesa llvmpipe
-// that spares some 25 ms and 7 MB of compiler at start-up).
+// later start loads it rather than compiling it again, which spares a
+// software rasterizer's start-up its compiler (bench/README.md).
 std::unique_ptr<QOpenGLShaderProgram>
 buildShaderProgram(std::string_view name, const char* vertexSource, const char* fragmentSource);
 

@@ -1,4 +1,4 @@
-// Where drawn things land in a view: the rectangle of pixels a box of the
+// Where drawables land in a view: the rectangle of pixels a box of the
 // scene, or the flames of a fire, may touch.
 //
 // The rectangles are generous, never tight: a triangle covers only pixels
