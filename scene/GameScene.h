@@ -12,7 +12,7 @@
 #include "engine/core/Material.h"
 #include "engine/core/SceneObjects.h"
 #include "engine/fire/FireFX.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/ViewSettings.h"
 #include "engine/sound/SoundLibrary.h"
 #include "engine/sound/SoundManager.h"
 #include "scene/GameMedia.h"

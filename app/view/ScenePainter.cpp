@@ -65,48 +65,24 @@ void ScenePainter::paint(QSize size, qreal devicePixelRatio, bool wholeView, Sur
         return;
     }
     try {
-        if (surface == Surface::KeepsItsPicture) {
-            m_renderer.render(m_root, m_camera, m_view, size, devicePixelRatio,
-                              {.changesOnly = !wholeView});
-            return;
-        }
-        if (!m_firstFrameDrawn) {
-            // The first frame goes straight to the host: making the kept
-            // picture costs about as much as drawing a whole frame (its memory
-            // is new to the process), and the window shows sooner without it.
-            // The second frame makes it and is drawn whole.
-            m_firstFrameDrawn = true;
-            m_renderer.render(m_root, m_camera, m_view, size, devicePixelRatio,
-                              {.changesOnly = false});
-            return;
-        }
-        QOpenGLFunctions& gl = *QOpenGLContext::currentContext()->functions();
-        GLint hostFramebuffer = 0;
-        gl.glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &hostFramebuffer);
-        const QSize pixels(qRound(size.width() * devicePixelRatio),
-                           qRound(size.height() * devicePixelRatio));
-        const bool madeAnew = m_keptFrame.bind(pixels);
-        m_renderer.render(m_root, m_camera, m_view, size, devicePixelRatio,
-                          {.changesOnly = !wholeView && !madeAnew,
-                           .topRowFirst = true,
-                           .colourTexture = m_keptFrame.colourTexture(),
-                           .depthTexture = m_keptFrame.depthTexture()});
-        m_keptFrame.presentTo(static_cast<GLuint>(hostFramebuffer));
+        const engine::FrameTarget target =
+            m_framebuffer.chooseTarget(size, devicePixelRatio, surface, wholeView);
+        m_renderer.render(m_root, m_camera, m_view, size, devicePixelRatio, target);
+        m_framebuffer.present();
     } catch (const std::exception& error) {
         fail(error);
     }
 }
 
-QImage ScenePainter::keptPicture() {
-    return m_usable ? m_keptFrame.picture() : QImage();
+QImage ScenePainter::presentedPicture() {
+    return m_usable ? m_framebuffer.picture() : QImage();
 }
 
 void ScenePainter::release() {
     if (m_usable) {
-        m_keptFrame.release();
+        m_framebuffer.release();
         m_renderer.release();
         m_usable = false;
-        m_firstFrameDrawn = false;
     }
 }
 

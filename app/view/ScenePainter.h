@@ -7,17 +7,14 @@
 // that is too old, or a drawing error, once; after either it draws nothing.
 // It knows nothing of windows or widgets: the view hosts (ViewHost.h) call it.
 //
-// A frame is drawn only where it differs from the last one, over the last
-// one's picture, unless the host says that the whole view must be drawn.
-// Where the host's framebuffer keeps its picture from one paint to the next
-// (an OpenGL widget's), the frame is drawn straight into it. Where it does
-// not (a window's back buffer after a swap), the picture is kept in a
-// framebuffer of the painter's own and copied whole into the host's, from
-// the second frame on.
+// A frame is drawn only in its damage region, where it differs from the last
+// one, over the last one's picture, unless the host says that the whole view
+// must be drawn; the view framebuffer (engine/render/ViewFramebuffer.h)
+// chooses where it is drawn and presents it to the host.
 #pragma once
 
-#include "engine/render/KeptFrame.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ViewFramebuffer.h"
 
 #include <QImage>
 #include <QSize>
@@ -54,10 +51,7 @@ public:
     // (EGL refuses one it cannot give): reports the best OpenGL there is.
     void contextRefused();
     // What the framebuffer bound at paint() does with the picture drawn into it.
-    enum class Surface {
-        KeepsItsPicture, // until the next paint: the next frame is drawn over it
-        LosesItsPicture, // once presented: the picture is kept elsewhere and copied in
-    };
+    using Surface = engine::ViewFramebuffer::HostSurface;
 
     // Draws the scene into the framebuffer bound now, sized in
     // device-independent pixels. wholeView says that nothing of the last
@@ -76,11 +70,9 @@ public:
     }
 
     // Where the last frame was drawn; the rest of the picture was kept.
-    const engine::ChangedRegion& lastRegion() const { return m_renderer.lastRegion(); }
-    // The last frame's picture as the painter keeps it, with the host's
-    // context current; a null image where the host's surface keeps it, and
-    // after the first frame, which is drawn straight into the host's.
-    QImage keptPicture();
+    const engine::DamageRegion& lastRegion() const { return m_renderer.lastRegion(); }
+    // The last presented frame's picture, with the host's context current.
+    QImage presentedPicture();
 
     // Whether the context reached what we asked for.
     bool hasUsableContext() const { return m_usable; }
@@ -96,12 +88,11 @@ private:
     const engine::ViewSettings& m_view;
     Handlers m_handlers;
     engine::Renderer m_renderer;
-    engine::KeptFrame m_keptFrame; // for a surface that loses its picture
+    engine::ViewFramebuffer m_framebuffer;
     QSurfaceFormat m_actualFormat;
     QString m_driverName;
     bool m_usable = false;
     bool m_failed = false;
-    bool m_firstFrameDrawn = false; // since the resources were made
     bool m_refusalTold = false;
 };
 

@@ -59,14 +59,11 @@ void WindowViewHost::update() {
     m_window->update();
 }
 
-// The window's own back buffer may hold anything once swapped: the picture
-// is read from where the painter keeps it.
+// The window's own back buffer may hold anything once swapped: the painter
+// reads the picture back from where it drew it.
 QImage WindowViewHost::grabFrame() {
     m_window->makeCurrent();
-    QImage kept = painter().keptPicture();
-    // After the first frame nothing is kept yet; the window's own buffer,
-    // which the software renderer leaves as it was drawn, still shows it.
-    return kept.isNull() ? m_window->grabFramebuffer() : kept;
+    return painter().presentedPicture();
 }
 
 // A container that gets the keyboard focus hands it to the window it holds.

@@ -294,7 +294,7 @@ public:
 private:
     void onGameFrame() {
         ++m_game.frames;
-        const engine::ChangedRegion& region = m_mainWindow.painter().lastRegion();
+        const engine::DamageRegion& region = m_mainWindow.painter().lastRegion();
         const double viewArea = static_cast<double>(region.view().area());
         m_game.redrawn += viewArea > 0.0 ? static_cast<double>(region.area()) / viewArea : 0.0;
         m_ticks.advance(m_hold == Hold::Celebration ? kTicksPerBeatFrame : kTicksPerFrame);

@@ -4,22 +4,22 @@
 
 namespace engine {
 
-void DamageTracker::reserve(std::size_t things) {
-    m_current.reserve(things);
-    m_previous.reserve(things);
+void DamageTracker::reserve(std::size_t drawables) {
+    m_current.reserve(drawables);
+    m_previous.reserve(drawables);
 }
 
-void DamageTracker::beginFrame(const ViewLook& view) {
+void DamageTracker::beginFrame(const ViewState& view) {
     m_view = view;
     m_current.clear();
 }
 
-void DamageTracker::add(const Key& key, const Look& look, const PixelRect& screen) {
-    m_current.push_back({key, look, screen});
+void DamageTracker::add(const Key& key, const RenderState& state, const PixelRect& screen) {
+    m_current.push_back({key, state, screen});
 }
 
 DamageTracker::Record* DamageTracker::findPrevious(const Key& key, std::size_t hint) {
-    // Frames mostly list the same things in the same order.
+    // Frames mostly list the same drawables in the same order.
     if (hint < m_previous.size() && !m_previous[hint].matched && m_previous[hint].key == key) {
         return &m_previous[hint];
     }
@@ -31,7 +31,7 @@ DamageTracker::Record* DamageTracker::findPrevious(const Key& key, std::size_t h
     return nullptr;
 }
 
-const ChangedRegion& DamageTracker::finishFrame() {
+const DamageRegion& DamageTracker::finishFrame() {
     m_region.reset(m_view.width, m_view.height);
     if (m_wholeNext || !(m_view == m_previousView)) {
         m_region.addWholeView();
@@ -45,7 +45,7 @@ const ChangedRegion& DamageTracker::finishFrame() {
             }
             before->matched = true;
             hint = static_cast<std::size_t>(before - m_previous.data()) + 1;
-            if (now.look.changesEveryFrame || !(now.look == before->look) ||
+            if (now.state.changesEveryFrame || !(now.state == before->state) ||
                 now.screen != before->screen) {
                 m_region.add(before->screen);
                 m_region.add(now.screen);

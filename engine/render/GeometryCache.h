@@ -1,4 +1,5 @@
-// GPU meshes of the scene's drawable objects, built once and reused.
+// GPU meshes of the scene's drawable objects, built once and reused: the
+// renderer's geometry, which its front end sees as a GeometrySource.
 //
 // Solid shapes are kept by their shape settings, so that objects of the same
 // shape (the nine reels, say) share one mesh and a changed setting gets a new
@@ -15,6 +16,7 @@
 
 #include "engine/core/SceneObjects.h"
 #include "engine/render/GpuMesh.h"
+#include "engine/render/MeshBounds.h"
 #include "engine/text/TextMeshBuilder.h"
 
 #include <QOpenGLFunctions_3_3_Core>
@@ -29,7 +31,7 @@
 
 namespace engine {
 
-class GeometryCache {
+class GeometryCache final : public GeometrySource {
 public:
     explicit GeometryCache(QOpenGLFunctions_3_3_Core& gl);
     ~GeometryCache();
@@ -37,7 +39,12 @@ public:
     // The mesh to draw for the object; nullptr for kinds that draw nothing
     // themselves (pivots, lights, cameras, sky boxes, mirrors). Throws
     // std::runtime_error when a text's font cannot be opened.
-    const GpuMesh* meshFor(const SceneObject& object);
+    const GpuMesh* meshFor(const SceneObject& object) override;
+
+    // A mesh that meshFor() handed out, as the GPU mesh it is.
+    static const GpuMesh& gpuMesh(const MeshBounds& mesh) {
+        return static_cast<const GpuMesh&>(mesh);
+    }
 
     // For warming up: starts building the meshes of these texts on a thread
     // of its own, so that the caller can upload pictures meanwhile. The next

@@ -92,4 +92,15 @@ int uniformLocation(QOpenGLShaderProgram& program, const char* name) {
     return location;
 }
 
+QImage readPicture(QOpenGLFunctions_3_3_Core& gl, GLuint framebuffer, QSize size,
+                   bool storedTopRowFirst) {
+    QImage image(size, QImage::Format_RGB32);
+    gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    gl.glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    // Each pixel read as one 0xAARRGGBB word, as QImage keeps it.
+    gl.glReadPixels(0, 0, size.width(), size.height(), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                    image.bits());
+    return storedTopRowFirst ? image : image.mirrored();
+}
+
 } // namespace engine

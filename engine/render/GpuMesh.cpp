@@ -1,6 +1,5 @@
 #include "engine/render/GpuMesh.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <limits>
 #include <stdexcept>
@@ -61,19 +60,7 @@ void GpuMesh::upload(const Mesh& mesh) {
     const QOpenGLVertexArrayObject::Binder bound(&m_vertexArray);
     m_indices.bind();
     fill(m_indices, mesh.indices.data(), indexBytes, m_indexCapacityBytes);
-    m_indexCount = static_cast<int>(mesh.indices.size());
-    ++m_revision;
-
-    m_boundsMin = m_boundsMax =
-        mesh.vertices.empty() ? QVector3D() : mesh.vertices.front().position;
-    for (const Vertex& vertex : mesh.vertices) {
-        m_boundsMin = QVector3D(std::min(m_boundsMin.x(), vertex.position.x()),
-                                std::min(m_boundsMin.y(), vertex.position.y()),
-                                std::min(m_boundsMin.z(), vertex.position.z()));
-        m_boundsMax = QVector3D(std::max(m_boundsMax.x(), vertex.position.x()),
-                                std::max(m_boundsMax.y(), vertex.position.y()),
-                                std::max(m_boundsMax.z(), vertex.position.z()));
-    }
+    measure(mesh);
 }
 
 void GpuMesh::drawRange(int firstIndex, int indexCount) const {

@@ -79,16 +79,7 @@ void KeptFrame::presentTo(GLuint target) {
 }
 
 QImage KeptFrame::picture() {
-    if (!m_gl) {
-        return {};
-    }
-    QImage image(m_size, QImage::Format_RGB32);
-    m_gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer);
-    m_gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    // Rows are stored top first; each pixel read as one 0xAARRGGBB word, as QImage keeps it.
-    m_gl->glReadPixels(0, 0, m_size.width(), m_size.height(), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-                       image.bits());
-    return image;
+    return m_gl ? readPicture(*m_gl, m_framebuffer, m_size, true) : QImage();
 }
 
 void KeptFrame::release() {

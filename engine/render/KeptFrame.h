@@ -1,16 +1,14 @@
-// A framebuffer that keeps the last frame's picture for a window whose own
-// buffers do not: after a swap, a window's back buffer holds nothing one may
-// count on, so a frame drawn only where it changed is drawn here instead,
-// over the picture of the frame before, and then copied whole into the
-// window's framebuffer.
+// An offscreen framebuffer that keeps the last frame's picture for a window
+// whose own buffers do not (ViewFramebuffer.h chooses it): after a swap, a
+// window's back buffer holds nothing one may count on, so a frame drawn only
+// in its damage region is drawn here instead, over the picture of the frame
+// before, and then copied whole into the window's framebuffer.
 //
-// The copy is the price of keeping the picture, so it is made as cheap as a
-// copy can be: the picture is stored top row first and blue first, the way a
-// window's framebuffer is stored by Mesa's software renderer, so that the
-// copy is a plain copy of memory there (a copy that turned the rows over or
-// swapped the colours would be drawn as a textured quad over the whole view,
-// which costs about as much as a frame of a bare window). The renderer draws
-// it that way when told to (FrameTarget::topRowFirst). Its depth buffer has
+// The copy is the price of keeping the picture, so the picture is stored as a
+// window's framebuffer is, top row first and blue first, where a software
+// rasterizer copies it as plain memory rather than drawing a textured quad
+// over the whole view (bench/README.md has the figures). The renderer draws
+// it that way when asked to (FrameTarget::topRowFirst). Its depth buffer has
 // 16 bits, as the view asks of a window's. Colour and depth are textures, so
 // that the renderer can clear a part of them quickly (FrameTarget).
 //

@@ -1,33 +1,36 @@
 // Draws a scene tree through a camera with OpenGL 3.3 core.
 //
-// All of the renderer's OpenGL resources (shader programs, vertex and index
-// buffers, textures) live inside it and are made and freed with a context
-// current: initialize() and release(), called with the same context current
-// as every prepare() and render() in between. The constructor and destructor
-// touch no OpenGL; release before the context goes away (a renderer destroyed
-// unreleased frees its resources if some context is current, else leaves them).
-//
 // A frame shows: the background colour; the visible sky boxes behind
 // everything; then the visible tree as drawn in order. A hidden object hides
-// everything beneath it; a child whose material blends is held back and drawn
-// after its opaque siblings, farthest from the camera first. (To spare the
-// software rasterizer hidden work, the opaque surfaces before the first
-// blending one or fire are drawn nearest first wherever depth alone decides
-// what shows, and the sky after them where they leave it room; the picture
-// is the one the tree order gives.) Pivots, lights, cameras and
-// mirrors draw nothing themselves. Surfaces are depth tested, back faces are
-// culled, and lighting follows the fixed-function model with the view's
-// global ambient and the first 8 shining lights anywhere in the tree, in tree
-// order (a light is not drawn, so hiding it or its parent does not put it
-// out; see SurfaceProgram.h); textured surfaces show their picture unshaded.
-// A fire carried by an object is drawn where that object is drawn.
+// everything beneath it; a child whose material blends (a transparent
+// drawable) is drawn after its opaque siblings, farthest from the camera
+// first (transparent sorting). Pivots, lights, cameras and mirrors draw
+// nothing themselves. Surfaces are depth tested, back faces are culled, and
+// lighting follows the fixed-function model with the view's global ambient
+// and the first 8 shining lights anywhere in the tree, in tree order (a light
+// is not drawn, so hiding it or its parent does not put it out; see
+// SurfaceProgram.h); textured surfaces show their picture unshaded. A fire
+// carried by an object is drawn where that object is drawn. (To spare the
+// software rasterizer hidden work, the frame may be drawn in another order
+// and leave out what is occluded, wherever the picture stays the one the
+// tree order gives: DrawListBuilder.h.)
 //
-// A frame may be drawn only where it can differ from the frame before it, over
-// that frame's picture (see FrameTarget): the renderer keeps, from frame to
-// frame, what each thing drawn looked like and where it lay (DamageTracker.h),
-// and draws the whole scene again, in its usual order, clipped to the
-// rectangles where anything changed. Inside them every pixel comes out as a
-// whole frame would draw it, and outside them nothing drawn changed.
+// A frame may be drawn only in its damage region, where it can differ from
+// the frame before it, over that frame's picture (FrameTarget.h): the
+// renderer keeps, from frame to frame, each drawable's render state and where
+// it lay (DamageTracker.h), and draws the whole scene again, in its usual
+// order, clipped to the rectangles where anything changed. Inside them every
+// pixel comes out as a whole frame would draw it, and outside them nothing
+// drawn changed.
+//
+// It has two halves: the front end (DrawListBuilder.h), which knows no
+// OpenGL and builds each frame's draw list, and the back end (GlBackEnd.h),
+// which holds every OpenGL resource and draws the draw list. The back end is
+// made and freed with a context current: initialize() and release(), called
+// with the same context current as every prepare() and render() in between.
+// The constructor and destructor touch no OpenGL; release before the context
+// goes away (a renderer destroyed unreleased frees its resources if some
+// context is current, else leaves them).
 //
 // Meshes and textures are built on first sight (or in prepare()) and reused;
 // once every object has been seen, a frame allocates nothing. Objects and
@@ -36,38 +39,17 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/SceneObject.h"
-#include "engine/render/ChangedRegion.h"
+#include "engine/render/DamageRegion.h"
+#include "engine/render/DrawListBuilder.h"
+#include "engine/render/FrameTarget.h"
+#include "engine/render/ViewSettings.h"
 
 #include <QSize>
-#include <QVector4D>
 #include <memory>
-#include <qopengl.h>
 
 namespace engine {
 
-struct ViewSettings {
-    QVector4D backgroundColor{0.502f, 0.502f, 0.502f, 1.0f};
-    QVector4D ambientColor{1.0f, 1.0f, 1.0f, 1.0f}; // the lighting model's global ambient
-};
-
-// How a frame goes into the framebuffer bound when it is drawn.
-struct FrameTarget {
-    // Draw only where the picture can differ from the last frame this
-    // renderer drew, trusting the framebuffer to hold that frame's picture
-    // still; otherwise (and on the first frame) the whole view.
-    bool changesOnly = false;
-    // Store the picture top row first, that is upside down in OpenGL's terms,
-    // as a window's own framebuffer is stored: a framebuffer of its own copied
-    // into the window turned over then lands as a plain copy of rows.
-    bool topRowFirst = false;
-    // The framebuffer's colour and depth textures, where it is made of
-    // textures: a part of the view is then cleared in them directly, where
-    // OpenGL can (4.4, or ARB_clear_texture). Mesa's software renderer does
-    // that as quickly as it clears a whole framebuffer, while a clear held to
-    // a scissor rectangle costs it as much as drawing the rectangle.
-    GLuint colourTexture = 0;
-    GLuint depthTexture = 0;
-};
+class GlBackEnd;
 
 class Renderer {
 public:
@@ -81,7 +63,7 @@ public:
     // core, or a shader fails (with the driver's log); std::logic_error when
     // already initialized.
     void initialize();
-    bool isInitialized() const { return m_frame != nullptr; }
+    bool isInitialized() const { return m_backEnd != nullptr; }
 
     // Optional warm-up: uploads the mesh and picture of every object beneath
     // root (hidden ones too) and sizes the frame's scratch space, so that the
@@ -99,9 +81,10 @@ public:
                 QSize viewSizeInDeviceIndependentPixels, qreal devicePixelRatio,
                 FrameTarget target = {});
 
-    // Where the last frame drew, in the framebuffer's pixels (the whole view
-    // unless it drew only the changes; empty when nothing had changed).
-    const ChangedRegion& lastRegion() const;
+    // Where the last frame drew, in the framebuffer's pixels: its damage
+    // region (the whole view unless it drew only the damage; empty when
+    // nothing had changed).
+    const DamageRegion& lastRegion() const;
 
     // Frees every OpenGL resource; the context of initialize() must be
     // current. Afterwards initialize() may be called again (in a new context,
@@ -109,8 +92,8 @@ public:
     void release();
 
 private:
-    class Frame;
-    std::unique_ptr<Frame> m_frame;
+    DrawListBuilder m_frontEnd;
+    std::unique_ptr<GlBackEnd> m_backEnd; // while initialized
 };
 
 } // namespace engine

@@ -13,6 +13,15 @@ QVector3D absolute(const QVector3D& v) {
 
 } // namespace
 
+BoxCorners clipSpaceCorners(const QMatrix4x4& toClip, const QVector3D& lo, const QVector3D& hi) {
+    BoxCorners corners;
+    for (std::size_t c = 0; c < corners.size(); ++c) {
+        corners[c] = toClip.map(QVector4D(c & 1 ? hi.x() : lo.x(), c & 2 ? hi.y() : lo.y(),
+                                          c & 4 ? hi.z() : lo.z(), 1.0f));
+    }
+    return corners;
+}
+
 PixelRect screenRectOfBox(const QMatrix4x4& toClip, const QVector3D& lo, const QVector3D& hi,
                           int viewWidth, int viewHeight) {
     const PixelRect view{0, 0, viewWidth, viewHeight};
@@ -20,10 +29,9 @@ PixelRect screenRectOfBox(const QMatrix4x4& toClip, const QVector3D& lo, const Q
     float maxX = 0.0f;
     float minY = 0.0f;
     float maxY = 0.0f;
-    for (int c = 0; c < 8; ++c) {
-        const QVector4D corner(c & 1 ? hi.x() : lo.x(), c & 2 ? hi.y() : lo.y(),
-                               c & 4 ? hi.z() : lo.z(), 1.0f);
-        const QVector4D clip = toClip.map(corner);
+    const BoxCorners corners = clipSpaceCorners(toClip, lo, hi);
+    for (std::size_t c = 0; c < corners.size(); ++c) {
+        const QVector4D& clip = corners[c];
         if (!(clip.w() > 0.0f)) { // a NaN lands here too
             return view;
         }

@@ -1,4 +1,4 @@
-// Where drawn things land in a view: the rectangle of pixels a box of the
+// Where drawables land in a view: the rectangle of pixels a box of the
 // scene, or the flames of a fire, may touch.
 //
 // The rectangles are generous, never tight: a triangle covers only pixels
@@ -13,14 +13,22 @@
 #pragma once
 
 #include "engine/fire/FireFX.h"
-#include "engine/render/ChangedRegion.h"
+#include "engine/render/DamageRegion.h"
 
 #include <QMatrix4x4>
 #include <QVector3D>
+#include <QVector4D>
+#include <array>
 
 namespace engine {
 
 inline constexpr int kScreenPadding = 2;
+
+// The corners of an axis-aligned box lo..hi in clip space, toClip taking its
+// coordinates there: corner c has hi's x where bit 0 of c is set, else lo's,
+// and likewise y with bit 1 and z with bit 2.
+using BoxCorners = std::array<QVector4D, 8>;
+BoxCorners clipSpaceCorners(const QMatrix4x4& toClip, const QVector3D& lo, const QVector3D& hi);
 
 // The pixels the axis-aligned box lo..hi may cover, toClip taking its
 // coordinates into clip space, in a viewport of viewWidth x viewHeight pixels.

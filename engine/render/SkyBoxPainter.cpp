@@ -1,8 +1,5 @@
 #include "engine/render/SkyBoxPainter.h"
 
-#include <array>
-#include <string>
-
 namespace engine {
 
 namespace {
@@ -10,12 +7,6 @@ namespace {
 constexpr float kFaceTexMin = 0.002f;
 constexpr float kFaceTexMax = 0.998f;
 constexpr int kIndicesPerFace = 6;
-constexpr int kCloudFace = 6;
-
-// The faces in mesh order, each as its material name in the sky box.
-constexpr std::array<const std::string SkyBox::*, 6> kFaceNames = {
-    &SkyBox::matNameFront, &SkyBox::matNameBack, &SkyBox::matNameLeft,
-    &SkyBox::matNameRight, &SkyBox::matNameTop,  &SkyBox::matNameBottom};
 
 void appendFace(const QVector3D& centre, const QVector3D& right, const QVector3D& up, float texMin,
                 float texMax, Mesh& out) {
@@ -46,14 +37,6 @@ Mesh skyMesh() {
     return mesh;
 }
 
-const MaterialProperties* findMaterial(const SkyBox& sky, const std::string& name) {
-    if (name.empty() || !sky.materialLibrary) {
-        return nullptr;
-    }
-    const LibraryMaterial* const item = sky.materialLibrary->find(name);
-    return item ? &item->properties : nullptr;
-}
-
 } // namespace
 
 SkyBoxPainter::SkyBoxPainter(QOpenGLFunctions_3_3_Core& gl) : m_gl(gl), m_mesh(gl) {
@@ -61,44 +44,13 @@ SkyBoxPainter::SkyBoxPainter(QOpenGLFunctions_3_3_Core& gl) : m_gl(gl), m_mesh(g
 }
 
 void SkyBoxPainter::prepare(const SkyBox& sky, TextureCache& textures) {
-    for (const auto name : kFaceNames) {
-        if (const MaterialProperties* const material = findMaterial(sky, sky.*name);
-            material && material->isTextured()) {
-            textures.texture(*material->picture);
+    SkyBoxParts shown;
+    const std::size_t count = skyBoxParts(sky, QMatrix4x4(), QVector3D(), 1.0f, shown);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (shown[i].material->isTextured()) {
+            textures.texture(*shown[i].material->picture);
         }
     }
-    if (const MaterialProperties* const clouds = findMaterial(sky, sky.matNameClouds);
-        clouds && clouds->isTextured()) {
-        textures.texture(*clouds->picture);
-    }
-}
-
-std::size_t SkyBoxPainter::parts(const SkyBox& sky, const QMatrix4x4& absoluteMatrix,
-                                 const QVector3D& cameraPosition, float scale, Parts& out) {
-    // The sky box's own axes, without its scale or place.
-    const QVector3D direction = absoluteMatrix.mapVector({0.0f, 0.0f, 1.0f}).normalized();
-    const QVector3D up = absoluteMatrix.mapVector({0.0f, 1.0f, 0.0f}).normalized();
-    const QVector3D right = QVector3D::crossProduct(up, direction);
-    QMatrix4x4 frame(right.x(), up.x(), direction.x(), cameraPosition.x(), //
-                     right.y(), up.y(), direction.y(), cameraPosition.y(), //
-                     right.z(), up.z(), direction.z(), cameraPosition.z(), //
-                     0.0f, 0.0f, 0.0f, 1.0f);
-    frame.scale(scale);
-
-    std::size_t count = 0;
-    for (std::size_t face = 0; face < kFaceNames.size(); ++face) {
-        if (const MaterialProperties* const material = findMaterial(sky, sky.*kFaceNames[face])) {
-            out[count++] = {material, frame, static_cast<int>(face)};
-        }
-    }
-    if (const MaterialProperties* const clouds = findMaterial(sky, sky.matNameClouds)) {
-        QMatrix4x4 plane = frame;
-        plane.translate(0.0f, sky.cloudsPlaneOffset, 0.0f);
-        const float half = 0.5f * sky.cloudsPlaneSize;
-        plane.scale(half, 1.0f, half);
-        out[count++] = {clouds, plane, kCloudFace};
-    }
-    return count;
 }
 
 void SkyBoxPainter::draw(const SkyBox& sky, const QMatrix4x4& absoluteMatrix,
@@ -119,8 +71,8 @@ void SkyBoxPainter::draw(const SkyBox& sky, const QMatrix4x4& absoluteMatrix,
     }
     m_gl.glDisable(GL_CULL_FACE);
 
-    Parts shown;
-    const std::size_t count = parts(sky, absoluteMatrix, cameraPosition, scale, shown);
+    SkyBoxParts shown;
+    const std::size_t count = skyBoxParts(sky, absoluteMatrix, cameraPosition, scale, shown);
     for (std::size_t i = 0; i < count; ++i) {
         const MaterialProperties& material = *shown[i].material;
         const bool textured = material.isTextured();

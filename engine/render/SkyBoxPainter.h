@@ -26,13 +26,12 @@
 
 #include "engine/core/SceneObjects.h"
 #include "engine/render/GpuMesh.h"
+#include "engine/render/SkyBoxParts.h"
 #include "engine/render/SurfaceProgram.h"
 #include "engine/render/TextureCache.h"
 
 #include <QMatrix4x4>
 #include <QOpenGLFunctions_3_3_Core>
-#include <array>
-#include <cstddef>
 
 namespace engine {
 
@@ -45,21 +44,6 @@ public:
         BehindOpaqueOnes, // after the opaque surfaces: leaves depth testing on (less
                           // or equal) and writing on, which changes nothing
     };
-
-    static constexpr std::size_t kMaxParts = 7; // six faces and the clouds
-
-    // One part of a sky box as it is drawn: a face or the cloud plane.
-    struct Part {
-        const MaterialProperties* material = nullptr;
-        QMatrix4x4 model; // the part's frame in the scene
-        int index = 0;    // which part: 0..5 the faces, 6 the clouds
-    };
-    using Parts = std::array<Part, kMaxParts>;
-
-    // The parts the sky box shows, in drawing order; returns how many. The
-    // arguments are draw()'s.
-    static std::size_t parts(const SkyBox& sky, const QMatrix4x4& absoluteMatrix,
-                             const QVector3D& cameraPosition, float scale, Parts& out);
 
     // Leaves face culling off, the depth range 0..1 and the surface program
     // bound. absoluteMatrix is the sky box's frame in the scene.

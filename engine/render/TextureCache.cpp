@@ -63,8 +63,8 @@ QOpenGLTexture& TextureCache::texture(const Image& picture) {
 
     auto texture = std::make_unique<QOpenGLTexture>(QOpenGLTexture::Target2D);
     texture->setAutoMipMapGenerationEnabled(false);
-    // RGB8 rather than RGBA8: llvmpipe drew the game's scene about a fifth
-    // faster with it, and compiles its first frame sooner.
+    // RGB8 rather than RGBA8: a software rasterizer samples it faster and
+    // compiles its first frame sooner (bench/README.md).
     texture->setFormat(QOpenGLTexture::RGB8_UNorm);
     texture->setSize(picture.width, picture.height);
     texture->setMipLevels(texture->maximumMipLevels());

@@ -59,14 +59,14 @@ protected:
     app::MainWindow& mainWindow() { return driver.mainWindow(); }
     game::Game& game() { return mainWindow().game(); }
     app::ViewHost& view() { return mainWindow().view(); }
-    const engine::ChangedRegion& lastRegion() { return mainWindow().painter().lastRegion(); }
+    const engine::DamageRegion& lastRegion() { return mainWindow().painter().lastRegion(); }
 
     // Presents a frame of the steps taken since the last, noting whether it
     // was drawn only in part.
     void present() {
         ASSERT_TRUE(driver.presentFrame());
         ++m_frames;
-        const engine::ChangedRegion& region = lastRegion();
+        const engine::DamageRegion& region = lastRegion();
         m_partFrames += !region.isEmpty() && !region.isWholeView() ? 1 : 0;
     }
 

@@ -106,35 +106,25 @@ protected:
         RenderFixture::TearDown();
     }
 
-    FramePixels drawInto(Target& target, bool changesOnly) {
+    FramePixels drawInto(Target& target, bool damageOnly) {
         const QSize size(kWidth, kHeight);
         if (GetParam() == Storage::KeptFrame) {
             target.kept.bind(size);
             renderer.render(
                 root, camera, view, size, 1.0,
-                {changesOnly, true, target.kept.colourTexture(), target.kept.depthTexture()});
+                {damageOnly, true, target.kept.colourTexture(), target.kept.depthTexture()});
             return pixelsOf(target.kept.picture());
         }
         EXPECT_TRUE(target.framebuffer->bind());
         const bool topRowFirst = GetParam() == Storage::TopRowFirst;
-        renderer.render(root, camera, view, size, 1.0, {changesOnly, topRowFirst});
+        renderer.render(root, camera, view, size, 1.0, {damageOnly, topRowFirst});
         FramePixels pixels = readPixels(size, topRowFirst);
         target.framebuffer->release();
         return pixels;
     }
 
-    static FramePixels pixelsOf(const QImage& image) {
-        const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
-        FramePixels pixels{rgba.width(), rgba.height(), {}};
-        for (int y = 0; y < rgba.height(); ++y) {
-            pixels.rgba.insert(pixels.rgba.end(), rgba.constScanLine(y),
-                               rgba.constScanLine(y) + 4 * rgba.width());
-        }
-        return pixels;
-    }
-
     Redrawn lastRedrawn() const {
-        const engine::ChangedRegion& region = renderer.lastRegion();
+        const engine::DamageRegion& region = renderer.lastRegion();
         return region.isEmpty()       ? Redrawn::Nothing
                : region.isWholeView() ? Redrawn::Whole
                                       : Redrawn::Part;

@@ -42,7 +42,7 @@ TEST_F(KeptFrameTest, PresentsThePictureUpright) {
     engine::KeptFrame kept;
     kept.bind({kWidth, kHeight});
     renderer.render(root, camera, view, QSize(kWidth, kHeight), 1.0,
-                    {.changesOnly = false, .topRowFirst = true});
+                    {.damageOnly = false, .topRowFirst = true});
     QOpenGLFramebufferObject window(kWidth, kHeight);
     kept.presentTo(window.handle());
     const FramePixels presented = readPixels(window.size());

@@ -28,6 +28,16 @@ QColor FramePixels::at(int x, int y) const {
            << ") within " << tolerance;
 }
 
+FramePixels pixelsOf(const QImage& image) {
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    FramePixels pixels{rgba.width(), rgba.height(), {}};
+    for (int y = 0; y < rgba.height(); ++y) {
+        pixels.rgba.insert(pixels.rgba.end(), rgba.constScanLine(y),
+                           rgba.constScanLine(y) + 4 * rgba.width());
+    }
+    return pixels;
+}
+
 QColor colourOf(float r, float g, float b) {
     const auto byte = [](float v) { return static_cast<int>(std::lround(v * 255.0f)); };
     return QColor(byte(r), byte(g), byte(b));

@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 
 #include <QColor>
+#include <QImage>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
@@ -34,6 +35,9 @@ struct FramePixels {
 // An 8-bit colour within tolerance of the expected one, each channel.
 ::testing::AssertionResult isColour(const QColor& actual, const QColor& expected,
                                     int tolerance = 2);
+
+// The pixels of a picture read back as an image.
+FramePixels pixelsOf(const QImage& image);
 
 // A colour from 0..1 components, as the frame stores it.
 QColor colourOf(float r, float g, float b);

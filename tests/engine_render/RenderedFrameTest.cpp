@@ -616,7 +616,7 @@ TEST_F(RenderedFrame, AllocatesNothingPerFrameOncePrepared) {
     bindFramebuffer();
     // Whole frames, then frames drawn only where the flames and the box changed.
     for (const engine::FrameTarget target :
-         {engine::FrameTarget{}, engine::FrameTarget{.changesOnly = true, .topRowFirst = true}}) {
+         {engine::FrameTarget{}, engine::FrameTarget{.damageOnly = true, .topRowFirst = true}}) {
         // The driver may build its own shader variants on first use (for a
         // whole frame, and for a part of one): not ours to count.
         for (int frame = 0; frame < 2; ++frame) {

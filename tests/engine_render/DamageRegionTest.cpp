@@ -1,6 +1,6 @@
 // The changed region's rectangles: clipped, merged where they overlap, never
 // more than a few, and always covering every pixel added.
-#include "engine/render/ChangedRegion.h"
+#include "engine/render/DamageRegion.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -9,13 +9,13 @@
 
 namespace {
 
-using engine::ChangedRegion;
+using engine::DamageRegion;
 using engine::PixelRect;
 
 constexpr int kViewWidth = 200;
 constexpr int kViewHeight = 100;
 
-std::vector<PixelRect> rectsOf(const ChangedRegion& region) {
+std::vector<PixelRect> rectsOf(const DamageRegion& region) {
     return {region.rects().begin(), region.rects().end()};
 }
 
@@ -33,7 +33,7 @@ class RegionOfRects : public ::testing::TestWithParam<AddCase> {};
 
 TEST_P(RegionOfRects, KeepsTheExpectedRectangles) {
     const AddCase& c = GetParam();
-    ChangedRegion region;
+    DamageRegion region;
     region.reset(kViewWidth, kViewHeight);
     for (const PixelRect& rect : c.added) {
         region.add(rect);
@@ -76,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         AddCase{"WholeView", {{30, 30, 40, 40}, {0, 0, 200, 100}}, {{0, 0, 200, 100}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ChangedRegion, TellsWhenItIsTheWholeView) {
-    ChangedRegion region;
+TEST(DamageRegion, TellsWhenItIsTheWholeView) {
+    DamageRegion region;
     region.reset(kViewWidth, kViewHeight);
     EXPECT_TRUE(region.isEmpty());
     region.add({0, 0, 200, 99});
@@ -91,12 +91,12 @@ TEST(ChangedRegion, TellsWhenItIsTheWholeView) {
 
 // Whatever is added, every added pixel stays covered, by rectangles that
 // share no pixel, never more than the limit.
-TEST(ChangedRegion, CoversEveryAddedPixelWithFewDisjointRectangles) {
+TEST(DamageRegion, CoversEveryAddedPixelWithFewDisjointRectangles) {
     std::mt19937 random(7);
     std::uniform_int_distribution<int> coordinate(-20, 220);
     std::uniform_int_distribution<int> count(1, 12);
     for (int round = 0; round < 200; ++round) {
-        ChangedRegion region;
+        DamageRegion region;
         region.reset(kViewWidth, kViewHeight);
         std::vector<std::vector<bool>> added(kViewHeight, std::vector<bool>(kViewWidth));
         for (int i = count(random); i > 0; --i) {
@@ -111,7 +111,7 @@ TEST(ChangedRegion, CoversEveryAddedPixelWithFewDisjointRectangles) {
             }
         }
         const std::vector<PixelRect> rects = rectsOf(region);
-        ASSERT_LE(rects.size(), ChangedRegion::kMaxRects);
+        ASSERT_LE(rects.size(), DamageRegion::kMaxRects);
         for (std::size_t a = 0; a < rects.size(); ++a) {
             EXPECT_FALSE(rects[a].isEmpty());
             EXPECT_TRUE(region.view().contains(rects[a]));

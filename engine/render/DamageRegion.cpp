@@ -1,4 +1,4 @@
-#include "engine/render/ChangedRegion.h"
+#include "engine/render/DamageRegion.h"
 
 #include <algorithm>
 #include <limits>
@@ -22,12 +22,12 @@ PixelRect PixelRect::intersected(const PixelRect& other) const {
     return common.isEmpty() ? PixelRect{} : common;
 }
 
-void ChangedRegion::reset(int viewWidth, int viewHeight) {
+void DamageRegion::reset(int viewWidth, int viewHeight) {
     m_view = {0, 0, std::max(viewWidth, 0), std::max(viewHeight, 0)};
     m_count = 0;
 }
 
-void ChangedRegion::add(const PixelRect& rect) {
+void DamageRegion::add(const PixelRect& rect) {
     PixelRect merged = rect.intersected(m_view);
     if (merged.isEmpty()) {
         return;
@@ -52,7 +52,7 @@ void ChangedRegion::add(const PixelRect& rect) {
     }
 }
 
-std::int64_t ChangedRegion::area() const {
+std::int64_t DamageRegion::area() const {
     std::int64_t total = 0;
     for (const PixelRect& rect : rects()) {
         total += rect.area();
@@ -60,12 +60,12 @@ std::int64_t ChangedRegion::area() const {
     return total;
 }
 
-void ChangedRegion::remove(std::size_t index) {
+void DamageRegion::remove(std::size_t index) {
     m_rects[index] = m_rects[m_count - 1];
     --m_count;
 }
 
-void ChangedRegion::mergeClosestPair() {
+void DamageRegion::mergeClosestPair() {
     std::size_t bestA = 0;
     std::size_t bestB = 1;
     std::int64_t bestCost = std::numeric_limits<std::int64_t>::max();

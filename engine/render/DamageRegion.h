@@ -45,7 +45,7 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
-class ChangedRegion {
+class DamageRegion {
 public:
     static constexpr std::size_t kMaxRects = 4;
 

@@ -1,0 +1,33 @@
+// How a frame goes into the framebuffer bound when it is drawn: whole or only
+// its damage region, upright or top row first, and the textures it is made of
+// where it is made of textures. ViewFramebuffer.h chooses one for a view.
+#pragma once
+
+#include <QSize>
+#include <QtGlobal>
+
+namespace engine {
+
+struct FrameTarget {
+    // Draw only the damage region, where the picture can differ from the last
+    // frame this renderer drew, trusting the framebuffer to hold that frame's
+    // picture still; otherwise (and on the first frame) the whole view.
+    bool damageOnly = false;
+    // Store the picture top row first, that is upside down in OpenGL's terms,
+    // as a window's own framebuffer is stored: a framebuffer of its own copied
+    // into the window turned over then lands as a plain copy of rows.
+    bool topRowFirst = false;
+    // The framebuffer's colour and depth textures (OpenGL texture names), where
+    // it is made of textures: a part of the view is then cleared in them
+    // directly, where OpenGL can (4.4, or ARB_clear_texture), which software
+    // rasterizers do faster than a clear held to a scissor (bench/README.md).
+    unsigned int colourTexture = 0;
+    unsigned int depthTexture = 0;
+};
+
+// The framebuffer's pixels for a view of that size in device-independent pixels.
+inline QSize devicePixels(QSize size, qreal devicePixelRatio) {
+    return {qRound(size.width() * devicePixelRatio), qRound(size.height() * devicePixelRatio)};
+}
+
+} // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/render/ViewFramebuffer.h"
+
+#include "engine/render/GlSupport.h"
+
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <stdexcept>
+
+namespace engine {
+
+FrameTarget ViewFramebuffer::chooseTarget(QSize size, qreal devicePixelRatio, HostSurface surface,
+                                          bool wholeView) {
+    QOpenGLContext* const context = QOpenGLContext::currentContext();
+    if (!context) {
+        throw std::runtime_error("view framebuffer: no OpenGL context is current");
+    }
+    GLint hostFramebuffer = 0;
+    context->functions()->glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &hostFramebuffer);
+    m_hostFramebuffer = static_cast<GLuint>(hostFramebuffer);
+    m_pixels = devicePixels(size, devicePixelRatio);
+    if (surface == HostSurface::KeepsItsPicture || m_lastFrame == Drawn::NoFrameYet) {
+        m_lastFrame = Drawn::InHost;
+        return {.damageOnly = surface == HostSurface::KeepsItsPicture && !wholeView};
+    }
+    const bool madeAnew = m_kept.bind(m_pixels);
+    m_lastFrame = Drawn::Offscreen;
+    return {.damageOnly = !wholeView && !madeAnew,
+            .topRowFirst = true,
+            .colourTexture = m_kept.colourTexture(),
+            .depthTexture = m_kept.depthTexture()};
+}
+
+void ViewFramebuffer::present() {
+    if (m_lastFrame == Drawn::Offscreen) {
+        m_kept.presentTo(m_hostFramebuffer);
+    }
+}
+
+QImage ViewFramebuffer::picture() {
+    switch (m_lastFrame) {
+    case Drawn::NoFrameYet:
+        break;
+    case Drawn::InHost:
+        return readPicture(currentGlFunctions("view framebuffer"), m_hostFramebuffer, m_pixels,
+                           false);
+    case Drawn::Offscreen:
+        return m_kept.picture();
+    }
+    return {};
+}
+
+void ViewFramebuffer::release() {
+    m_kept.release();
+    m_lastFrame = Drawn::NoFrameYet;
+}
+
+} // namespace engine

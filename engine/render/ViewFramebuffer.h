@@ -1,0 +1,74 @@
+// Where a view's frames are drawn, and how they reach the host's framebuffer
+// (the window's or widget's that shows the view).
+//
+// A frame is drawn over the last one's picture, only in its damage region,
+// wherever that picture is still there to draw over. Where the host's
+// framebuffer keeps its picture from one frame to the next (an OpenGL
+// widget's), frames are drawn straight into it. Where it loses it (a window's
+// back buffer, undefined after a swap), they are drawn into an offscreen
+// framebuffer that keeps it (KeptFrame.h) and copied whole into the host's:
+// the present. The very first frame goes straight to the host even there:
+// making the kept picture costs about as much as drawing a whole frame (its
+// memory is new to the process), and the view shows sooner without it; the
+// second frame makes it and is drawn whole.
+//
+//     FrameTarget target = framebuffer.chooseTarget(size, ratio, surface, wholeView);
+//     renderer.render(..., target);
+//     framebuffer.present();
+//
+// All three with the host's context current and its framebuffer bound, as
+// picture() and release() are called with the context current.
+#pragma once
+
+#include "engine/render/FrameTarget.h"
+#include "engine/render/KeptFrame.h"
+
+#include <QImage>
+#include <QSize>
+#include <qopengl.h>
+
+namespace engine {
+
+class ViewFramebuffer {
+public:
+    // What the host's framebuffer does with the picture drawn into it.
+    enum class HostSurface {
+        KeepsItsPicture, // until the next frame: the next frame is drawn over it
+        LosesItsPicture, // once presented: the picture is kept elsewhere and copied in
+    };
+
+    // Chooses where this frame is drawn, binds it, and says how to draw into
+    // it: over the last frame's picture, only in the damage region, unless
+    // wholeView says that nothing of that picture may be kept (an expose, a
+    // resize) or there is none to keep. The view is size device-independent
+    // pixels at devicePixelRatio. Throws std::runtime_error when the
+    // offscreen framebuffer cannot be made.
+    FrameTarget chooseTarget(QSize size, qreal devicePixelRatio, HostSurface surface,
+                             bool wholeView);
+
+    // Puts the frame drawn into the chosen target into the host's
+    // framebuffer, copying it there where it was drawn offscreen; leaves the
+    // host's framebuffer bound.
+    void present();
+
+    // The last presented picture, upright (a null image before the first
+    // frame): read back from the offscreen framebuffer where the frame was
+    // drawn there, else from the host's, which must still hold it (the very
+    // first frame of a host that loses its picture is read from a window's
+    // back buffer after the swap, which a software rasterizer leaves as drawn).
+    QImage picture();
+
+    // Frees the offscreen framebuffer; the next frame is the first again.
+    void release();
+
+private:
+    // Where the last frame was drawn.
+    enum class Drawn { NoFrameYet, InHost, Offscreen };
+
+    KeptFrame m_kept;                      // for a host surface that loses its picture
+    GLuint m_hostFramebuffer = 0;          // the host's, bound at chooseTarget()
+    QSize m_pixels;                        // the last frame's
+    Drawn m_lastFrame = Drawn::NoFrameYet; // since the release
+};
+
+} // namespace engine
