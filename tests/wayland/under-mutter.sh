@@ -7,45 +7,28 @@
 # The command sees WAYLAND_DISPLAY, XDG_RUNTIME_DIR and QT_QPA_PLATFORM=wayland;
 # DISPLAY is unset, so nothing can fall back to X11 unseen.
 set -u
+. "$(dirname "$0")/compositor.sh"
 command -v mutter >/dev/null || { echo "under-mutter: mutter is missing (package mutter)" >&2; exit 1; }
 command -v dbus-run-session >/dev/null ||
     { echo "under-mutter: dbus-run-session is missing (package dbus)" >&2; exit 1; }
-[ -n "$(find /usr/lib -path '*qt6/plugins/platforms/libqwayland-*.so' -print -quit)" ] ||
-    { echo "under-mutter: Qt's Wayland plugin is missing (package qt6-wayland)" >&2; exit 1; }
+require_qt_wayland under-mutter
 
 if [ -z "${UNDER_MUTTER_SESSION:-}" ]; then
     # mutter needs a session bus; the whole run gets one of its own.
     exec env UNDER_MUTTER_SESSION=1 dbus-run-session -- "$0" "$@"
 fi
+unset UNDER_MUTTER_SESSION
 
-runtime=$(mktemp -d /tmp/under-mutter.XXXXXX)
-chmod 700 "$runtime"
-socket=mutter-test
 # GNOME maximizes a window that opens nearly as large as the screen; the
 # tests size their windows themselves, so mutter reads settings of its own
 # (GLib's key file backend) that turn that off.
-mkdir -p "$runtime/config/glib-2.0/settings"
-printf '[org/gnome/mutter]\nauto-maximize=false\n' >"$runtime/config/glib-2.0/settings/keyfile"
-XDG_RUNTIME_DIR=$runtime XDG_CONFIG_HOME=$runtime/config GSETTINGS_BACKEND=keyfile mutter --headless --wayland --no-x11 --virtual-monitor 1280x1024 \
-    --wayland-display=$socket >"$runtime/mutter.log" 2>&1 &
-mutter_pid=$!
-cleanup() {
-    kill "$mutter_pid" 2>/dev/null
-    wait "$mutter_pid" 2>/dev/null
-    rm -rf "$runtime"
-}
-trap cleanup EXIT
-
-for _ in $(seq 200); do
-    [ -S "$runtime/$socket" ] && break
-    kill -0 "$mutter_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if [ ! -S "$runtime/$socket" ]; then
-    echo "under-mutter: mutter did not start:" >&2
-    tail -5 "$runtime/mutter.log" >&2
-    exit 1
-fi
-
-env -u DISPLAY -u UNDER_MUTTER_SESSION XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=$socket \
-    QT_QPA_PLATFORM=wayland "$@"
+settings=$(mktemp -d /tmp/under-mutter-settings.XXXXXX)
+mkdir -p "$settings/glib-2.0/settings"
+printf '[org/gnome/mutter]\nauto-maximize=false\n' >"$settings/glib-2.0/settings/keyfile"
+start_compositor under-mutter mutter-test env XDG_CONFIG_HOME="$settings" \
+    GSETTINGS_BACKEND=keyfile mutter --headless --wayland --no-x11 \
+    --virtual-monitor 1280x1024 --wayland-display=mutter-test
+run_client mutter-test "$@"
+code=$?
+rm -rf "$settings"
+exit $code
