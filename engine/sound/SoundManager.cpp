@@ -1,3 +1,14 @@
+// The sound manager (SoundManager.h). What is where:
+//   the output: activate, deactivate, install (a context made on a device),
+//     releaseOutput
+//   settings: volume, listener, update frequency, distance and Doppler factors
+//   the regular update: update, watchOutput (an output lost or changed)
+//   playback: playOnce, the live counts, emitters' start and stop, the copies
+//     of a sample sounding, and updateSources (origins followed, finished
+//     playbacks freed)
+//   the context's settings and the listener: makeCurrent, applyGlobalSettings,
+//     placeListener
+//   what the player is told: notify, warn
 #include "engine/sound/SoundManager.h"
 
 #include "engine/core/SceneObject.h"
