@@ -8,7 +8,7 @@
 //     playbacks freed)
 //   the context's settings and the listener: makeCurrent, applyGlobalSettings,
 //     placeListener
-//   what the player is told: notify, warn
+//   notices and warnings for the player: notify, warn
 #include "engine/sound/SoundManager.h"
 
 #include "engine/core/SceneObject.h"
@@ -241,7 +241,7 @@ void SoundManager::startPlayback(SoundEmitter& emitter) {
     m_playbacks.push_back(Playback{&emitter, &emitter.owner(), nullptr, {}, {}});
     emitter.m_playing = true;
     if (!isActive()) {
-        // A lost output was told of once; its requests pass in silence.
+        // A lost output was reported once; its requests pass in silence.
         if (!m_outputLost) {
             warn(std::string(kNoManagerWarning));
         }
