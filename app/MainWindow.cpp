@@ -60,54 +60,30 @@ MainWindow::MainWindow(WindowServices services)
     setAutoFillBackground(true);
     resize(kDesignedClientSize);
 
-    Preload* const preload = m_services.preload.get();
-    m_scene = preload ? scene::CreateGameScene(preload->takeMedia()) : scene::CreateGameScene();
-    scene::GameScene& s = *m_scene;
-    s.soundManager.setWarningHandler(
-        [this](const std::string& text) { m_services.showWarning(QString::fromStdString(text)); });
-    s.soundManager.setNoticeHandler(soundNoticeHandler());
-
+    createScene();
     createView();
     createControls();
-    m_soundStartup = std::make_unique<SoundStartup>(s.soundManager, m_services.preload, *m_view);
-    m_presentation = std::make_unique<ui::Presentation>(
-        *s.messageText, *s.title, m_ticks, [this, &s](std::string_view name) {
-            m_soundStartup->start();
-            s.soundManager.playOnce(*s.title, s.samples, name);
-        });
-    m_game = std::make_unique<game::Game>(s, *m_presentation, m_ticks, m_random,
-                                          [this] { m_view->redraw(); });
-
-    m_cadencer.setScene(&s.sceneRoot);
-    m_cadencer.subscribe([&s](double dt) { s.fire.advance(dt); });
-    m_cadencer.subscribe([&s](double dt) { s.soundManager.update(dt); });
-    m_cadencer.setOnProgress(
-        [this](double deltaTime, double newTime) { onFrame(deltaTime, newTime); });
-    m_frameDriver = std::make_unique<FrameDriver>(m_cadencer, *m_view, m_services.showError);
-
-    m_wakeTimer = new engine::AsyncTimer(kWakeTimerInterval, this);
-    m_wakeTimer->setOnTimer([] {});
-    m_wakeTimer->setEnabled(true);
-
-    m_keyFilter =
-        std::make_unique<KeyFilter>(*this, m_view->window(), [this](int key) { keyPressed(key); });
-    qApp->installEventFilter(m_keyFilter.get());
-
+    createGame();
+    createLoop();
     try {
         startGame();
     } catch (const std::exception& error) {
         m_services.showError(QString::fromUtf8(error.what()));
     }
-    offerWindow(*this, {m_designLabel, &button(Button::Light1), &button(Button::Light2),
-                        &button(Button::Turn), m_boardFocusFrame});
-    offerSpinButton(button(Button::Spin), ui::kSpinKey);
-    offerFireToggle(button(Button::Fire), [this] { return FireOn; });
-    m_narrator = std::make_unique<BoardNarrator>(*m_viewWidget, *m_game, *m_presentation, *m_scene);
+    offerToAssistiveTechnology();
 }
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(m_keyFilter.get());
     // The view goes with its host, before the painter and the scene it draws.
+}
+
+void MainWindow::createScene() {
+    Preload* const preload = m_services.preload.get();
+    m_scene = preload ? scene::CreateGameScene(preload->takeMedia()) : scene::CreateGameScene();
+    m_scene->soundManager.setWarningHandler(
+        [this](const std::string& text) { m_services.showWarning(QString::fromStdString(text)); });
+    m_scene->soundManager.setNoticeHandler(soundNoticeHandler());
 }
 
 void MainWindow::createView() {
@@ -158,6 +134,49 @@ void MainWindow::createControls() {
     setTabOrder(&button(Button::Turn), &button(Button::Fire));
     m_boardFocusFrame = new FocusFrame(*m_viewWidget, *this);
     m_view->placeAbove(*m_boardFocusFrame);
+}
+
+void MainWindow::createGame() {
+    scene::GameScene& s = *m_scene;
+    m_soundStartup = std::make_unique<SoundStartup>(s.soundManager, m_services.preload, *m_view);
+    m_presentation = std::make_unique<ui::Presentation>(
+        *s.messageText, *s.title, m_ticks, [this, &s](std::string_view name) {
+            m_soundStartup->start();
+            s.soundManager.playOnce(*s.title, s.samples, name);
+        });
+    m_game = std::make_unique<game::Game>(s, *m_presentation, m_ticks, m_random,
+                                          [this] { m_view->redraw(); });
+}
+
+// The frame loop and the input that goes into it: each cycle advances the
+// fire and the sound and runs a game step (onFrame); keys reach keyPressed
+// whichever control has the focus.
+void MainWindow::createLoop() {
+    scene::GameScene& s = *m_scene;
+    m_cadencer.setScene(&s.sceneRoot);
+    m_cadencer.subscribe([&s](double dt) { s.fire.advance(dt); });
+    m_cadencer.subscribe([&s](double dt) { s.soundManager.update(dt); });
+    m_cadencer.setOnProgress(
+        [this](double deltaTime, double newTime) { onFrame(deltaTime, newTime); });
+    m_frameDriver = std::make_unique<FrameDriver>(m_cadencer, *m_view, m_services.showError);
+
+    m_wakeTimer = new engine::AsyncTimer(kWakeTimerInterval, this);
+    m_wakeTimer->setOnTimer([] {});
+    m_wakeTimer->setEnabled(true);
+
+    m_keyFilter =
+        std::make_unique<KeyFilter>(*this, m_view->window(), [this](int key) { keyPressed(key); });
+    qApp->installEventFilter(m_keyFilter.get());
+}
+
+// What assistive technology reads: the window without the design's
+// leftovers, the buttons as a player needs them, and the board.
+void MainWindow::offerToAssistiveTechnology() {
+    offerWindow(*this, {m_designLabel, &button(Button::Light1), &button(Button::Light2),
+                        &button(Button::Turn), m_boardFocusFrame});
+    offerSpinButton(button(Button::Spin), ui::kSpinKey);
+    offerFireToggle(button(Button::Fire), [this] { return FireOn; });
+    m_narrator = std::make_unique<BoardNarrator>(*m_viewWidget, *m_game, *m_presentation, *m_scene);
 }
 
 void MainWindow::clicked(Button which) {

@@ -100,8 +100,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void createScene();
     void createView();
     void createControls();
+    void createGame();
+    void createLoop();
+    void offerToAssistiveTechnology();
     void clicked(Button which);
     void orbitCamera(float pitchDelta, float turnDelta);
     void layoutControls();
