@@ -53,7 +53,7 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
 # Room for the largest client measured, 1920 x 1080.
-on_screen() { xvfb-run -a -s "-screen 0 1920x1200x24" "$@"; }
+on_screen() { xvfb-run -a -s "-screen 0 1920x1200x24 -noreset" "$@"; }
 
 echo "== frame rate (game window against the bare window), 1280 x 1000"
 on_screen "$bin/bench_frame_rate" "${frame_args[@]}" --summary "$out/frame_rate.md"

@@ -16,7 +16,9 @@ start=$SECONDS
 
 tools/install-deps.sh test
 export ALSOFT_DRIVERS=null
-screen=(xvfb-run -a -s "-screen 0 1280x1024x24")
+# -noreset: the X server otherwise resets as its last client leaves, and a
+# test starting in that moment cannot connect.
+screen=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
 
 stage "configure: build/" build/configure.log cmake --preset default
 stage "build: the game, tests and benchmarks, 10 to 15 minutes the first time on 2 cores" \
