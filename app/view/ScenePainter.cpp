@@ -65,17 +65,17 @@ void ScenePainter::paint(QSize size, qreal devicePixelRatio, bool wholeView, Sur
         return;
     }
     try {
-        const engine::FrameTarget target =
-            m_framebuffer.chooseTarget(size, devicePixelRatio, surface, wholeView);
+        const engine::FrameTarget target = m_framebuffer.chooseTarget(
+            size, devicePixelRatio, surface, wholeView, m_renderer.lastFrameHadFlames());
         m_renderer.render(m_root, m_camera, m_view, size, devicePixelRatio, target);
-        m_framebuffer.present();
+        m_framebuffer.present(m_renderer);
     } catch (const std::exception& error) {
         fail(error);
     }
 }
 
 QImage ScenePainter::presentedPicture() {
-    return m_usable ? m_framebuffer.picture() : QImage();
+    return m_usable ? m_framebuffer.picture(m_renderer) : QImage();
 }
 
 void ScenePainter::release() {

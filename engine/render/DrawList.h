@@ -73,6 +73,11 @@ struct DrawList {
     // where they leave it room.
     bool skyFirst = true;
 
+    // The fires drawn into the fire layer (FireLayer.h) rather than among
+    // the drawables, where the target asks for it: over the whole scene,
+    // farthest drawable first, and outside the damage region.
+    std::vector<Drawable> layeredFires;
+
     // Where the frame is drawn: the damage region, the pixels in which it may
     // differ from the picture it is drawn over (the whole view, unless it is
     // drawn over the last frame's picture; empty when nothing changed).

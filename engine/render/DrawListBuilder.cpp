@@ -123,6 +123,7 @@ DrawListBuilder::DrawListBuilder() {
 void DrawListBuilder::reserveFor(std::size_t objects) {
     m_transparent.reserve(objects);
     m_list.drawables.reserve(2 * objects);
+    m_list.layeredFires.reserve(objects);
     m_list.opaqueOrder.resize(std::max(m_list.opaqueOrder.size(), 2 * objects));
     m_tracker.reserve(2 * objects + m_list.skyBoxes.capacity() * kSkyBoxMaxParts);
 }
@@ -146,6 +147,7 @@ const DrawList& DrawListBuilder::build(const SceneObject& root, const Camera& ca
     list.lights.clear();
     list.skyBoxes.clear();
     list.drawables.clear();
+    list.layeredFires.clear();
     list.opaqueCount = 0;
     list.showsScene = size.width() > 0 && size.height() > 0 && root.isVisible();
     if (!list.showsScene) {
@@ -165,6 +167,7 @@ const DrawList& DrawListBuilder::build(const SceneObject& root, const Camera& ca
     list.eye = camera.absolutePosition();
     list.skyScale = 0.5f * (camera.nearPlane(width, height) + camera.depthOfView);
 
+    m_firesInLayer = target.fireInLayer;
     const QMatrix4x4 rootMatrix = root.absoluteMatrix();
     scan(root, rootMatrix, true);
     collect(root, rootMatrix, geometry);
@@ -207,7 +210,8 @@ void DrawListBuilder::collect(const SceneObject& object, const QMatrix4x4& matri
                                     object.kind() == ObjectKind::Box});
     }
     if (const FireFXManager* const fire = object.fireEffect()) {
-        m_list.drawables.push_back({&object, nullptr, nullptr, fire, matrix});
+        (m_firesInLayer ? m_list.layeredFires : m_list.drawables)
+            .push_back({&object, nullptr, nullptr, fire, matrix});
     }
     const std::size_t firstTransparent = m_transparent.size();
     for (const auto& child : object.children()) {
@@ -332,6 +336,10 @@ void DrawListBuilder::placeOnScreen() {
                                             drawable.mesh->boundsMax(), width, height)
                           : screenRectOfFlames(*drawable.fire, m_list.view, m_list.drawProjection,
                                                width, height);
+    }
+    for (Drawable& fire : m_list.layeredFires) {
+        fire.screen =
+            screenRectOfFlames(*fire.fire, m_list.view, m_list.drawProjection, width, height);
     }
 }
 

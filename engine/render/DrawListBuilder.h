@@ -12,6 +12,8 @@
 // a closed box occludes (occlusion culling), places every drawable on the
 // screen (ScreenBounds.h), and reports the frame to the damage tracker
 // (DamageTracker.h), whose damage region says where the frame must be drawn.
+// Where the target asks for a fire layer, the fires are listed apart
+// (DrawList::layeredFires), and their flames make no damage.
 //
 // Meshes come from a GeometrySource (MeshBounds.h): the back end's geometry
 // cache, or a test's stand-in. Once reserveFor() has made room for the tree,
@@ -74,6 +76,7 @@ private:
 
     DrawList m_list;
     std::vector<TransparentChild> m_transparent; // a stack, one level of the tree above another
+    bool m_firesInLayer = false;                 // this frame's target wants the flames in a layer
     DamageTracker m_tracker;
     DamageRegion m_backgroundOnly; // the damage region of a frame with no scene to draw
 };

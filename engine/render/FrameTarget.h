@@ -1,6 +1,7 @@
 // How a frame goes into the framebuffer bound when it is drawn: whole or only
-// its damage region, upright or top row first, and the textures it is made of
-// where it is made of textures. ViewFramebuffer.h chooses one for a view.
+// its damage region, upright or top row first, the textures it is made of
+// where it is made of textures, and whether its flames go to a layer of their
+// own. ViewFramebuffer.h chooses one for a view.
 #pragma once
 
 #include <QSize>
@@ -23,6 +24,11 @@ struct FrameTarget {
     // rasterizers do faster than a clear held to a scissor (bench/README.md).
     unsigned int colourTexture = 0;
     unsigned int depthTexture = 0;
+    // Draw the flames of fires into the fire layer (FireLayer.h), to be
+    // composited over the frame once it is presented, rather than into the
+    // frame: the scene beneath them is then kept whole between frames. The
+    // framebuffer's depth must have 16 bits (KeptFrame.h).
+    bool fireInLayer = false;
 };
 
 // The framebuffer's pixels for a view of that size in device-independent pixels.

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObjects.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -31,7 +32,7 @@ GlBackEnd::ClearTexSubImage GlBackEnd::clearTexSubImageOf(QOpenGLContext& contex
 
 GlBackEnd::GlBackEnd(QOpenGLContext& context, QOpenGLFunctions_3_3_Core& gl)
     : m_context(context), m_gl(gl), m_clearTexSubImage(clearTexSubImageOf(context)), m_geometry(gl),
-      m_sky(gl), m_fire(gl) {}
+      m_sky(gl), m_fire(gl), m_fireLayer(gl) {}
 
 void GlBackEnd::prepare(const SceneObject& root) {
     m_texts.clear();
@@ -84,9 +85,18 @@ void GlBackEnd::draw(const DrawList& list, const FrameTarget& target) {
         clear(list.background);
         return;
     }
+    drawDamage(list, target);
+    if (target.fireInLayer) {
+        drawFireLayer(list, target);
+    }
+}
+
+// The scene within the damage region; the rest of the framebuffer shows this
+// frame already.
+void GlBackEnd::drawDamage(const DrawList& list, const FrameTarget& target) {
     const DamageRegion& damage = *list.damage;
     if (damage.isEmpty()) {
-        return; // the framebuffer shows this frame already
+        return;
     }
 
     m_surface.bind();
@@ -113,6 +123,22 @@ void GlBackEnd::draw(const DrawList& list, const FrameTarget& target) {
     m_gl.glDisable(GL_BLEND);
     m_gl.glDepthMask(GL_TRUE);
     m_gl.glFrontFace(GL_CCW);
+}
+
+// The flames of the layered fires, over the whole scene just drawn.
+void GlBackEnd::drawFireLayer(const DrawList& list, const FrameTarget& target) {
+    const auto burns = [](const Drawable& fire) { return !fire.fire->particles().empty(); };
+    if (std::none_of(list.layeredFires.begin(), list.layeredFires.end(), burns)) {
+        m_fireLayer.clear();
+        return;
+    }
+    m_fireLayer.begin({list.viewportWidth, list.viewportHeight}, target.topRowFirst);
+    for (const Drawable& fire : list.layeredFires) {
+        m_fireLayer.addFire(m_fire, *fire.fire, list.view, list.drawProjection, fire.screen);
+    }
+    m_fireLayer.end();
+    m_gl.glDepthMask(GL_TRUE);
+    m_gl.glDisable(GL_BLEND);
 }
 
 // Clears colour and depth, within the scissor when it is on.

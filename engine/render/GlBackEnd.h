@@ -10,12 +10,14 @@
 // textured surfaces show their picture unshaded. Where the draw list has a
 // damage region short of the whole view, the frame is drawn once per
 // rectangle of it, clipped to it by the scissor, leaving out the drawables
-// that touch none of its pixels.
+// that touch none of its pixels. The flames of the fires the draw list lays
+// apart go into the fire layer (FireLayer.h), whatever the damage region.
 //
 // Build, use and destroy it with the context it was made in current.
 #pragma once
 
 #include "engine/render/DrawList.h"
+#include "engine/render/FireLayer.h"
 #include "engine/render/FirePainter.h"
 #include "engine/render/FrameTarget.h"
 #include "engine/render/GeometryCache.h"
@@ -46,8 +48,12 @@ public:
     // unless the context is current.
     QOpenGLFunctions_3_3_Core& gl(const char* who) const;
 
-    // Draws the list into the framebuffer bound, which the target describes.
+    // Draws the list into the framebuffer bound, which the target describes;
+    // the flames of its layered fires go into the fire layer.
     void draw(const DrawList& list, const FrameTarget& target);
+
+    // The last frame's fire layer, to composite over the presented frame.
+    FireLayer& fireLayer() { return m_fireLayer; }
 
 private:
     // glClearTexSubImage, of OpenGL 4.4 and ARB_clear_texture.
@@ -60,6 +66,8 @@ private:
 
     void listTexts(const SceneObject& object);
     void prepareObject(const SceneObject& object);
+    void drawDamage(const DrawList& list, const FrameTarget& target);
+    void drawFireLayer(const DrawList& list, const FrameTarget& target);
     void clear(const QVector4D& background);
     void clearPart(const PixelRect& rect, const QVector4D& background, const FrameTarget& target);
     void drawScene(const DrawList& list, const PixelRect& rect);
@@ -77,6 +85,7 @@ private:
     GeometryCache m_geometry;
     SkyBoxPainter m_sky;
     FirePainter m_fire;
+    FireLayer m_fireLayer;
     std::vector<const SpaceText*> m_texts; // prepare()'s
 };
 

@@ -4,6 +4,7 @@
 #include "engine/render/GlSupport.h"
 
 #include <QOpenGLContext>
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine {
@@ -66,6 +67,31 @@ void Renderer::render(const SceneObject& root, const Camera& camera, const ViewS
                                             devicePixelRatio, target, m_backEnd->geometry());
     m_backEnd->draw(list, target);
     throwIfGlError(gl, "drawing a frame");
+}
+
+void Renderer::compositeFireLayer() {
+    if (!m_backEnd) {
+        throw std::logic_error("Renderer::compositeFireLayer: initialize() has not been called");
+    }
+    QOpenGLFunctions_3_3_Core& gl = m_backEnd->gl("Renderer::compositeFireLayer");
+    m_backEnd->fireLayer().composite();
+    throwIfGlError(gl, "compositing the fire layer");
+}
+
+bool Renderer::lastFrameHadFlames() const {
+    const DrawList& list = m_frontEnd.drawList();
+    if (!list.showsScene) {
+        return false;
+    }
+    const auto burns = [](const Drawable& drawable) {
+        return drawable.fire && !drawable.fire->particles().empty();
+    };
+    return std::any_of(list.drawables.begin(), list.drawables.end(), burns) ||
+           std::any_of(list.layeredFires.begin(), list.layeredFires.end(), burns);
+}
+
+std::int64_t Renderer::fireLayerBytes() const {
+    return m_backEnd ? m_backEnd->fireLayer().bytes() : 0;
 }
 
 const DamageRegion& Renderer::lastRegion() const {

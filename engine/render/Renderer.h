@@ -23,6 +23,11 @@
 // pixel comes out as a whole frame would draw it, and outside them nothing
 // drawn changed.
 //
+// Where the target asks for it, the flames of fires are drawn at a fraction
+// of the view's resolution into a layer of their own (FireLayer.h), and
+// composited over the presented frame: the scene beneath them is then kept
+// rather than drawn again with every step of the fire.
+//
 // It has two halves: the front end (DrawListBuilder.h), which knows no
 // OpenGL and builds each frame's draw list, and the back end (GlBackEnd.h),
 // which holds every OpenGL resource and draws the draw list. The back end is
@@ -45,6 +50,7 @@
 #include "engine/render/ViewSettings.h"
 
 #include <QSize>
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -80,6 +86,18 @@ public:
     void render(const SceneObject& root, const Camera& camera, const ViewSettings& view,
                 QSize viewSizeInDeviceIndependentPixels, qreal devicePixelRatio,
                 FrameTarget target = {});
+
+    // Adds the flames the last frame drew into its fire layer (a target with
+    // fireInLayer) to the framebuffer bound now, which shows the view
+    // upright: the frame's picture is complete after it. Does nothing when
+    // that frame had no flames in a layer. Same errors as render().
+    void compositeFireLayer();
+
+    // Whether the last frame showed flames, in its picture or in its layer.
+    bool lastFrameHadFlames() const;
+
+    // The memory the fire layer takes (none before its first frame).
+    std::int64_t fireLayerBytes() const;
 
     // Where the last frame drew, in the framebuffer's pixels: its damage
     // region (the whole view unless it drew only the damage; empty when

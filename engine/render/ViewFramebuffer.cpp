@@ -9,7 +9,7 @@
 namespace engine {
 
 FrameTarget ViewFramebuffer::chooseTarget(QSize size, qreal devicePixelRatio, HostSurface surface,
-                                          bool wholeView) {
+                                          bool wholeView, bool flames) {
     QOpenGLContext* const context = QOpenGLContext::currentContext();
     if (!context) {
         throw std::runtime_error("view framebuffer: no OpenGL context is current");
@@ -18,25 +18,35 @@ FrameTarget ViewFramebuffer::chooseTarget(QSize size, qreal devicePixelRatio, Ho
     context->functions()->glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &hostFramebuffer);
     m_hostFramebuffer = static_cast<GLuint>(hostFramebuffer);
     m_pixels = devicePixels(size, devicePixelRatio);
-    if (surface == HostSurface::KeepsItsPicture || m_lastFrame == Drawn::NoFrameYet) {
+    // A frame drawn where the last one was not finds no picture of it there.
+    const Drawn last = m_lastFrame;
+    if (last == Drawn::NoFrameYet || (surface == HostSurface::KeepsItsPicture && !flames)) {
         m_lastFrame = Drawn::InHost;
-        return {.damageOnly = surface == HostSurface::KeepsItsPicture && !wholeView};
+        return {.damageOnly =
+                    surface == HostSurface::KeepsItsPicture && !wholeView && last == Drawn::InHost};
     }
     const bool madeAnew = m_kept.bind(m_pixels);
     m_lastFrame = Drawn::Offscreen;
-    return {.damageOnly = !wholeView && !madeAnew,
+    return {.damageOnly = !wholeView && !madeAnew && last == Drawn::Offscreen,
             .topRowFirst = true,
             .colourTexture = m_kept.colourTexture(),
-            .depthTexture = m_kept.depthTexture()};
+            .depthTexture = m_kept.depthTexture(),
+            .fireInLayer = true};
 }
 
-void ViewFramebuffer::present() {
+void ViewFramebuffer::present(Renderer& renderer) {
     if (m_lastFrame == Drawn::Offscreen) {
         m_kept.presentTo(m_hostFramebuffer);
+        renderer.compositeFireLayer();
     }
 }
 
-QImage ViewFramebuffer::picture() {
+QImage ViewFramebuffer::picture(Renderer& renderer) {
+    if (m_lastFrame == Drawn::Offscreen && renderer.lastFrameHadFlames()) {
+        present(renderer);
+        return readPicture(currentGlFunctions("view framebuffer"), m_hostFramebuffer, m_pixels,
+                           false);
+    }
     switch (m_lastFrame) {
     case Drawn::NoFrameYet:
         break;

@@ -12,9 +12,15 @@
 // memory is new to the process), and the view shows sooner without it; the
 // second frame makes it and is drawn whole.
 //
-//     FrameTarget target = framebuffer.chooseTarget(size, ratio, surface, wholeView);
+// Where frames are drawn offscreen, the flames of fires go into the
+// renderer's fire layer (FireLayer.h), composited over the frame as it is
+// presented: the kept picture is the scene beneath them. A host that keeps
+// its picture has its frames drawn offscreen too while a fire burns.
+//
+//     FrameTarget target = framebuffer.chooseTarget(size, ratio, surface, wholeView,
+//                                                   renderer.lastFrameHadFlames());
 //     renderer.render(..., target);
-//     framebuffer.present();
+//     framebuffer.present(renderer);
 //
 // All three with the host's context current and its framebuffer bound, as
 // picture() and release() are called with the context current.
@@ -22,6 +28,7 @@
 
 #include "engine/render/FrameTarget.h"
 #include "engine/render/KeptFrame.h"
+#include "engine/render/Renderer.h"
 
 #include <QImage>
 #include <QSize>
@@ -41,22 +48,26 @@ public:
     // it: over the last frame's picture, only in the damage region, unless
     // wholeView says that nothing of that picture may be kept (an expose, a
     // resize) or there is none to keep. The view is size device-independent
-    // pixels at devicePixelRatio. Throws std::runtime_error when the
-    // offscreen framebuffer cannot be made.
+    // pixels at devicePixelRatio; flames says whether a fire burns (the last
+    // frame's flames). Throws std::runtime_error when the offscreen
+    // framebuffer cannot be made.
     FrameTarget chooseTarget(QSize size, qreal devicePixelRatio, HostSurface surface,
-                             bool wholeView);
+                             bool wholeView, bool flames);
 
-    // Puts the frame drawn into the chosen target into the host's
-    // framebuffer, copying it there where it was drawn offscreen; leaves the
-    // host's framebuffer bound.
-    void present();
+    // Puts the frame the renderer drew into the chosen target into the host's
+    // framebuffer: where it was drawn offscreen, copies it there and
+    // composites the renderer's fire layer over it. Leaves the host's
+    // framebuffer bound.
+    void present(Renderer& renderer);
 
     // The last presented picture, upright (a null image before the first
     // frame): read back from the offscreen framebuffer where the frame was
-    // drawn there, else from the host's, which must still hold it (the very
-    // first frame of a host that loses its picture is read from a window's
-    // back buffer after the swap, which a software rasterizer leaves as drawn).
-    QImage picture();
+    // drawn there (presented again into the host's and read from there when
+    // flames were composited over it), else from the host's, which must still
+    // hold it (the very first frame of a host that loses its picture is read
+    // from a window's back buffer after the swap, which a software rasterizer
+    // leaves as drawn).
+    QImage picture(Renderer& renderer);
 
     // Frees the offscreen framebuffer; the next frame is the first again.
     void release();

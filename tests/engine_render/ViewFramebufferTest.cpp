@@ -54,7 +54,7 @@ TEST_P(ViewFramebufferTest, PresentsEveryFrameAndReadsItBack) {
     reference.initialize();
     QOpenGLFramebufferObject host(size, QOpenGLFramebufferObject::Depth);
     QOpenGLFramebufferObject whole(size, QOpenGLFramebufferObject::Depth);
-    EXPECT_TRUE(framebuffer.picture().isNull()) << "before the first frame";
+    EXPECT_TRUE(framebuffer.picture(renderer).isNull()) << "before the first frame";
 
     int frame = 0;
     for (const Paint& paint : GetParam().paints) {
@@ -62,11 +62,11 @@ TEST_P(ViewFramebufferTest, PresentsEveryFrameAndReadsItBack) {
         box.setTurnAngle(10.0f * static_cast<float>(frame++));
         ASSERT_TRUE(host.bind());
         const engine::FrameTarget target =
-            framebuffer.chooseTarget(size, 1.0, GetParam().surface, paint.wholeView);
+            framebuffer.chooseTarget(size, 1.0, GetParam().surface, paint.wholeView, false);
         EXPECT_EQ(target.topRowFirst, paint.drawnOffscreen);
         EXPECT_EQ(target.damageOnly, paint.damageOnly);
         renderer.render(root, camera, view, size, 1.0, target);
-        framebuffer.present();
+        framebuffer.present(renderer);
         ASSERT_TRUE(host.bind());
         const FramePixels presented = readPixels(size);
 
@@ -76,7 +76,7 @@ TEST_P(ViewFramebufferTest, PresentsEveryFrameAndReadsItBack) {
         reference.render(root, camera, view, size, 1.0, {.topRowFirst = target.topRowFirst});
         const FramePixels expected = readPixels(size, target.topRowFirst);
         EXPECT_EQ(presented.rgba, expected.rgba) << "in the host's framebuffer";
-        EXPECT_EQ(pixelsOf(framebuffer.picture()).rgba, expected.rgba) << "read back";
+        EXPECT_EQ(pixelsOf(framebuffer.picture(renderer)).rgba, expected.rgba) << "read back";
     }
 }
 

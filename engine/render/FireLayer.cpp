@@ -1,0 +1,208 @@
+#include "engine/render/FireLayer.h"
+
+#include "engine/render/FirePainter.h"
+#include "engine/render/GlSupport.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+// A quad over uRect (the view's pixels, upright), its corners numbered by
+// gl_VertexID as a triangle strip. The layer covers the whole view at its own
+// resolution: each pixel of the view reads it where its centre falls,
+// filtered bilinearly. The place is interpolated rather than worked out from
+// the fragment's position, which the software rasterizer shades faster.
+constexpr const char* kCompositeVertexShader = R"(#version 330 core
+uniform vec2 uViewSize;
+uniform vec4 uRect; // x0, y0, x1, y1
+uniform bool uTopRowFirst;
+out vec2 vPlace;
+void main() {
+    vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1);
+    vec2 pixel = mix(uRect.xy, uRect.zw, corner);
+    vPlace = pixel / uViewSize;
+    if (uTopRowFirst) {
+        vPlace.y = 1.0 - vPlace.y;
+    }
+    gl_Position = vec4(pixel / uViewSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// The layer's alpha is not written (the colour mask keeps the target's).
+constexpr const char* kCompositeFragmentShader = R"(#version 330 core
+uniform sampler2D uLayer;
+in vec2 vPlace;
+out vec4 fragColour;
+void main() {
+    fragColour = texture(uLayer, vPlace);
+}
+)";
+
+// How far past the flames' own rectangle the composite reaches: a pixel of
+// the layer that a flame touches, and the bilinear filter's reach beyond it.
+constexpr int kSpread = 2 * FireLayer::kScale;
+
+int scaledDown(int pixels) {
+    return std::max((pixels + FireLayer::kScale - 1) / FireLayer::kScale, 1);
+}
+
+} // namespace
+
+FireLayer::FireLayer(QOpenGLFunctions_3_3_Core& gl)
+    : m_gl(gl), m_composite(buildShaderProgram("fire layer composite", kCompositeVertexShader,
+                                               kCompositeFragmentShader)) {
+    m_viewSizeLocation = uniformLocation(*m_composite, "uViewSize");
+    m_rectLocation = uniformLocation(*m_composite, "uRect");
+    m_topRowFirstLocation = uniformLocation(*m_composite, "uTopRowFirst");
+    m_composite->bind();
+    m_composite->setUniformValue(uniformLocation(*m_composite, "uLayer"), 0);
+    m_composite->release();
+    if (!m_emptyVertexArray.create()) {
+        throw std::runtime_error("fire layer: could not create a vertex array");
+    }
+}
+
+FireLayer::~FireLayer() {
+    freeTargets();
+}
+
+void FireLayer::freeTargets() {
+    m_gl.glDeleteFramebuffers(1, &m_framebuffer);
+    m_gl.glDeleteTextures(1, &m_colour);
+    m_gl.glDeleteRenderbuffers(1, &m_depth);
+    m_framebuffer = m_colour = m_depth = 0;
+    m_layerPixels = {};
+}
+
+void FireLayer::resize(QSize layerPixels) {
+    if (m_framebuffer && layerPixels == m_layerPixels) {
+        return;
+    }
+    freeTargets();
+    QOpenGLFunctions_3_3_Core& gl = m_gl;
+    gl.glGenTextures(1, &m_colour);
+    gl.glBindTexture(GL_TEXTURE_2D, m_colour);
+    gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, layerPixels.width(), layerPixels.height(), 0,
+                    GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl.glBindTexture(GL_TEXTURE_2D, 0);
+
+    // As deep as the kept frame's, which is copied into it.
+    gl.glGenRenderbuffers(1, &m_depth);
+    gl.glBindRenderbuffer(GL_RENDERBUFFER, m_depth);
+    gl.glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, layerPixels.width(),
+                             layerPixels.height());
+    gl.glBindRenderbuffer(GL_RENDERBUFFER, 0);
+
+    gl.glGenFramebuffers(1, &m_framebuffer);
+    gl.glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    gl.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_colour, 0);
+    gl.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_depth);
+    const GLenum status = gl.glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    m_layerPixels = layerPixels;
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        freeTargets();
+        throw std::runtime_error("fire layer: the framebuffer is incomplete (status " +
+                                 std::to_string(status) + ")");
+    }
+    throwIfGlError(gl, "fire layer set-up");
+}
+
+void FireLayer::begin(QSize viewPixels, bool sceneTopRowFirst) {
+    GLint scene = 0;
+    m_gl.glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &scene);
+    m_sceneFramebuffer = static_cast<GLuint>(scene);
+    m_viewPixels = viewPixels;
+    m_topRowFirst = sceneTopRowFirst;
+    m_hasFlames = false;
+    m_flames = {};
+
+    const QSize layerPixels(scaledDown(viewPixels.width()), scaledDown(viewPixels.height()));
+    resize(layerPixels); // binds the layer when it makes it anew
+    m_gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, m_sceneFramebuffer);
+    m_gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_framebuffer);
+    m_gl.glBlitFramebuffer(0, 0, viewPixels.width(), viewPixels.height(), 0, 0, layerPixels.width(),
+                           layerPixels.height(), GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    m_gl.glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    m_gl.glViewport(0, 0, layerPixels.width(), layerPixels.height());
+    m_gl.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    m_gl.glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    m_gl.glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void FireLayer::addFire(FirePainter& painter, const FireFXManager& fire, const QMatrix4x4& view,
+                        const QMatrix4x4& projection, const PixelRect& screen) {
+    if (screen.isEmpty()) {
+        return;
+    }
+    painter.draw(fire, view, projection);
+    m_flames = m_flames.united(screen);
+    m_hasFlames = true;
+}
+
+void FireLayer::end() {
+    m_gl.glBindFramebuffer(GL_FRAMEBUFFER, m_sceneFramebuffer);
+    m_gl.glViewport(0, 0, m_viewPixels.width(), m_viewPixels.height());
+}
+
+void FireLayer::composite() {
+    if (!m_hasFlames) {
+        return;
+    }
+    const int width = m_viewPixels.width();
+    const int height = m_viewPixels.height();
+    // The flames' rectangle is in the scene framebuffer's rows; the target is upright.
+    PixelRect rect = m_flames;
+    if (m_topRowFirst) {
+        rect = {rect.x0, height - rect.y1, rect.x1, height - rect.y0};
+    }
+    rect = PixelRect{rect.x0 - kSpread, rect.y0 - kSpread, rect.x1 + kSpread, rect.y1 + kSpread}
+               .intersected({0, 0, width, height});
+    if (rect.isEmpty()) {
+        return;
+    }
+
+    QOpenGLFunctions_3_3_Core& gl = m_gl;
+    gl.glViewport(0, 0, width, height);
+    gl.glDisable(GL_DEPTH_TEST);
+    gl.glDisable(GL_CULL_FACE);
+    gl.glDisable(GL_SCISSOR_TEST);
+    gl.glEnable(GL_BLEND);
+    gl.glBlendFunc(GL_ONE, GL_ONE);
+    gl.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    gl.glActiveTexture(GL_TEXTURE0);
+    gl.glBindTexture(GL_TEXTURE_2D, m_colour);
+
+    m_composite->bind();
+    m_composite->setUniformValue(m_viewSizeLocation, static_cast<float>(width),
+                                 static_cast<float>(height));
+    m_composite->setUniformValue(m_rectLocation, static_cast<float>(rect.x0),
+                                 static_cast<float>(rect.y0), static_cast<float>(rect.x1),
+                                 static_cast<float>(rect.y1));
+    m_composite->setUniformValue(m_topRowFirstLocation, m_topRowFirst ? 1 : 0);
+    {
+        const QOpenGLVertexArrayObject::Binder bound(&m_emptyVertexArray);
+        gl.glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    }
+    m_composite->release();
+
+    gl.glBindTexture(GL_TEXTURE_2D, 0);
+    gl.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    gl.glDisable(GL_BLEND);
+    gl.glEnable(GL_DEPTH_TEST);
+}
+
+std::int64_t FireLayer::bytes() const {
+    constexpr std::int64_t kBytesPerPixel = 4 + 2; // colour, depth
+    return static_cast<std::int64_t>(m_layerPixels.width()) * m_layerPixels.height() *
+           kBytesPerPixel;
+}
+
+} // namespace engine
