@@ -68,6 +68,9 @@ on_screen "$bin/bench_startup" --game "$bin/bench_startup_game" --bare "$bin/ben
 echo "== offscreen frame by part, start-up by piece"
 on_screen "$bin/bench_render_parts" "${parts_args[@]}" --summary "$out/parts.md"
 
+echo "== the fire in its layer beside full-resolution flames, a fire-lit main spin"
+on_screen "$bin/bench_fire_look" | tail -n 1 >"$out/fire_look.md"
+
 echo "== per-step cost"
 step_md=$out/step.md
 if [[ -x "$bin/bench_step" ]]; then
@@ -127,6 +130,10 @@ summary=$build/bench-summary.md
     echo "## Where an offscreen frame and start-up spend their time"
     echo
     cat "$out/parts.md"
+    echo
+    echo "## The fire's look: layer against full resolution (SSIM)"
+    echo
+    cat "$out/fire_look.md"
     echo
     echo "## Per-step cost (Google Benchmark, median of repetitions)"
     echo

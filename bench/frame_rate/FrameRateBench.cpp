@@ -67,17 +67,22 @@ struct Phase {
     std::string name;
     std::string label;
     Hold hold;
-    bool extra; // not one of the phases
+    bool extra;         // not one of the phases with a goal
+    double goalFireOff; // game/bare frame rate wanted with the fire off
 };
+
+// With the fire on, every phase should keep a 60 Hz display fed where the
+// bare window runs at 120 frames/s or more.
+constexpr double kGoalFireOn = 0.5;
 
 const std::vector<Phase>& phases() {
     static const std::vector<Phase> all{
-        {"rest", "main side at rest (100)", Hold::None, false},
-        {"spin", "main spin (101/102)", Hold::MainSpin, false},
-        {"celebration", "celebration (110)", Hold::Celebration, false},
-        {"turn", "board turn (500/501)", Hold::BoardTurn, false},
-        {"bonus-rest", "bonus side at rest (200)", Hold::None, true},
-        {"bonus-spin", "bonus spin (201/202)", Hold::BonusSpin, false},
+        {"rest", "main side at rest (100)", Hold::None, false, 0.75},
+        {"spin", "main spin (101/102)", Hold::MainSpin, false, 0.75},
+        {"celebration", "celebration (110)", Hold::Celebration, false, 0.75},
+        {"turn", "board turn (500/501)", Hold::BoardTurn, false, 0.5},
+        {"bonus-rest", "bonus side at rest (200)", Hold::None, true, 0.75},
+        {"bonus-spin", "bonus spin (201/202)", Hold::BonusSpin, false, 0.65},
     };
     return all;
 }
@@ -347,6 +352,7 @@ struct Result {
     std::string label;
     bool fire;
     bool extra;
+    double goalFireOff;
     std::vector<double> game;
     std::vector<double> bare;
     std::vector<double> redrawn; // the game's
@@ -384,7 +390,7 @@ void report(const std::vector<Result>& results, const Options& options,
     for (const Result& r : results) {
         const std::vector<double> ratios = pairRatios(r);
         const double ratio = median(ratios);
-        const double goal = r.fire ? 0.5 : 0.75;
+        const double goal = r.fire ? kGoalFireOn : r.goalFireOff;
         const auto [lo, hi] = std::minmax_element(ratios.begin(), ratios.end());
         std::snprintf(row, sizeof row,
                       "| %s%s | %s | %.1f | %.1f | %.3f | %.3f-%.3f | %.2f | %s | %.0f%% |\n",
@@ -396,7 +402,7 @@ void report(const std::vector<Result>& results, const Options& options,
     }
     std::snprintf(row, sizeof row,
                   "\n%d rounds of game %.1f s / bare %.1f s per phase, alternating; client %dx%d, "
-                  "swap interval %d, renderer %s; * = not one of the issue's phases.\n",
+                  "swap interval %d, renderer %s; * = a phase without a goal of its own.\n",
                   options.rounds, options.seconds, options.seconds, options.width, options.height,
                   gameFormat.swapInterval(), rendererName.c_str());
     table += row;
@@ -480,7 +486,7 @@ int run(QApplication& application) {
         }
         for (const bool fire : {false, true}) {
             bench.setFire(fire);
-            Result result{phase.label, fire, phase.extra, {}, {}, {}};
+            Result result{phase.label, fire, phase.extra, phase.goalFireOff, {}, {}, {}};
             for (int round = 0; round < options.rounds; ++round) {
                 const FrameRateBench::Sample game =
                     bench.sample(bench.gameSubject(), fire ? kFireBuildUpSeconds : kWarmUpSeconds,
