@@ -2,8 +2,8 @@
 // for a host that loses its picture the first frame goes straight to it, the
 // next ones into the kept frame (whole when it is made, then only their
 // damage) and are copied in; a host that keeps its picture takes every frame
-// itself. Whichever way, the host shows, and the read-back gives, every pixel
-// of the frame drawn whole.
+// itself, unless a fire burns. Whichever way, the host shows, and the
+// read-back gives, every pixel of the frame drawn whole.
 #include "engine/render/ViewFramebuffer.h"
 
 #include "RenderFixture.h"
@@ -18,8 +18,9 @@ using Surface = engine::ViewFramebuffer::HostSurface;
 
 struct Paint {
     bool wholeView;      // what the host asks
-    bool drawnOffscreen; // the target chosen: the kept frame, top row first
+    bool drawnOffscreen; // the target chosen: the kept frame, top row first, flames in a layer
     bool damageOnly;
+    bool flames = false; // whether a fire burned in the last frame
 };
 
 struct SurfaceCase {
@@ -62,8 +63,9 @@ TEST_P(ViewFramebufferTest, PresentsEveryFrameAndReadsItBack) {
         box.setTurnAngle(10.0f * static_cast<float>(frame++));
         ASSERT_TRUE(host.bind());
         const engine::FrameTarget target =
-            framebuffer.chooseTarget(size, 1.0, GetParam().surface, paint.wholeView, false);
+            framebuffer.chooseTarget(size, 1.0, GetParam().surface, paint.wholeView, paint.flames);
         EXPECT_EQ(target.topRowFirst, paint.drawnOffscreen);
+        EXPECT_EQ(target.fireInLayer, paint.drawnOffscreen);
         EXPECT_EQ(target.damageOnly, paint.damageOnly);
         renderer.render(root, camera, view, size, 1.0, target);
         framebuffer.present(renderer);
@@ -93,7 +95,23 @@ INSTANTIATE_TEST_SUITE_P(Hosts, ViewFramebufferTest,
                                                        {{true, false, false},
                                                         {false, false, true},
                                                         {true, false, false},
-                                                        {false, false, true}}}),
+                                                        {false, false, true}}},
+                                           // Offscreen while a fire burns; whole on each move.
+                                           SurfaceCase{"KeepsItsPictureFireLit",
+                                                       Surface::KeepsItsPicture,
+                                                       {{true, false, false},
+                                                        {false, false, true},
+                                                        {false, true, false, true},
+                                                        {false, true, true, true},
+                                                        {false, false, false},
+                                                        {false, false, true},
+                                                        {false, true, false, true}}},
+                                           SurfaceCase{"LosesItsPictureFireLit",
+                                                       Surface::LosesItsPicture,
+                                                       {{true, false, false, true},
+                                                        {false, true, false, true},
+                                                        {false, true, true, true},
+                                                        {false, true, true}}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
