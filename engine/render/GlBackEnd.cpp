@@ -230,7 +230,11 @@ void GlBackEnd::drawSurface(const DrawList& list, const MaterialProperties& mate
         m_textures.texture(*material.picture).bind(SurfaceProgram::kTextureUnit);
     }
     m_surface.setSurface(list.view * matrix, material, true, textured);
-    mesh.draw();
+    if (mesh.cullsOnCpu()) {
+        mesh.drawFacing(matrix.inverted().map(list.eye));
+    } else {
+        mesh.draw();
+    }
 }
 
 } // namespace engine

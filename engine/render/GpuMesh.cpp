@@ -1,5 +1,7 @@
 #include "engine/render/GpuMesh.h"
 
+#include "engine/render/FacingTriangles.h"
+
 #include <cstddef>
 #include <limits>
 #include <stdexcept>
@@ -7,6 +9,10 @@
 namespace engine {
 
 namespace {
+
+// How far behind a triangle's plane, for each unit from the eye to the far
+// side of the mesh, the eye must be for the triangle to be left out.
+constexpr float kRelativeMargin = 1e-3f;
 
 int byteSize(std::size_t count, std::size_t elementSize) {
     if (count > static_cast<std::size_t>(std::numeric_limits<int>::max()) / elementSize) {
@@ -61,6 +67,38 @@ void GpuMesh::upload(const Mesh& mesh) {
     m_indices.bind();
     fill(m_indices, mesh.indices.data(), indexBytes, m_indexCapacityBytes);
     measure(mesh);
+
+    m_facingCount = -1;
+    if (mesh.indices.size() / 3 >= kCpuCullingFromTriangles) {
+        trianglePlanes(mesh, m_planes);
+        m_allIndices.assign(mesh.indices.begin(), mesh.indices.end());
+        m_facing.resize(mesh.indices.size());
+    } else {
+        m_planes.clear();
+        m_allIndices.clear();
+    }
+}
+
+void GpuMesh::drawFacing(const QVector3D& eye) const {
+    if (!cullsOnCpu()) {
+        draw();
+        return;
+    }
+    if (m_facingCount < 0 || eye != m_facingEye) {
+        // Far enough behind a plane for no rounding to bring the eye back in
+        // front of it.
+        const QVector3D centre = 0.5f * (boundsMin() + boundsMax());
+        const float reach = (eye - centre).length() + (boundsMax() - centre).length();
+        const std::size_t count =
+            facingTriangles(m_planes, m_allIndices, eye, kRelativeMargin * reach, m_facing);
+        m_vertexArray.bind();
+        m_indices.bind();
+        m_indices.write(0, m_facing.data(), byteSize(count, sizeof(std::uint32_t)));
+        m_vertexArray.release();
+        m_facingEye = eye;
+        m_facingCount = static_cast<int>(count);
+    }
+    drawRange(0, m_facingCount);
 }
 
 void GpuMesh::drawRange(int firstIndex, int indexCount) const {

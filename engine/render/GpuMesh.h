@@ -4,7 +4,8 @@
 // Uploading again reuses the buffers and only grows them when the new mesh
 // does not fit, so a mesh that changes now and then (a 3D text) costs no GPU
 // allocation once it has held its largest contents. Vertex attributes sit at
-// fixed locations: 0 position, 1 normal, 2 texture coordinate.
+// fixed locations: 0 position, 1 normal, 2 texture coordinate. A mesh of many
+// triangles keeps them on the CPU too, to cull its back faces there.
 //
 // Create, use and destroy it with the same OpenGL context current.
 #pragma once
@@ -15,6 +16,11 @@
 #include <QOpenGLBuffer>
 #include <QOpenGLFunctions_3_3_Core>
 #include <QOpenGLVertexArrayObject>
+#include <QVector3D>
+#include <QVector4D>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -34,13 +40,34 @@ public:
     void draw() const { drawRange(0, indexCount()); }
     void drawRange(int firstIndex, int indexCount) const;
 
+    // From this many triangles on, a mesh also keeps its triangles' planes
+    // and is culled on the CPU (FacingTriangles.h) when drawn facing an eye.
+    static constexpr std::size_t kCpuCullingFromTriangles = 512;
+    bool cullsOnCpu() const { return !m_planes.empty(); }
+
+    // Draws the triangles that may face a viewer at eye, in the mesh's own
+    // coordinates, with back faces culled: the same pixels as draw(). A
+    // large mesh leaves out the triangles that surely face away before
+    // OpenGL sees them.
+    void drawFacing(const QVector3D& eye) const;
+
 private:
     QOpenGLFunctions_3_3_Core& m_gl;
     mutable QOpenGLVertexArrayObject m_vertexArray; // bound to draw, which changes no mesh
     QOpenGLBuffer m_vertices{QOpenGLBuffer::VertexBuffer};
-    QOpenGLBuffer m_indices{QOpenGLBuffer::IndexBuffer};
+    // A large mesh's facing list is written into it as the mesh is drawn.
+    mutable QOpenGLBuffer m_indices{QOpenGLBuffer::IndexBuffer};
     int m_vertexCapacityBytes = 0;
     int m_indexCapacityBytes = 0;
+
+    // A large mesh's triangles on the CPU, and the last list drawn facing an
+    // eye (written into the index buffer; a mesh drawn again from the same
+    // eye, once for each part of the view redrawn, reuses it).
+    std::vector<QVector4D> m_planes;
+    std::vector<std::uint32_t> m_allIndices;
+    mutable std::vector<std::uint32_t> m_facing;
+    mutable QVector3D m_facingEye;
+    mutable int m_facingCount = -1; // indices in the buffer's facing list; -1: it holds them all
 };
 
 } // namespace engine
