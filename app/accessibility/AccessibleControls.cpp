@@ -69,21 +69,30 @@ private:
     const std::function<bool()> m_checked; // empty: not a toggle
 };
 
+// The button, while it is one: a button being destroyed is only a widget by
+// the time its widget part announces that it goes (Qt 6.8 asks for its
+// interface then), and Qt's own interface serves it.
+QPushButton* buttonOf(QObject* object) {
+    return qobject_cast<QPushButton*>(object);
+}
+
 } // namespace
 
 void offerSpinButton(QPushButton& spin, int spinKey) {
     const QString keyName = QKeySequence(spinKey).toString(QKeySequence::NativeText);
-    provideAccessible(spin, [keyName](QObject* object) {
-        return new ButtonInterface(static_cast<QPushButton*>(object), QAccessible::Button, keyName,
-                                   {});
+    provideAccessible(spin, [keyName](QObject* object) -> QAccessibleInterface* {
+        QPushButton* const button = buttonOf(object);
+        return button ? new ButtonInterface(button, QAccessible::Button, keyName, {}) : nullptr;
     });
 }
 
 void offerFireToggle(QPushButton& fire, std::function<bool()> burning) {
-    provideAccessible(fire, [burning = std::move(burning)](QObject* object) {
-        return new ButtonInterface(static_cast<QPushButton*>(object), QAccessible::CheckBox,
-                                   QString(), burning);
-    });
+    provideAccessible(
+        fire, [burning = std::move(burning)](QObject* object) -> QAccessibleInterface* {
+            QPushButton* const button = buttonOf(object);
+            return button ? new ButtonInterface(button, QAccessible::CheckBox, QString(), burning)
+                          : nullptr;
+        });
 }
 
 void fireToggled(QPushButton& fire) {
