@@ -10,6 +10,7 @@
 //
 // --side-by-side saves the spin's 40th frame, full resolution on the left,
 // the layer composited on the right.
+#include "bench/support/OffscreenGl.h"
 #include "engine/render/KeptFrame.h"
 #include "engine/render/Renderer.h"
 #include "engine/timing/RandomGenerator.h"
@@ -21,12 +22,9 @@
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QPainter>
 #include <QStringList>
-#include <QSurfaceFormat>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -126,14 +124,7 @@ double meanSsim(const QImage& a, const QImage& b) {
 }
 
 int run(const Options& options) {
-    QOffscreenSurface surface;
-    surface.setFormat(QSurfaceFormat::defaultFormat());
-    surface.create();
-    QOpenGLContext context;
-    context.setFormat(QSurfaceFormat::defaultFormat());
-    if (!context.create() || !context.makeCurrent(&surface)) {
-        throw std::runtime_error("cannot make an OpenGL 3.3 core context current");
-    }
+    bench::OffscreenGl offscreen;
 
     engine::ManualTickCounter ticks{1000};
     engine::RandomGenerator random{kSeed};
@@ -226,12 +217,7 @@ int run(const Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QSurfaceFormat format;
-    format.setRenderableType(QSurfaceFormat::OpenGL);
-    format.setVersion(3, 3);
-    format.setProfile(QSurfaceFormat::CoreProfile);
-    format.setDepthBufferSize(16);
-    QSurfaceFormat::setDefaultFormat(format);
+    bench::useViewFormatByDefault();
     QGuiApplication application(argc, argv);
     try {
         return run(parseOptions(application.arguments()));

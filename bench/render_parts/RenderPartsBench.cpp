@@ -21,6 +21,7 @@
 //                                           renderer leaves every pixel as it was
 #include "bench/support/Callgrind.h"
 #include "bench/support/MonotonicClock.h"
+#include "bench/support/OffscreenGl.h"
 #include "engine/media/MipChain.h"
 #include "engine/render/Renderer.h"
 #include "scene/CardBoard.h"
@@ -28,13 +29,11 @@
 #include "scene/GameScene.h"
 
 #include <QGuiApplication>
-#include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
 #include <QOpenGLPixelTransferOptions>
 #include <QOpenGLTexture>
-#include <QSurfaceFormat>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -266,14 +265,8 @@ double statusMegabytes(const std::string& field) {
 // first textures of the process.
 int runMipmapExperiment(const Options& options) {
     const double residentBefore = statusMegabytes("VmRSS");
-    QOffscreenSurface surface;
-    surface.setFormat(QSurfaceFormat::defaultFormat());
-    surface.create();
-    QOpenGLContext context;
-    context.setFormat(QSurfaceFormat::defaultFormat());
-    if (!context.create() || !context.makeCurrent(&surface)) {
-        throw std::runtime_error("cannot make an OpenGL 3.3 core context current");
-    }
+    bench::OffscreenGl offscreen;
+    QOpenGLContext& context = offscreen.context();
     scene::GameMedia media = scene::LoadMedia();
     std::vector<const engine::Image*> pictures;
     for (const engine::Image& image : media.pictures.library) {
@@ -345,14 +338,8 @@ int run(const Options& options) {
     scene::BuildCardBoard(*s);
     piece("build the card board");
 
-    QOffscreenSurface surface;
-    surface.setFormat(QSurfaceFormat::defaultFormat());
-    surface.create();
-    QOpenGLContext context;
-    context.setFormat(QSurfaceFormat::defaultFormat());
-    if (!context.create() || !context.makeCurrent(&surface)) {
-        throw std::runtime_error("cannot make an OpenGL 3.3 core context current");
-    }
+    bench::OffscreenGl offscreen;
+    QOpenGLContext& context = offscreen.context();
     QOpenGLFramebufferObject target(options.width, options.height, QOpenGLFramebufferObject::Depth);
     target.bind();
     QOpenGLFunctions* const gl = context.functions();
@@ -481,12 +468,7 @@ int run(const Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QSurfaceFormat format;
-    format.setRenderableType(QSurfaceFormat::OpenGL);
-    format.setVersion(3, 3);
-    format.setProfile(QSurfaceFormat::CoreProfile);
-    format.setDepthBufferSize(16);
-    QSurfaceFormat::setDefaultFormat(format);
+    bench::useViewFormatByDefault();
     QGuiApplication application(argc, argv);
     try {
         return run(parseOptions(application.arguments()));
