@@ -79,6 +79,18 @@ void GpuMesh::upload(const Mesh& mesh) {
     }
 }
 
+void GpuMesh::draw() const {
+    if (m_facingCount >= 0) { // the index buffer holds a facing part: the whole mesh back
+        m_vertexArray.bind();
+        m_indices.bind();
+        m_indices.write(0, m_allIndices.data(),
+                        byteSize(m_allIndices.size(), sizeof(std::uint32_t)));
+        m_vertexArray.release();
+        m_facingCount = -1;
+    }
+    drawRange(0, indexCount());
+}
+
 void GpuMesh::drawFacing(const QVector3D& eye) const {
     if (!cullsOnCpu()) {
         draw();

@@ -36,8 +36,9 @@ public:
 
     void upload(const Mesh& mesh);
 
-    // Draws all triangles, or indexCount indices from firstIndex.
-    void draw() const { drawRange(0, indexCount()); }
+    // Draws all triangles, or indexCount indices from firstIndex (of the
+    // whole mesh, unless drawFacing() left its part in the index buffer).
+    void draw() const;
     void drawRange(int firstIndex, int indexCount) const;
 
     // From this many triangles on, a mesh also keeps its triangles' planes
@@ -48,7 +49,7 @@ public:
     // Draws the triangles that may face a viewer at eye, in the mesh's own
     // coordinates, with back faces culled: the same pixels as draw(). A
     // large mesh leaves out the triangles that surely face away before
-    // OpenGL sees them.
+    // OpenGL sees them, writing the part it draws into its index buffer.
     void drawFacing(const QVector3D& eye) const;
 
 private:
