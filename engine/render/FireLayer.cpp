@@ -42,6 +42,28 @@ void main() {
 }
 )";
 
+// The scene's depth scaled down into the layer: each of the layer's pixels
+// takes the depth of the view's pixel under its centre (as a nearest-filtered
+// blit would), over a triangle that covers the layer. A pass of its own
+// rather than glBlitFramebuffer, whose scaled depth copy costs the software
+// rasterizer about 3.5 MiB more memory.
+constexpr const char* kDepthVertexShader = R"(#version 330 core
+void main() {
+    vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0;
+    gl_Position = vec4(corner, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kDepthFragmentShader = R"(#version 330 core
+uniform sampler2D uSceneDepth;
+uniform vec2 uScale; // the view's pixels per pixel of the layer
+uniform ivec2 uLastPixel;
+void main() {
+    ivec2 pixel = min(ivec2(gl_FragCoord.xy * uScale), uLastPixel);
+    gl_FragDepth = texelFetch(uSceneDepth, pixel, 0).r;
+}
+)";
+
 // How far past the flames' own rectangle the composite reaches: a pixel of
 // the layer that a flame touches, and the bilinear filter's reach beyond it.
 constexpr int kSpread = 2 * FireLayer::kScale;
@@ -54,13 +76,20 @@ int scaledDown(int pixels) {
 
 FireLayer::FireLayer(QOpenGLFunctions_3_3_Core& gl)
     : m_gl(gl), m_composite(buildShaderProgram("fire layer composite", kCompositeVertexShader,
-                                               kCompositeFragmentShader)) {
+                                               kCompositeFragmentShader)),
+      m_depthCopy(
+          buildShaderProgram("fire layer depth", kDepthVertexShader, kDepthFragmentShader)) {
     m_viewSizeLocation = uniformLocation(*m_composite, "uViewSize");
     m_rectLocation = uniformLocation(*m_composite, "uRect");
     m_topRowFirstLocation = uniformLocation(*m_composite, "uTopRowFirst");
     m_composite->bind();
     m_composite->setUniformValue(uniformLocation(*m_composite, "uLayer"), 0);
     m_composite->release();
+    m_depthLocations.scale = uniformLocation(*m_depthCopy, "uScale");
+    m_depthLocations.lastPixel = uniformLocation(*m_depthCopy, "uLastPixel");
+    m_depthCopy->bind();
+    m_depthCopy->setUniformValue(uniformLocation(*m_depthCopy, "uSceneDepth"), 0);
+    m_depthCopy->release();
     if (!m_emptyVertexArray.create()) {
         throw std::runtime_error("fire layer: could not create a vertex array");
     }
@@ -115,36 +144,70 @@ void FireLayer::resize(QSize layerPixels) {
     throwIfGlError(gl, "fire layer set-up");
 }
 
-void FireLayer::begin(QSize viewPixels, bool sceneTopRowFirst) {
+void FireLayer::begin(QSize viewPixels, bool sceneTopRowFirst, GLuint sceneDepth,
+                      const PixelRect& flames) {
     GLint scene = 0;
     m_gl.glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &scene);
     m_sceneFramebuffer = static_cast<GLuint>(scene);
     m_viewPixels = viewPixels;
     m_topRowFirst = sceneTopRowFirst;
-    m_hasFlames = false;
-    m_flames = {};
+    m_flames = flames;
+    m_hasFlames = !flames.isEmpty();
 
     const QSize layerPixels(scaledDown(viewPixels.width()), scaledDown(viewPixels.height()));
-    resize(layerPixels); // binds the layer when it makes it anew
-    m_gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, m_sceneFramebuffer);
-    m_gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_framebuffer);
-    m_gl.glBlitFramebuffer(0, 0, viewPixels.width(), viewPixels.height(), 0, 0, layerPixels.width(),
-                           layerPixels.height(), GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    m_gl.glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
-    m_gl.glViewport(0, 0, layerPixels.width(), layerPixels.height());
-    m_gl.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    m_gl.glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-    m_gl.glClear(GL_COLOR_BUFFER_BIT);
+    resize(layerPixels);
+    QOpenGLFunctions_3_3_Core& gl = m_gl;
+    gl.glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    gl.glViewport(0, 0, layerPixels.width(), layerPixels.height());
+    gl.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    gl.glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    gl.glClear(GL_COLOR_BUFFER_BIT);
+    copyDepth(sceneDepth);
+}
+
+// Only the layer's pixels whose centres the flames may cover are drawn by
+// them, so only those need the scene's depth.
+void FireLayer::copyDepth(GLuint sceneDepth) {
+    QOpenGLFunctions_3_3_Core& gl = m_gl;
+    const int s = kScale;
+    const PixelRect reach = PixelRect{m_flames.x0 / s - 1, m_flames.y0 / s - 1,
+                                      (m_flames.x1 + s - 1) / s + 1, (m_flames.y1 + s - 1) / s + 1}
+                                .intersected({0, 0, m_layerPixels.width(), m_layerPixels.height()});
+    if (reach.isEmpty()) {
+        return;
+    }
+    gl.glEnable(GL_SCISSOR_TEST);
+    gl.glScissor(reach.x0, reach.y0, reach.width(), reach.height());
+    gl.glDisable(GL_CULL_FACE);
+    gl.glDisable(GL_BLEND);
+    gl.glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    gl.glEnable(GL_DEPTH_TEST);
+    gl.glDepthFunc(GL_ALWAYS);
+    gl.glDepthMask(GL_TRUE);
+    gl.glActiveTexture(GL_TEXTURE0);
+    gl.glBindTexture(GL_TEXTURE_2D, sceneDepth);
+
+    m_depthCopy->bind();
+    m_depthCopy->setUniformValue(
+        m_depthLocations.scale,
+        static_cast<float>(m_viewPixels.width()) / static_cast<float>(m_layerPixels.width()),
+        static_cast<float>(m_viewPixels.height()) / static_cast<float>(m_layerPixels.height()));
+    gl.glUniform2i(m_depthLocations.lastPixel, m_viewPixels.width() - 1, m_viewPixels.height() - 1);
+    {
+        const QOpenGLVertexArrayObject::Binder bound(&m_emptyVertexArray);
+        gl.glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+    m_depthCopy->release();
+
+    gl.glBindTexture(GL_TEXTURE_2D, 0);
+    gl.glDisable(GL_SCISSOR_TEST);
+    gl.glDepthFunc(GL_LEQUAL);
+    gl.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void FireLayer::addFire(FirePainter& painter, const FireFXManager& fire, const QMatrix4x4& view,
-                        const QMatrix4x4& projection, const PixelRect& screen) {
-    if (screen.isEmpty()) {
-        return;
-    }
+                        const QMatrix4x4& projection) {
     painter.draw(fire, view, projection);
-    m_flames = m_flames.united(screen);
-    m_hasFlames = true;
 }
 
 void FireLayer::end() {

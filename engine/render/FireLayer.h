@@ -49,17 +49,19 @@ public:
     FireLayer(const FireLayer&) = delete;
     FireLayer& operator=(const FireLayer&) = delete;
 
-    // Starts a frame's layer for a view of viewPixels, drawn over a scene
-    // whose depth is in the framebuffer bound now: sizes the layer, clears
-    // it, copies the scene's depth into it scaled down, and leaves the layer
-    // bound with its viewport set. sceneTopRowFirst says how the scene's
-    // framebuffer stores its rows; the layer stores its own the same way.
-    void begin(QSize viewPixels, bool sceneTopRowFirst);
+    // Starts a frame's layer for a view of viewPixels, drawn over the scene
+    // in the framebuffer bound now, whose depth is the texture sceneDepth:
+    // sizes the layer, clears it, copies the scene's depth into it scaled
+    // down where the flames may touch (flames, in the view's pixels), and
+    // leaves the layer bound with its viewport set. sceneTopRowFirst says how
+    // the scene's framebuffer stores its rows; the layer and flames store
+    // theirs the same way.
+    void begin(QSize viewPixels, bool sceneTopRowFirst, GLuint sceneDepth, const PixelRect& flames);
 
-    // Draws a fire's flames into the layer; screen is where they may touch
-    // the view's pixels. Call between begin() and end().
+    // Draws a fire's flames into the layer; they must lie within the
+    // rectangle begin() was given. Call between begin() and end().
     void addFire(FirePainter& painter, const FireFXManager& fire, const QMatrix4x4& view,
-                 const QMatrix4x4& projection, const PixelRect& screen);
+                 const QMatrix4x4& projection);
 
     // Binds the scene's framebuffer again, with the view's viewport. The
     // layer then waits for composite().
@@ -83,13 +85,19 @@ public:
 private:
     void resize(QSize layerPixels);
     void freeTargets();
+    void copyDepth(GLuint sceneDepth);
 
     QOpenGLFunctions_3_3_Core& m_gl;
     std::unique_ptr<QOpenGLShaderProgram> m_composite;
     int m_viewSizeLocation = -1;
     int m_rectLocation = -1;
     int m_topRowFirstLocation = -1;
-    QOpenGLVertexArrayObject m_emptyVertexArray; // the quad's corners come from gl_VertexID
+    std::unique_ptr<QOpenGLShaderProgram> m_depthCopy;
+    struct {
+        int scale = -1;
+        int lastPixel = -1;
+    } m_depthLocations;
+    QOpenGLVertexArrayObject m_emptyVertexArray; // corners come from gl_VertexID
 
     GLuint m_framebuffer = 0;
     GLuint m_colour = 0; // a texture

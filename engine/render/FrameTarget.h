@@ -27,7 +27,7 @@ struct FrameTarget {
     // Draw the flames of fires into the fire layer (FireLayer.h), to be
     // composited over the frame once it is presented, rather than into the
     // frame: the scene beneath them is then kept whole between frames. The
-    // framebuffer's depth must have 16 bits (KeptFrame.h).
+    // flames are tested against depthTexture, which must be set.
     bool fireInLayer = false;
 };
 

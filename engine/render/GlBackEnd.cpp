@@ -127,14 +127,22 @@ void GlBackEnd::drawDamage(const DrawList& list, const FrameTarget& target) {
 
 // The flames of the layered fires, over the whole scene just drawn.
 void GlBackEnd::drawFireLayer(const DrawList& list, const FrameTarget& target) {
-    const auto burns = [](const Drawable& fire) { return !fire.fire->particles().empty(); };
-    if (std::none_of(list.layeredFires.begin(), list.layeredFires.end(), burns)) {
+    PixelRect flames{};
+    for (const Drawable& fire : list.layeredFires) {
+        if (!fire.fire->particles().empty()) {
+            flames = flames.united(fire.screen);
+        }
+    }
+    if (flames.isEmpty()) {
         m_fireLayer.clear();
         return;
     }
-    m_fireLayer.begin({list.viewportWidth, list.viewportHeight}, target.topRowFirst);
+    m_fireLayer.begin({list.viewportWidth, list.viewportHeight}, target.topRowFirst,
+                      target.depthTexture, flames);
     for (const Drawable& fire : list.layeredFires) {
-        m_fireLayer.addFire(m_fire, *fire.fire, list.view, list.drawProjection, fire.screen);
+        if (!fire.screen.isEmpty()) {
+            m_fireLayer.addFire(m_fire, *fire.fire, list.view, list.drawProjection);
+        }
     }
     m_fireLayer.end();
     m_gl.glDepthMask(GL_TRUE);
