@@ -12,8 +12,13 @@
 //
 //   bench_frame_rate [--size WxH] [--seconds S] [--rounds N] [--phases a,b,...] [--summary FILE]
 //   bench_frame_rate [--size WxH] --profile game|bare --phase NAME --frames N
+//   ... [--texture-filter trilinear|nearest-mip|bilinear]
 //
 // --size sets both windows' client size (1280x1000 unless given).
+//
+// --texture-filter is an experiment: the game's pictures sampled with a
+// cheaper filter than its own trilinear one, which changes the picture
+// (bench/support/TextureFilter.h), to tell what that would gain.
 //
 // --profile runs only one window in one phase for N frames inside
 // profiledFrames(), which switches callgrind's instrumentation on and off, for
@@ -24,6 +29,7 @@
 #include "app/view/ViewHost.h"
 #include "bench/support/BareWindow.h"
 #include "bench/support/Callgrind.h"
+#include "bench/support/TextureFilter.h"
 #include "bench/support/WinningSeed.h"
 #include "engine/timing/AsyncTimer.h"
 #include "game/Game.h"
@@ -98,6 +104,7 @@ struct Options {
     std::string profilePhase = "rest";
     bool profileFire = false;
     int profileFrames = 300;
+    std::string textureFilter = "trilinear";
 };
 
 std::vector<std::string> splitList(const std::string& text) {
@@ -148,6 +155,9 @@ Options parseOptions(const QStringList& args) {
             options.profileFire = true;
         } else if (arg == QLatin1String("--frames")) {
             options.profileFrames = std::stoi(value());
+        } else if (arg == QLatin1String("--texture-filter")) {
+            options.textureFilter = value();
+            bench::minFilterNamed(options.textureFilter); // throws on an unknown name
         } else {
             throw std::invalid_argument("unknown argument " + arg.toStdString());
         }
@@ -293,12 +303,21 @@ public:
         }
     }
 
+    // The experiment's filter, set on the game's pictures once its view's
+    // context (current after the view's frame) has them.
+    void sampleTexturesWith(GLint filter) { m_textureFilter = filter; }
+
     Subject& gameSubject() { return m_game; }
     Subject& bareSubject() { return m_bare; }
 
 private:
     void onGameFrame() {
         ++m_game.frames;
+        if (m_textureFilter != 0) {
+            const int textures = bench::setSceneMinFilter(m_textureFilter);
+            std::printf("texture filter experiment: %d pictures\n", textures);
+            m_textureFilter = 0;
+        }
         const engine::DamageRegion& region = m_mainWindow.painter().lastRegion();
         const double viewArea = static_cast<double>(region.view().area());
         m_game.redrawn += viewArea > 0.0 ? static_cast<double>(region.area()) / viewArea : 0.0;
@@ -346,6 +365,7 @@ private:
     Subject m_game;
     Subject m_bare;
     Hold m_hold = Hold::None;
+    GLint m_textureFilter = 0;
 };
 
 struct Result {
@@ -442,6 +462,9 @@ int run(QApplication& application) {
     bare.resize(options.width, options.height);
 
     FrameRateBench bench(mainWindow, bare, ticks);
+    if (options.textureFilter != "trilinear") {
+        bench.sampleTexturesWith(bench::minFilterNamed(options.textureFilter));
+    }
     bench.showOnly(bench.gameSubject());
     const app::ScenePainter& painter = mainWindow.painter();
     runUntil([&] { return !painter.driverName().isEmpty(); }, "the view's first frame");

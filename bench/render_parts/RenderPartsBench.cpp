@@ -22,6 +22,7 @@
 #include "bench/support/Callgrind.h"
 #include "bench/support/MonotonicClock.h"
 #include "bench/support/OffscreenGl.h"
+#include "bench/support/TextureFilter.h"
 #include "engine/media/MipChain.h"
 #include "engine/render/Renderer.h"
 #include "scene/CardBoard.h"
@@ -149,16 +150,6 @@ Configuration hiding(std::string label,
 
 // An experiment from outside the renderer: every texture the context holds
 // gets this minifying filter (the renderer's are the only ones).
-void setMinFilter(QOpenGLFunctions& gl, GLint filter) {
-    constexpr GLuint kLastName = 256;
-    for (GLuint name = 1; name <= kLastName; ++name) {
-        if (gl.glIsTexture(name)) {
-            gl.glBindTexture(GL_TEXTURE_2D, name);
-            gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-        }
-    }
-    gl.glBindTexture(GL_TEXTURE_2D, 0);
-}
 
 std::vector<Configuration> configurations() {
     std::vector<Configuration> all;
@@ -226,14 +217,15 @@ std::vector<Configuration> configurations() {
                    {},
                    {}});
     all.push_back({"experiment: textures sampled from the nearest mip level, not trilinear",
-                   [](scene::GameScene&, QOpenGLFunctions& gl, bool apply) {
-                       setMinFilter(gl, apply ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+                   [](scene::GameScene&, QOpenGLFunctions&, bool apply) {
+                       bench::setSceneMinFilter(apply ? GL_LINEAR_MIPMAP_NEAREST
+                                                      : GL_LINEAR_MIPMAP_LINEAR);
                    },
                    {},
                    {}});
     all.push_back({"experiment: textures sampled bilinear from full size, no mip levels",
-                   [](scene::GameScene&, QOpenGLFunctions& gl, bool apply) {
-                       setMinFilter(gl, apply ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR);
+                   [](scene::GameScene&, QOpenGLFunctions&, bool apply) {
+                       bench::setSceneMinFilter(apply ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR);
                    },
                    {},
                    {}});
