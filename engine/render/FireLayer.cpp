@@ -32,7 +32,7 @@ void main() {
 }
 )";
 
-// The layer's alpha is not written (the colour mask keeps the target's).
+// The layer's alpha is 0 throughout: adding it leaves the target's alpha.
 constexpr const char* kCompositeFragmentShader = R"(#version 330 core
 uniform sampler2D uLayer;
 in vec2 vPlace;
@@ -163,6 +163,9 @@ void FireLayer::begin(QSize viewPixels, bool sceneTopRowFirst, GLuint sceneDepth
     gl.glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     gl.glClear(GL_COLOR_BUFFER_BIT);
     copyDepth(sceneDepth);
+    // The layer's alpha stays 0, so that adding the layer leaves the
+    // target's alpha as it was without masking it there.
+    gl.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
 }
 
 // Only the layer's pixels whose centres the flames may cover are drawn by
@@ -211,6 +214,7 @@ void FireLayer::addFire(FirePainter& painter, const FireFXManager& fire, const Q
 }
 
 void FireLayer::end() {
+    m_gl.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     m_gl.glBindFramebuffer(GL_FRAMEBUFFER, m_sceneFramebuffer);
     m_gl.glViewport(0, 0, m_viewPixels.width(), m_viewPixels.height());
 }
@@ -239,7 +243,6 @@ void FireLayer::composite() {
     gl.glDisable(GL_SCISSOR_TEST);
     gl.glEnable(GL_BLEND);
     gl.glBlendFunc(GL_ONE, GL_ONE);
-    gl.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     gl.glActiveTexture(GL_TEXTURE0);
     gl.glBindTexture(GL_TEXTURE_2D, m_colour);
 
@@ -257,7 +260,6 @@ void FireLayer::composite() {
     m_composite->release();
 
     gl.glBindTexture(GL_TEXTURE_2D, 0);
-    gl.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     gl.glDisable(GL_BLEND);
     gl.glEnable(GL_DEPTH_TEST);
 }
