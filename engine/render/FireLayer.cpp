@@ -74,25 +74,31 @@ int scaledDown(int pixels) {
 
 } // namespace
 
-FireLayer::FireLayer(QOpenGLFunctions_3_3_Core& gl)
-    : m_gl(gl), m_composite(buildShaderProgram("fire layer composite", kCompositeVertexShader,
-                                               kCompositeFragmentShader)),
-      m_depthCopy(
-          buildShaderProgram("fire layer depth", kDepthVertexShader, kDepthFragmentShader)) {
-    m_viewSizeLocation = uniformLocation(*m_composite, "uViewSize");
-    m_rectLocation = uniformLocation(*m_composite, "uRect");
-    m_topRowFirstLocation = uniformLocation(*m_composite, "uTopRowFirst");
-    m_composite->bind();
-    m_composite->setUniformValue(uniformLocation(*m_composite, "uLayer"), 0);
-    m_composite->release();
+FireLayer::FireLayer(QOpenGLFunctions_3_3_Core& gl) : m_gl(gl) {}
+
+// The fire is out when the game starts, and a game may never light it: the
+// layer's programs are built the first time it is used, not at start-up. The
+// composite program is made last: once it is there, everything is.
+void FireLayer::buildPrograms() {
+    if (!m_emptyVertexArray.isCreated() && !m_emptyVertexArray.create()) {
+        throw std::runtime_error("fire layer: could not create a vertex array");
+    }
+    m_depthCopy = buildShaderProgram("fire layer depth", kDepthVertexShader, kDepthFragmentShader);
     m_depthLocations.scale = uniformLocation(*m_depthCopy, "uScale");
     m_depthLocations.lastPixel = uniformLocation(*m_depthCopy, "uLastPixel");
     m_depthCopy->bind();
     m_depthCopy->setUniformValue(uniformLocation(*m_depthCopy, "uSceneDepth"), 0);
     m_depthCopy->release();
-    if (!m_emptyVertexArray.create()) {
-        throw std::runtime_error("fire layer: could not create a vertex array");
-    }
+
+    std::unique_ptr<QOpenGLShaderProgram> composite = buildShaderProgram(
+        "fire layer composite", kCompositeVertexShader, kCompositeFragmentShader);
+    m_viewSizeLocation = uniformLocation(*composite, "uViewSize");
+    m_rectLocation = uniformLocation(*composite, "uRect");
+    m_topRowFirstLocation = uniformLocation(*composite, "uTopRowFirst");
+    composite->bind();
+    composite->setUniformValue(uniformLocation(*composite, "uLayer"), 0);
+    composite->release();
+    m_composite = std::move(composite);
 }
 
 FireLayer::~FireLayer() {
@@ -146,6 +152,9 @@ void FireLayer::resize(QSize layerPixels) {
 
 void FireLayer::begin(QSize viewPixels, bool sceneTopRowFirst, GLuint sceneDepth,
                       const PixelRect& flames) {
+    if (!m_composite) {
+        buildPrograms();
+    }
     GLint scene = 0;
     m_gl.glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &scene);
     m_sceneFramebuffer = static_cast<GLuint>(scene);

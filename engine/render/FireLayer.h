@@ -83,6 +83,7 @@ public:
     std::int64_t bytes() const;
 
 private:
+    void buildPrograms();
     void resize(QSize layerPixels);
     void freeTargets();
     void copyDepth(GLuint sceneDepth);
