@@ -44,9 +44,9 @@ void main() {
 
 // The scene's depth scaled down into the layer: each of the layer's pixels
 // takes the depth of the view's pixel under its centre (as a nearest-filtered
-// blit would), over a triangle that covers the layer. A pass of its own
-// rather than glBlitFramebuffer, whose scaled depth copy costs the software
-// rasterizer about 3.5 MiB more memory.
+// blit would), over a triangle that covers the layer, held by the scissor to
+// where the flames may be. A pass of its own rather than glBlitFramebuffer,
+// whose scaled depth copy costs the software rasterizer 3.7 MiB more memory.
 constexpr const char* kDepthVertexShader = R"(#version 330 core
 void main() {
     vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0;
