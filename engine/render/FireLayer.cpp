@@ -1,6 +1,5 @@
 #include "engine/render/FireLayer.h"
 
-#include "engine/render/FirePainter.h"
 #include "engine/render/GlSupport.h"
 
 #include <algorithm>
@@ -214,12 +213,6 @@ void FireLayer::copyDepth(GLuint sceneDepth) {
     gl.glBindTexture(GL_TEXTURE_2D, 0);
     gl.glDisable(GL_SCISSOR_TEST);
     gl.glDepthFunc(GL_LEQUAL);
-    gl.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-}
-
-void FireLayer::addFire(FirePainter& painter, const FireFXManager& fire, const QMatrix4x4& view,
-                        const QMatrix4x4& projection) {
-    painter.draw(fire, view, projection);
 }
 
 void FireLayer::end() {

@@ -26,7 +26,6 @@
 
 #include "engine/render/DamageRegion.h"
 
-#include <QMatrix4x4>
 #include <QOpenGLFunctions_3_3_Core>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLVertexArrayObject>
@@ -35,9 +34,6 @@
 #include <memory>
 
 namespace engine {
-
-class FirePainter;
-class FireFXManager;
 
 class FireLayer {
 public:
@@ -53,15 +49,11 @@ public:
     // in the framebuffer bound now, whose depth is the texture sceneDepth:
     // sizes the layer, clears it, copies the scene's depth into it scaled
     // down where the flames may touch (flames, in the view's pixels), and
-    // leaves the layer bound with its viewport set. sceneTopRowFirst says how
+    // leaves the layer bound with its viewport set: the flames (FirePainter)
+    // are drawn into it next, within that rectangle. sceneTopRowFirst says how
     // the scene's framebuffer stores its rows; the layer and flames store
     // theirs the same way.
     void begin(QSize viewPixels, bool sceneTopRowFirst, GLuint sceneDepth, const PixelRect& flames);
-
-    // Draws a fire's flames into the layer; they must lie within the
-    // rectangle begin() was given. Call between begin() and end().
-    void addFire(FirePainter& painter, const FireFXManager& fire, const QMatrix4x4& view,
-                 const QMatrix4x4& projection);
 
     // Binds the scene's framebuffer again, with the view's viewport. The
     // layer then waits for composite().

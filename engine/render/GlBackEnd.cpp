@@ -141,7 +141,7 @@ void GlBackEnd::drawFireLayer(const DrawList& list, const FrameTarget& target) {
                       target.depthTexture, flames);
     for (const Drawable& fire : list.layeredFires) {
         if (!fire.screen.isEmpty()) {
-            m_fireLayer.addFire(m_fire, *fire.fire, list.view, list.drawProjection);
+            m_fire.draw(*fire.fire, list.view, list.drawProjection);
         }
     }
     m_fireLayer.end();
