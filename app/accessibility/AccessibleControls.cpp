@@ -95,6 +95,16 @@ void offerFireToggle(QPushButton& fire, std::function<bool()> burning) {
         });
 }
 
+void offerSoundSwitch(QPushButton& sound, int soundKey) {
+    const QString keyName = QKeySequence(soundKey).toString(QKeySequence::NativeText);
+    provideAccessible(sound, [keyName](QObject* object) -> QAccessibleInterface* {
+        QPushButton* const button = buttonOf(object);
+        return button ? new ButtonInterface(button, QAccessible::CheckBox, keyName,
+                                            [button] { return button->isChecked(); })
+                      : nullptr;
+    });
+}
+
 void fireToggled(QPushButton& fire) {
     QAccessible::State changed;
     changed.checked = true;
