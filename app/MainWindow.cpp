@@ -135,8 +135,11 @@ void MainWindow::createControls() {
     setTabOrder(&button(Button::Turn), &button(Button::Fire));
     // The sound switch follows the fire's, before the board.
     setTabOrder(&button(Button::Fire), &button(Button::Sound));
-    button(Button::Sound).setCheckable(true);
-    button(Button::Sound).setChecked(m_settings.soundOn());
+    QPushButton& sound = button(Button::Sound);
+    sound.setCheckable(true);
+    sound.setAccessibleName(QCoreApplication::translate("app::MainWindow", "Sound"));
+    sound.setChecked(m_settings.soundOn());
+    showSoundSwitch();
     m_boardFocusFrame = new FocusFrame(*m_viewWidget, *this);
     m_view->placeAbove(*m_boardFocusFrame);
 }
@@ -295,6 +298,15 @@ void MainWindow::toggleFireClicked() {
 // The button has turned itself on or off; the cues follow it from the next one.
 void MainWindow::soundClicked() {
     m_settings.setSoundOn(button(Button::Sound).isChecked());
+    showSoundSwitch();
+}
+
+// The caption says the state, which a pressed look alone shows too faintly.
+void MainWindow::showSoundSwitch() {
+    button(Button::Sound)
+        .setText(m_settings.soundOn()
+                     ? QCoreApplication::translate("app::MainWindow", "Sound: on")
+                     : QCoreApplication::translate("app::MainWindow", "Sound: off"));
 }
 
 void MainWindow::light1Clicked() {

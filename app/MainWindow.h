@@ -112,6 +112,7 @@ private:
     void clicked(Button which);
     void orbitCamera(float pitchDelta, float turnDelta);
     void layoutControls();
+    void showSoundSwitch();
     // Runs an input handler; an error it raises is shown and the loop goes on.
     void guarded(const std::function<void()>& handler);
 

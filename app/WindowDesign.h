@@ -27,7 +27,8 @@ struct ButtonDesign {
 };
 
 // In creation order, which is also their stacking order and Tab order.
-// "Sound", the sound switch, is a checkable button above "Toggle fire".
+// "Sound", the sound switch, is a checkable button above "Toggle fire"; the
+// window puts its state in its caption.
 inline constexpr std::array<ButtonDesign, 7> kButtons{{
     {Button::Exit, "Exit", {906, 564, 81, 45}, 12, true},
     {Button::Spin, "Spin", {906, 112, 81, 65}, 16, true},

@@ -10,7 +10,8 @@ namespace app {
 
 namespace {
 
-// A push button read as role, named by its caption, pressed by its first
+// A push button read as role, named by its accessible name or else its
+// caption, pressed by its first
 // action as a click would press it, with the actions Qt gives every widget
 // after it.
 class ButtonInterface : public QAccessibleWidget {
@@ -23,7 +24,8 @@ public:
     QString text(QAccessible::Text t) const override {
         switch (t) {
         case QAccessible::Name:
-            return button()->text();
+            return button()->accessibleName().isEmpty() ? button()->text()
+                                                        : button()->accessibleName();
         case QAccessible::Accelerator:
             return m_keyName;
         default:

@@ -2,7 +2,8 @@
 // offer falls short of what the player needs: "Spin" names the key that does
 // the same (the Down arrow), and "Toggle fire" is a toggle, checked while the
 // fire burns. The buttons look and behave as before; only what is read
-// changes. "Sound", a checkable button, is read as a check box that names
+// changes. The sound switch, a checkable button whose caption says its
+// state, is read by its accessible name ("Sound") as a check box that names
 // its key.
 //
 // Qt 6.4 has no toggle-button role, and Orca speaks no checked state for a

@@ -268,7 +268,6 @@ TEST_F(MainWindow, KeysWorkTheSameWithTheBoardFocused) {
 TEST_F(MainWindow, SoundButtonAndMSwitchTheCuesOffAndOn) {
     QPushButton& sound = mainWindow->button(app::Button::Sound);
     EXPECT_TRUE(sound.isVisible());
-    EXPECT_EQ(sound.text(), QStringLiteral("Sound"));
     EXPECT_EQ(sound.font(), mainWindow->button(app::Button::Fire).font()) << "the buttons' style";
     EXPECT_TRUE(sound.isChecked()) << "on by default";
     const engine::SoundManager& manager = mainWindow->scene().soundManager;
@@ -293,6 +292,7 @@ TEST_F(MainWindow, SoundButtonAndMSwitchTheCuesOffAndOn) {
     for (const Case& c : cases) {
         c.press();
         EXPECT_EQ(sound.isChecked(), c.on) << c.how;
+        EXPECT_EQ(sound.text(), c.on ? "Sound: on" : "Sound: off") << c.how;
         EXPECT_EQ(mainWindow->settings().soundOn(), c.on) << c.how;
         const std::size_t before = manager.liveEmitters();
         mainWindow->presentation().PlaySoundCue("wins");
@@ -336,6 +336,7 @@ TEST_F(MainWindow, TheSoundSwitchIsKeptBetweenRuns) {
 
     openWindow();
     EXPECT_FALSE(mainWindow->button(app::Button::Sound).isChecked());
+    EXPECT_EQ(mainWindow->button(app::Button::Sound).text(), "Sound: off");
     EXPECT_FALSE(mainWindow->settings().soundOn());
     EXPECT_FALSE(mainWindow->fireOn()) << "the fire is not kept";
     EXPECT_EQ(mainWindow->game().GameMode, 1);
