@@ -84,7 +84,7 @@ void PlayerSettings::load() {
 
 void PlayerSettings::ignore(const QString& why) {
     m_mayWrite = false;
-    m_report(tr("ignored the settings file %1 (%2); the game starts with the defaults and "
+    m_report(tr("ignored the settings file %1: %2; the game starts with the defaults and "
                 "leaves the file as it is")
                  .arg(QDir::toNativeSeparators(m_path), why));
 }
