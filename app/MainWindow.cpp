@@ -112,7 +112,8 @@ void MainWindow::createView() {
 void MainWindow::createControls() {
     QWidget* previous = nullptr;
     for (const ButtonDesign& design : kButtons) {
-        auto* button = new ArrowPassingButton(QString::fromLatin1(design.caption), this);
+        auto* button = new ArrowPassingButton(
+            QCoreApplication::translate("app::WindowDesign", design.caption), this);
         m_buttons[static_cast<std::size_t>(design.button)] = button;
         m_view->placeAbove(*button);
         button->setFont(buttonFont(design));
@@ -132,6 +133,13 @@ void MainWindow::createControls() {
     m_viewWidget->setFocusPolicy(Qt::TabFocus);
     setTabOrder(&button(Button::Turn), m_viewWidget);
     setTabOrder(&button(Button::Turn), &button(Button::Fire));
+    // The sound switch follows the fire's, before the board.
+    setTabOrder(&button(Button::Fire), &button(Button::Sound));
+    QPushButton& sound = button(Button::Sound);
+    sound.setCheckable(true);
+    sound.setAccessibleName(QCoreApplication::translate("app::MainWindow", "Sound"));
+    sound.setChecked(m_settings.soundOn());
+    showSoundSwitch();
     m_boardFocusFrame = new FocusFrame(*m_viewWidget, *this);
     m_view->placeAbove(*m_boardFocusFrame);
 }
@@ -141,6 +149,9 @@ void MainWindow::createGame() {
     m_soundStartup = std::make_unique<SoundStartup>(s.soundManager, m_services.preload, *m_view);
     m_presentation = std::make_unique<ui::Presentation>(
         *s.messageText, *s.title, m_ticks, [this, &s](std::string_view name) {
+            if (!m_settings.soundOn()) {
+                return;
+            }
             m_soundStartup->start();
             s.soundManager.playOnce(*s.title, s.samples, name);
         });
@@ -176,6 +187,7 @@ void MainWindow::offerToAssistiveTechnology() {
                         &button(Button::Turn), m_boardFocusFrame});
     offerSpinButton(button(Button::Spin), ui::kSpinKey);
     offerFireToggle(button(Button::Fire), [this] { return FireOn; });
+    offerSoundSwitch(button(Button::Sound), ui::kSoundKey);
     m_narrator = std::make_unique<BoardNarrator>(*m_viewWidget, *m_game, *m_presentation, *m_scene);
 }
 
@@ -198,6 +210,9 @@ void MainWindow::clicked(Button which) {
         break;
     case Button::Fire:
         toggleFireClicked();
+        break;
+    case Button::Sound:
+        soundClicked();
         break;
     }
 }
@@ -258,6 +273,9 @@ void MainWindow::keyPressed(int qtKey) {
         case ui::KeyAction::RequestSpin:
             m_game->RequestSpin();
             break;
+        case ui::KeyAction::ToggleSound:
+            button(Button::Sound).click();
+            break;
         case ui::KeyAction::None:
             break;
         }
@@ -275,6 +293,20 @@ void MainWindow::spinClicked() {
 void MainWindow::toggleFireClicked() {
     FireOn = !FireOn;
     fireToggled(button(Button::Fire));
+}
+
+// The button has turned itself on or off; the cues follow it from the next one.
+void MainWindow::soundClicked() {
+    m_settings.setSoundOn(button(Button::Sound).isChecked());
+    showSoundSwitch();
+}
+
+// The caption says the state, which a pressed look alone shows too faintly.
+void MainWindow::showSoundSwitch() {
+    button(Button::Sound)
+        .setText(m_settings.soundOn()
+                     ? QCoreApplication::translate("app::MainWindow", "Sound: on")
+                     : QCoreApplication::translate("app::MainWindow", "Sound: off"));
 }
 
 void MainWindow::light1Clicked() {

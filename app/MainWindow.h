@@ -7,6 +7,7 @@
 // frame. Its look (caption, size, buttons, fonts) is WindowDesign.h's.
 #pragma once
 
+#include "app/PlayerSettings.h"
 #include "app/WindowDesign.h"
 #include "engine/timing/Cadencer.h"
 #include "engine/timing/RandomGenerator.h"
@@ -74,6 +75,7 @@ public:
     void exitClicked();
     void spinClicked();
     void toggleFireClicked();
+    void soundClicked();
     void light1Clicked();
     void light2Clicked();
     void turnClicked();
@@ -92,6 +94,7 @@ public:
     QWidget& viewWidget() { return *m_viewWidget; }
     QLabel& designLabel() { return *m_designLabel; }
     bool fireOn() const { return FireOn; }
+    const PlayerSettings& settings() const { return m_settings; }
     const ui::MouseTracker& mouse() const { return m_mouse; }
     engine::AsyncTimer& wakeTimer() { return *m_wakeTimer; }
 
@@ -109,10 +112,12 @@ private:
     void clicked(Button which);
     void orbitCamera(float pitchDelta, float turnDelta);
     void layoutControls();
+    void showSoundSwitch();
     // Runs an input handler; an error it raises is shown and the loop goes on.
     void guarded(const std::function<void()>& handler);
 
     WindowServices m_services;
+    PlayerSettings m_settings; // the sound switch lives here, kept between runs
     engine::SystemTickCounter m_systemTicks;
     const engine::TickCounter& m_ticks;
     engine::RandomGenerator m_random;

@@ -1,5 +1,6 @@
 #include "app/SoundNotice.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -29,6 +30,19 @@ bool sessionBusIsThere() {
     return !runtime.isEmpty() && QFileInfo(QDir(runtime).filePath(QStringLiteral("bus"))).exists();
 }
 
+// The notice's title and detail, in the player's language.
+struct ShownNotice {
+    QString title;
+    QString detail;
+};
+
+ShownNotice translated(OutputChange change) {
+    const engine::SoundManager::Notice notice = engine::SoundManager::noticeFor(change);
+    // The engine's texts are the source texts, literals that end in a null.
+    return {QCoreApplication::translate("SoundNotice", notice.title.data()),
+            QCoreApplication::translate("SoundNotice", notice.detail.data())};
+}
+
 // shownId holds the id the server gave the last notification (0 while there
 // is none), so that the next one replaces it.
 void sendDesktopNotification(OutputChange change, const std::shared_ptr<uint>& shownId) {
@@ -39,20 +53,18 @@ void sendDesktopNotification(OutputChange change, const std::shared_ptr<uint>& s
     if (!bus.isConnected()) {
         return;
     }
-    const engine::SoundManager::Notice notice = engine::SoundManager::noticeFor(change);
+    const ShownNotice notice = translated(change);
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.Notifications"),
         QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
     QVariantMap hints;
     hints.insert(QStringLiteral("desktop-entry"), QString::fromLatin1(kAppId));
-    hints.insert(QStringLiteral("category"), change == OutputChange::Lost
-                                                 ? QStringLiteral("device.removed")
-                                                 : QStringLiteral("device.added"));
-    call << QString::fromLatin1(kAppName) << *shownId << QString::fromLatin1(kAppId)
-         << QString::fromUtf8(notice.title.data(), static_cast<qsizetype>(notice.title.size()))
-         << QString::fromUtf8(notice.detail.data(), static_cast<qsizetype>(notice.detail.size()))
-         << QStringList() << hints << -1;
+    hints.insert(QStringLiteral("category"), change == OutputChange::Restored
+                                                 ? QStringLiteral("device.added")
+                                                 : QStringLiteral("device.removed"));
+    call << QString::fromLatin1(kAppName) << *shownId << QString::fromLatin1(kAppId) << notice.title
+         << notice.detail << QStringList() << hints << -1;
     // Without a notification server the call fails, and that is all.
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
@@ -69,8 +81,9 @@ void sendDesktopNotification(OutputChange change, const std::shared_ptr<uint>& s
 
 engine::SoundManager::NoticeHandler soundNoticeHandler() {
     return [shownId = std::make_shared<uint>(0)](OutputChange change) {
-        const engine::SoundManager::Notice notice = engine::SoundManager::noticeFor(change);
-        std::cerr << "quorvels: " << notice.title << ". " << notice.detail << '\n';
+        const ShownNotice notice = translated(change);
+        std::cerr << "quorvels: " << notice.title.toStdString() << ". "
+                  << notice.detail.toStdString() << '\n';
         sendDesktopNotification(change, shownId);
     };
 }

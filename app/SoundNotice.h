@@ -1,4 +1,5 @@
-// How the player hears that the sound output was lost, and that it is back.
+// How the player hears that there is no sound output, or that it was lost,
+// and that it is back.
 //
 // The message line is the game's own; these notices never touch it. Each
 // goes as one line to standard error and, where the desktop session runs a

@@ -16,7 +16,7 @@ inline constexpr auto kWindowCaption = "3D quorvels - Orvistane";
 // The restored size, and the size the buttons' places are designed for.
 inline constexpr QSize kDesignedClientSize{993, 614};
 
-enum class Button { Exit, Spin, Light1, Light2, Turn, Fire };
+enum class Button { Exit, Spin, Light1, Light2, Turn, Fire, Sound };
 
 struct ButtonDesign {
     Button button;
@@ -27,13 +27,16 @@ struct ButtonDesign {
 };
 
 // In creation order, which is also their stacking order and Tab order.
-inline constexpr std::array<ButtonDesign, 6> kButtons{{
+// "Sound", the sound switch, is a checkable button above "Toggle fire"; the
+// window puts its state in its caption.
+inline constexpr std::array<ButtonDesign, 7> kButtons{{
     {Button::Exit, "Exit", {906, 564, 81, 45}, 12, true},
     {Button::Spin, "Spin", {906, 112, 81, 65}, 16, true},
     {Button::Light1, "Light1 OFF", {906, 203, 85, 30}, 12, false},
     {Button::Light2, "Light2 ON", {906, 234, 85, 31}, 12, false},
     {Button::Turn, "turn", {918, 345, 75, 25}, 0, false},
     {Button::Fire, "Toggle fire", {904, 520, 81, 30}, 12, true},
+    {Button::Sound, "Sound", {904, 480, 81, 30}, 12, true},
 }};
 
 // A caption from the design, "Label1", beneath the view.

@@ -12,6 +12,8 @@ KeyAction keyActionFor(int qtKey) {
         return KeyAction::OrbitCamera;
     case kSpinKey:
         return KeyAction::RequestSpin;
+    case kSoundKey:
+        return KeyAction::ToggleSound;
     default:
         return KeyAction::None;
     }

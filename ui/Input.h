@@ -12,13 +12,15 @@
 
 namespace ui {
 
-enum class KeyAction { None, ExitGame, OrbitCamera, RequestSpin };
+enum class KeyAction { None, ExitGame, OrbitCamera, RequestSpin, ToggleSound };
 
 // What a key press asks for; modifiers play no part. Takes a Qt::Key value.
 KeyAction keyActionFor(int qtKey);
 
 // The key that asks for a spin, as "Spin" does.
 inline constexpr Qt::Key kSpinKey = Qt::Key_Down;
+// The key that switches the sound on and off, as "Sound" does.
+inline constexpr Qt::Key kSoundKey = Qt::Key_M;
 
 // The orbit a Left-arrow press asks for, in degrees.
 constexpr float kKeyOrbitPitch = 10.0f;

@@ -10,7 +10,8 @@ namespace app {
 
 namespace {
 
-// A push button read as role, named by its caption, pressed by its first
+// A push button read as role, named by its accessible name or else its
+// caption, pressed by its first
 // action as a click would press it, with the actions Qt gives every widget
 // after it.
 class ButtonInterface : public QAccessibleWidget {
@@ -23,7 +24,8 @@ public:
     QString text(QAccessible::Text t) const override {
         switch (t) {
         case QAccessible::Name:
-            return button()->text();
+            return button()->accessibleName().isEmpty() ? button()->text()
+                                                        : button()->accessibleName();
         case QAccessible::Accelerator:
             return m_keyName;
         default:
@@ -93,6 +95,16 @@ void offerFireToggle(QPushButton& fire, std::function<bool()> burning) {
             return button ? new ButtonInterface(button, QAccessible::CheckBox, QString(), burning)
                           : nullptr;
         });
+}
+
+void offerSoundSwitch(QPushButton& sound, int soundKey) {
+    const QString keyName = QKeySequence(soundKey).toString(QKeySequence::NativeText);
+    provideAccessible(sound, [keyName](QObject* object) -> QAccessibleInterface* {
+        QPushButton* const button = buttonOf(object);
+        return button ? new ButtonInterface(button, QAccessible::CheckBox, keyName,
+                                            [button] { return button->isChecked(); })
+                      : nullptr;
+    });
 }
 
 void fireToggled(QPushButton& fire) {

@@ -53,6 +53,9 @@ SoundManager::SoundManager(std::shared_ptr<DefaultOutput> output)
 
 SoundManager::Notice SoundManager::noticeFor(OutputChange change) {
     switch (change) {
+    case OutputChange::Unavailable:
+        return {"No sound output",
+                "Playing on without sound; it starts by itself when an output appears."};
     case OutputChange::Lost:
         return {"Sound output lost",
                 "Playing on without sound; it comes back by itself when the output returns."};
@@ -81,15 +84,23 @@ bool SoundManager::activate(AudioDevice device) {
     deactivate();
     m_sinceUpdate = 0.0;
     if (!device.isOpen()) {
-        return false;
+        return startedWithoutOutput();
     }
     const AudioDevice::ContextAttributes attributes = device.contextAttributes();
     AlContextPtr context(alcCreateContext(device.handle(), attributes.data()));
     if (!context) {
-        return false;
+        return startedWithoutOutput();
     }
     install(std::move(device), std::move(context));
     return true;
+}
+
+// No output to start on: the same as one lost at once, told as such.
+bool SoundManager::startedWithoutOutput() {
+    m_outputLost = true;
+    m_recovery.start(OutputRecovery::Mode::UntilOpen);
+    notify(OutputChange::Unavailable);
+    return false;
 }
 
 void SoundManager::deactivate() {

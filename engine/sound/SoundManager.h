@@ -11,8 +11,13 @@
 // Per sample at most maxChannels playbacks sound at a time: a request beyond
 // that is dropped (it plays nothing), so nothing already sounding is cut.
 //
-// Inactive (never activated, or output could not start), a request plays
-// nothing and the warning handler gets kNoManagerWarning.
+// Never activated, a request plays nothing and the warning handler gets
+// kNoManagerWarning.
+//
+// An output that could not start when activated is treated as one lost
+// from the start: the notice handler hears once that there is no output,
+// requests play nothing and say nothing, and the default output is opened
+// off the frame thread on OutputRecovery's schedule, as below.
 //
 // An output that goes away once started (the sound server stopped, the
 // device unplugged) is noticed at the next update: what played is freed,
@@ -56,8 +61,12 @@ public:
     static constexpr std::string_view kNoManagerWarning =
         "No Active Sound Manager.\nMake sure manager is created before emitter";
 
-    // What the player hears about a lost output, once at each change.
-    enum class OutputChange { Lost, Restored };
+    // What the player hears about a missing output, once at each change.
+    enum class OutputChange {
+        Unavailable, // none could be opened at activation
+        Lost,        // it went away once started
+        Restored,    // one of the two above is over: sounds play
+    };
     struct Notice {
         std::string_view title;
         std::string_view detail;
@@ -73,14 +82,17 @@ public:
 
     // Output. activate() opens the default device; activating on a device
     // that is not open, or on which no context starts, leaves the manager
-    // inactive without any report. Activating again or deactivating silences
-    // and frees what plays; the next update lets go of those requests.
+    // inactive with its output unavailable: the notice handler hears it
+    // (OutputChange::Unavailable), and the updates try to open the default
+    // output until one opens. Activating again or deactivating silences and
+    // frees what plays; the next update lets go of those requests.
     bool activate();
     bool activate(AudioDevice device);
     void deactivate();
     bool isActive() const { return m_context != nullptr; }
     const AudioDevice& device() const { return m_device; }
-    // Started, then lost, and not back yet: inactive, but silent about it.
+    // Lost, or unavailable from the start, and not back yet: inactive, but
+    // silent about it.
     bool isOutputLost() const { return m_outputLost; }
     const OutputRecovery& outputRecovery() const { return m_recovery; }
 
@@ -105,8 +117,8 @@ public:
 
     // Shows warnings to the user; without one they go to stderr.
     void setWarningHandler(WarningHandler handler) { m_warningHandler = std::move(handler); }
-    // Tells the player of a lost output and of its return; without one, a
-    // line goes to stderr. Called from update().
+    // Tells the player of a missing output and of its return; without one,
+    // a line goes to stderr. Called from activate() and update().
     void setNoticeHandler(NoticeHandler handler) { m_noticeHandler = std::move(handler); }
 
     // Called every frame with the cadencer's step. Throws std::runtime_error
@@ -143,6 +155,7 @@ private:
     void stopPlayback(SoundEmitter& emitter);
 
     void install(AudioDevice device, AlContextPtr context);
+    bool startedWithoutOutput();
     void releaseOutput();
     void watchOutput(double elapsed);
     void notify(OutputChange change) const;

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <array>
@@ -127,6 +128,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000))
             << "Qt's AT-SPI bridge never came up: run under with_accessibility_bus.sh";
         QAccessible::installUpdateHandler(Record);
+        qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit()); // settings of its own
     }
 
     // The window, never shown: only frame() steps the game. Events it raised
@@ -209,6 +211,7 @@ protected:
             recorded(), [&](const Recorded& r) { return r.object == object && r.type == type; }));
     }
 
+    QTemporaryDir configHome;
     engine::ManualTickCounter ticks{1000};
     std::unique_ptr<app::MainWindow> mainWindow;
 };
@@ -227,11 +230,13 @@ TEST_F(Accessibility, WindowIsAFrameNamedByItsCaptionOfferingWhatThePlayerUses) 
     }
     const std::vector<const QObject*> offered{
         &mainWindow->viewWidget(), &mainWindow->button(app::Button::Exit),
-        &mainWindow->button(app::Button::Spin), &mainWindow->button(app::Button::Fire)};
+        &mainWindow->button(app::Button::Spin), &mainWindow->button(app::Button::Fire),
+        &mainWindow->button(app::Button::Sound)};
     EXPECT_EQ(children, offered);
     EXPECT_EQ(Name(w->child(1)), QStringLiteral("Exit"));
     EXPECT_EQ(Name(w->child(2)), QStringLiteral("Spin"));
     EXPECT_EQ(Name(w->child(3)), QStringLiteral("Toggle fire"));
+    EXPECT_EQ(Name(w->child(4)), QStringLiteral("Sound"));
 }
 
 TEST_F(Accessibility, LeftoversOfTheDesignCannotBeReadOrPressed) {
@@ -454,7 +459,8 @@ TEST_F(Accessibility, TabReachesTheBoardAfterTheButtons) {
 
     const std::vector<const QObject*> round{
         &mainWindow->button(app::Button::Spin), &mainWindow->button(app::Button::Fire),
-        &mainWindow->viewWidget(), &mainWindow->button(app::Button::Exit)};
+        &mainWindow->button(app::Button::Sound), &mainWindow->viewWidget(),
+        &mainWindow->button(app::Button::Exit)};
     std::vector<const QObject*> reached;
     for (std::size_t i = 0; i < round.size(); ++i) {
         pressKey(Qt::Key_Tab);
@@ -519,6 +525,29 @@ TEST_F(Accessibility, ToggleFireIsCheckedWhileTheFireBurns) {
     EXPECT_EQ(toggles, 3);
     EXPECT_FALSE(mainWindow->button(app::Button::Fire).isCheckable())
         << "the button looks as it always did";
+}
+
+// "Sound" is a check box, checked while the cues play, that names its key.
+TEST_F(Accessibility, SoundIsACheckBoxCheckedWhileSoundIsOn) {
+    open();
+    QPushButton& button = mainWindow->button(app::Button::Sound);
+    QAccessibleInterface* const sound = QAccessible::queryAccessibleInterface(&button);
+    EXPECT_EQ(Name(sound), QStringLiteral("Sound"));
+    EXPECT_EQ(sound->role(), QAccessible::CheckBox);
+    EXPECT_TRUE(sound->state().checkable);
+    EXPECT_TRUE(sound->state().checked) << "on by default";
+    EXPECT_EQ(sound->actionInterface()
+                  ->keyBindingsForAction(QAccessibleActionInterface::pressAction())
+                  .join(u';'),
+              QStringLiteral(";;M"));
+    for (const bool on : {false, true, false}) {
+        press(&button, [&] { return mainWindow->settings().soundOn() == on; });
+        EXPECT_EQ(sound->state().checked, on);
+    }
+    const auto toggles = std::ranges::count_if(recorded(), [&](const Recorded& r) {
+        return r.object == &button && r.type == QAccessible::StateChanged && r.changed.checked;
+    });
+    EXPECT_EQ(toggles, 3);
 }
 
 } // namespace

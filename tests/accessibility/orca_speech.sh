@@ -2,8 +2,9 @@
 # What a blind player hears: the real game played from the keyboard under the
 # real Orca screen reader, checked against the lines Orca's debug log records
 # as "SPEECH OUTPUT". Orca has to say, with no review command pressed: the
-# welcome, the board's faces when Tab reaches the board, a spin's outcome once
-# the cards stop; and Esc has to end the game with exit code 0.
+# welcome, the sound switch and its state when Tab reaches it and as M
+# switches it, the board's faces when Tab reaches the board, a spin's outcome
+# once the cards stop; and Esc has to end the game with exit code 0.
 #
 # Everything runs privately and is stopped at the end: an X display (Xvfb)
 # with a window manager (openbox), so the game's window takes the keyboard as
@@ -145,12 +146,21 @@ await 30 "the game's window to take the keyboard" active
 
 expect_said start "$start" "Welcome to 3D demo" "the welcome"
 
-# A round of Tab from the first button: Spin, Toggle fire, the board, Exit.
-for stop in "Spin" "Toggle fire" "Top row: (clover|hat)(, (clover|hat)){2}\. Middle row: .*Bottom row: " \
-    "Exit"; do
+# A round of Tab from the first button: Spin, Toggle fire, the sound switch
+# (on, as at every first start), the board, Exit. On the sound switch, M
+# switches the sound off and on again, and Orca says each new state.
+for stop in "Spin" "Toggle fire" "Sound check box checked" \
+    "Top row: (clover|hat)(, (clover|hat)){2}\. Middle row: .*Bottom row: " "Exit"; do
     from=$(log_lines)
     xdotool key Tab
     expect_said Tab "$from" "$stop" "'$stop' as Tab reaches it"
+    if [ "$stop" = "Sound check box checked" ]; then
+        for state in "not checked" "checked"; do
+            from=$(log_lines)
+            xdotool key m
+            expect_said M "$from" "'(Sound check box )?$state'" "'$state' as M switches the sound"
+        done
+    fi
 done
 
 # A spin from the keyboard: its outcome, said as the cards stop.

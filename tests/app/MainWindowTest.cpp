@@ -1,5 +1,6 @@
 // The real main window under a virtual screen: its settings, key preview,
-// buttons and the frame driver, driven by real Qt events.
+// buttons and the frame driver, driven by real Qt events. Each case keeps
+// its settings in a private XDG_CONFIG_HOME.
 #include "app/MainWindow.h"
 
 #include "app/Preload.h"
@@ -12,7 +13,9 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <functional>
@@ -28,6 +31,12 @@ constexpr std::uint32_t kSeed = 12345;
 class MainWindow : public ::testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(configHome.isValid());
+        qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+        openWindow();
+    }
+
+    void openWindow() {
         app::WindowServices services;
         services.ticks = &ticks;
         services.seed = kSeed;
@@ -53,6 +62,7 @@ protected:
 
     void pressKey(Qt::Key key) { QTest::keyClick(mainWindow->windowHandle(), key); }
 
+    QTemporaryDir configHome;
     engine::ManualTickCounter ticks{1000};
     QStringList errors;
     QStringList warnings;
@@ -251,6 +261,89 @@ TEST_F(MainWindow, KeysWorkTheSameWithTheBoardFocused) {
     EXPECT_EQ(QGuiApplication::focusWindow(), mainWindow->windowHandle());
     pressKey(Qt::Key_Escape);
     EXPECT_FALSE(mainWindow->isVisible());
+}
+
+// "Sound" and M switch the cues off and on, and nothing else: the spin, the
+// message line and the fire go on as they were.
+TEST_F(MainWindow, SoundButtonAndMSwitchTheCuesOffAndOn) {
+    QPushButton& sound = mainWindow->button(app::Button::Sound);
+    EXPECT_TRUE(sound.isVisible());
+    EXPECT_EQ(sound.font(), mainWindow->button(app::Button::Fire).font()) << "the buttons' style";
+    EXPECT_TRUE(sound.isChecked()) << "on by default";
+    const engine::SoundManager& manager = mainWindow->scene().soundManager;
+    ASSERT_TRUE(manager.isActive()) << "OpenAL's null output";
+
+    struct Case {
+        const char* how;
+        std::function<void()> press;
+        bool on;
+    };
+    const Case cases[] = {
+        {"the button", [&] { QTest::mouseClick(&sound, Qt::LeftButton); }, false},
+        {"M", [&] { pressKey(Qt::Key_M); }, true},
+        {"M again", [&] { pressKey(Qt::Key_M); }, false},
+        {"Space on the focused button",
+         [&] {
+             sound.setFocus();
+             pressKey(Qt::Key_Space);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        c.press();
+        EXPECT_EQ(sound.isChecked(), c.on) << c.how;
+        EXPECT_EQ(sound.text(), c.on ? "Sound: on" : "Sound: off") << c.how;
+        EXPECT_EQ(mainWindow->settings().soundOn(), c.on) << c.how;
+        const std::size_t before = manager.liveEmitters();
+        mainWindow->presentation().PlaySoundCue("wins");
+        EXPECT_EQ(manager.liveEmitters() > before, c.on) << c.how << ": a cue plays only when on";
+    }
+
+    pressKey(Qt::Key_M);
+    ASSERT_FALSE(mainWindow->settings().soundOn());
+    mainWindow->cadencer().setEnabled(false);
+    const std::size_t before = manager.liveEmitters();
+    pressKey(Qt::Key_Down);
+    EXPECT_EQ(mainWindow->game().GameState, 101) << "the spin starts, in silence";
+    EXPECT_EQ(manager.liveEmitters(), before);
+    EXPECT_FALSE(mainWindow->fireOn());
+    EXPECT_EQ(mainWindow->scene().messageText->text(), "Welcome to 3D demo");
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+}
+
+// Tab goes from the fire's switch to the sound's, then to the board.
+TEST_F(MainWindow, SoundSwitchFollowsTheFireSwitchInTheTabOrder) {
+    mainWindow->button(app::Button::Fire).setFocus(Qt::TabFocusReason);
+    pressKey(Qt::Key_Tab);
+    EXPECT_TRUE(mainWindow->button(app::Button::Sound).hasFocus());
+    pressKey(Qt::Key_Tab);
+    EXPECT_TRUE(mainWindow->viewWidget().hasFocus());
+}
+
+// The switch is kept: ended and started again, the game has it as it was
+// left, in a settings file under XDG_CONFIG_HOME. The rest starts as ever.
+TEST_F(MainWindow, TheSoundSwitchIsKeptBetweenRuns) {
+    pressKey(Qt::Key_M);
+    mainWindow->button(app::Button::Fire).click();
+    const QString path = mainWindow->settings().path();
+    EXPECT_EQ(path, configHome.filePath(QStringLiteral("orvistane/quorvels.conf")));
+    pressKey(Qt::Key_Escape);
+    mainWindow.reset();
+
+    const QSettings file(path, QSettings::IniFormat);
+    EXPECT_EQ(file.value("version").toInt(), 1);
+    EXPECT_EQ(file.value("sound/on").toString(), "false");
+
+    openWindow();
+    EXPECT_FALSE(mainWindow->button(app::Button::Sound).isChecked());
+    EXPECT_EQ(mainWindow->button(app::Button::Sound).text(), "Sound: off");
+    EXPECT_FALSE(mainWindow->settings().soundOn());
+    EXPECT_FALSE(mainWindow->fireOn()) << "the fire is not kept";
+    EXPECT_EQ(mainWindow->game().GameMode, 1);
+    EXPECT_EQ(mainWindow->scene().messageText->text(), "Welcome to 3D demo");
+    pressKey(Qt::Key_M);
+    mainWindow.reset();
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("sound/on").toString(), "true");
 }
 
 TEST_F(MainWindow, HiddenButtonsCycleTheirCaptions) {

@@ -137,6 +137,28 @@ TEST_F(SoundNotice, LossAndReturnReachTheDesktopOnceEachAndTheReturnReplacesTheL
                               "quorvels: Sound output is back. Sounds play again.\n");
 }
 
+// No output at start is told as a loss is, in its own words; the return
+// replaces it the same way.
+TEST_F(SoundNotice, NoOutputAtStartIsToldOnceAndItsReturnReplacesIt) {
+    const engine::SoundManager::NoticeHandler notify = app::soundNoticeHandler();
+    notify(OutputChange::Unavailable);
+    settle(1);
+    notify(OutputChange::Restored);
+    settle(2);
+
+    const QList<NotifyCall> calls = server->calls();
+    ASSERT_EQ(calls.size(), 2);
+    EXPECT_EQ(calls[0].summary, "No sound output");
+    EXPECT_EQ(calls[0].body,
+              "Playing on without sound; it starts by itself when an output appears.");
+    EXPECT_EQ(calls[0].hints.value("category").toString(), "device.removed");
+    EXPECT_EQ(calls[1].hints.value("category").toString(), "device.added");
+    EXPECT_EQ(calls[1].replacesId, 41u);
+    EXPECT_EQ(cerrText.str(), "quorvels: No sound output. Playing on without sound; it starts by "
+                              "itself when an output appears.\n"
+                              "quorvels: Sound output is back. Sounds play again.\n");
+}
+
 TEST_F(SoundNotice, WithoutANotificationServerOnlyTheLineIsLeft) {
     serverBus->unregisterService(QStringLiteral("org.freedesktop.Notifications"));
     const engine::SoundManager::NoticeHandler notify = app::soundNoticeHandler();

@@ -273,23 +273,48 @@ TEST(OutputRecoverySchedule, WaitsDoubleAfterTenQuickTriesUpTo30Seconds) {
     EXPECT_EQ(OutputRecovery::delayAfterTry(1000), 30.0);
 }
 
-TEST(OutputNeverStarted, IsNotTriedAgainAndEveryCueStillAsksForTheBox) {
+// No output when the manager is activated: as if lost at once, told so,
+// silent, and opened by itself once one appears.
+TEST(OutputNeverStarted, IsToldOnceCuesSaySomethingNoMoreAndItOpensWhenOneAppears) {
     auto output = std::make_shared<TestOutput>();
     output->setPresent(false);
     SoundManager manager(output);
     std::vector<std::string> warnings;
+    std::vector<OutputChange> notices;
     manager.setWarningHandler([&warnings](const std::string& text) { warnings.push_back(text); });
+    manager.setNoticeHandler([&notices](OutputChange change) { notices.push_back(change); });
     EXPECT_FALSE(manager.activate());
+    EXPECT_TRUE(manager.isOutputLost());
+    EXPECT_EQ(notices, std::vector{OutputChange::Unavailable});
+
     Pivot title;
     SoundLibrary library;
-    library.add(tone("cue", 100));
+    library.add(tone("cue", 2000));
+    const auto step = [&](int steps) {
+        for (int i = 0; i < steps; ++i) {
+            manager.update(kStep);
+            ASSERT_TRUE(manager.outputRecovery().awaitTry(kGenerous));
+        }
+    };
     for (int i = 0; i < 3; ++i) {
         manager.playOnce(title, library, "cue");
-        manager.update(1.0);
+        step(8);
     }
-    EXPECT_EQ(warnings.size(), 3u);
-    EXPECT_EQ(output->opens(), 1) << "only the one at start";
+    EXPECT_TRUE(warnings.empty()) << "no box for a cue";
+    EXPECT_EQ(manager.liveEmitters(), 0u);
+    EXPECT_EQ(notices, std::vector{OutputChange::Unavailable}) << "told once only";
+    EXPECT_GE(output->opens(), 3) << "tried again while it is missing";
+
+    output->setPresent(true);
+    step(17); // past the next try, 2 s on, and the update that takes its device
+    ASSERT_TRUE(manager.isActive());
     EXPECT_FALSE(manager.isOutputLost());
+    EXPECT_EQ(notices, (std::vector{OutputChange::Unavailable, OutputChange::Restored}));
+    manager.playOnce(title, library, "cue");
+    std::vector<float> stereo(2 * 1000);
+    manager.device().render(stereo);
+    EXPECT_GT(std::ranges::max(stereo, {}, [](float s) { return std::abs(s); }), 0.05f)
+        << "the next cue is heard";
 }
 
 } // namespace

@@ -383,12 +383,12 @@ TEST_F(LoopbackSound, TenThousandCuesLeaveNothingBehind) {
     EXPECT_TRUE(title.behaviours().empty());
 }
 
+// A manager that was never given an output: each cue asks for the message
+// box, as the game's design has it for a cue played before the sound starts.
 TEST(InactiveSoundManager, CueAsksForTheMessageBoxAndPlaysNothing) {
     SoundManager manager;
     std::vector<std::string> warnings;
     manager.setWarningHandler([&warnings](const std::string& text) { warnings.push_back(text); });
-    EXPECT_FALSE(manager.activate(AudioDevice())) << "no device: stays inactive";
-    EXPECT_TRUE(warnings.empty()) << "and says nothing about it";
 
     SoundLibrary library;
     library.add(tone("sound1", 1000));

@@ -4,7 +4,10 @@
 # what reaches it; a runtime directory of its own; no system or user
 # configuration, no autospawn, no D-Bus. Works as root too.
 #
-# usage: with_pulseaudio.sh COMMAND [ARG ...]
+# usage: with_pulseaudio.sh [--stopped] COMMAND [ARG ...]
+#
+# With --stopped the server is made ready but not started: the command
+# begins with no sound server at all, and starts it itself.
 #
 # The command plays through OpenAL Soft's PulseAudio backend, with no
 # alsoft.conf of the user's. It sees PULSE_SERVER, and
@@ -70,6 +73,12 @@ for program in pulseaudio pactl parec; do
         { echo "with_pulseaudio: $program is missing (packages pulseaudio, pulseaudio-utils)" >&2; exit 1; }
 done
 
+stopped=0
+if [ "${1:-}" = --stopped ]; then
+    stopped=1
+    shift
+fi
+
 runtime=$(mktemp -d /tmp/with-pulseaudio.XXXXXX)
 chmod 700 "$runtime"
 mkdir -p "$runtime/pulse" "$runtime/config"
@@ -86,7 +95,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-start_server "$runtime" || exit 1
+[ "$stopped" = 1 ] || start_server "$runtime" || exit 1
 PULSE_SERVER=unix:$runtime/pulse/native PULSE_CLIENTCONFIG=$runtime/client.conf \
     PULSE_COOKIE=$runtime/cookie XDG_CONFIG_HOME=$runtime/config ALSOFT_DRIVERS=pulse \
     QUORVELS_PULSE_CONTROL="$0 --control $runtime" "$@"

@@ -53,7 +53,10 @@ int differingPixels(const QImage& a, const QImage& b) {
     return count;
 }
 
-TEST(NoSoundDevice, GameRunsAndEveryCueAsksForTheWarningBoxAndPlaysNothing) {
+// No output opens: the game plays on without sound, told once as a lost
+// output is (on standard error; tests/app/NoSoundOutputTest.cpp hears it),
+// and no cue asks for a box.
+TEST(NoSoundDevice, GameRunsWithoutSoundAndNoCueAsksForABox) {
     if (!environmentIs("ALSOFT_DRIVERS", "none")) {
         GTEST_SKIP() << "needs ALSOFT_DRIVERS=none, so that no output device opens";
     }
@@ -61,16 +64,12 @@ TEST(NoSoundDevice, GameRunsAndEveryCueAsksForTheWarningBoxAndPlaysNothing) {
     app::MainWindow& mainWindow = driver.mainWindow();
     const engine::SoundManager& sound = mainWindow.scene().soundManager;
     ASSERT_FALSE(sound.isActive());
-    EXPECT_TRUE(driver.warnings().isEmpty()) << "nothing is said at start-up";
+    EXPECT_TRUE(sound.isOutputLost()) << "missing, and tried again as a lost output";
 
     mainWindow.button(app::Button::Spin).click();
     driver.step(16); // the spin starts with its cue
-    ASSERT_EQ(driver.warnings().size(), 1);
-    EXPECT_EQ(
-        driver.warnings()[0].split('\n'),
-        QStringList({"No Active Sound Manager.", "Make sure manager is created before emitter"}));
     mainWindow.presentation().PlaySoundCue("wins");
-    EXPECT_EQ(driver.warnings().size(), 2) << "every cue asks";
+    EXPECT_TRUE(driver.warnings().isEmpty()) << driver.warnings().join('\n').toStdString();
     EXPECT_EQ(sound.liveSources(), 0u);
     EXPECT_EQ(sound.liveBuffers(), 0u);
 
@@ -81,6 +80,7 @@ TEST(NoSoundDevice, GameRunsAndEveryCueAsksForTheWarningBoxAndPlaysNothing) {
     EXPECT_NE(mainWindow.game().GameState, game::kStateMainSpin) << "the spin never ended";
     EXPECT_EQ(sound.liveEmitters(), 0u);
     EXPECT_TRUE(mainWindow.scene().title->behaviours().empty());
+    EXPECT_TRUE(driver.warnings().isEmpty()) << "no box for any cue";
     EXPECT_TRUE(driver.errors().isEmpty()) << driver.errors().join('\n').toStdString();
 }
 

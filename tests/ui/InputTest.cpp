@@ -5,10 +5,11 @@
 
 namespace {
 
-TEST(KeyActions, OnlyEscLeftAndDownMeanAnything) {
+TEST(KeyActions, OnlyEscLeftDownAndMMeanAnything) {
     EXPECT_EQ(ui::keyActionFor(Qt::Key_Escape), ui::KeyAction::ExitGame);
     EXPECT_EQ(ui::keyActionFor(Qt::Key_Left), ui::KeyAction::OrbitCamera);
     EXPECT_EQ(ui::keyActionFor(Qt::Key_Down), ui::KeyAction::RequestSpin);
+    EXPECT_EQ(ui::keyActionFor(Qt::Key_M), ui::KeyAction::ToggleSound);
     for (const int key : {Qt::Key_Right, Qt::Key_Up, Qt::Key_Space, Qt::Key_Return, Qt::Key_A}) {
         EXPECT_EQ(ui::keyActionFor(key), ui::KeyAction::None) << key;
     }

@@ -1,0 +1,54 @@
+// What the game keeps for the player between runs: the sound switch.
+//
+// The file is an INI file in the desktop's place for settings,
+// $XDG_CONFIG_HOME/orvistane/quorvels.conf (~/.config when the variable is
+// unset), read once at start and written at each change through QSettings,
+// which writes a new file beside the old one and renames it over it, so a
+// crash or a full disk never leaves half a file. A "version" key says which
+// layout the file has.
+//
+// A file the game cannot use (unreadable, damaged, or written by a later
+// version of the game) is ignored: the game starts with the defaults, says
+// so in one line on standard error, and never writes over that file, so
+// nothing in it is lost. A file that cannot be written (a read-only home)
+// is said once, at the first change; the switch still works until the game
+// ends.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace app {
+
+class PlayerSettings {
+public:
+    // The layout of the file this game writes, and reads.
+    static constexpr int kVersion = 1;
+
+    using Report = std::function<void(const QString& line)>;
+
+    // Reads path; report gets what was ignored or could not be saved
+    // (standard error when empty).
+    explicit PlayerSettings(QString path = defaultPath(), Report report = {});
+
+    // The desktop's place for this game's settings.
+    static QString defaultPath();
+
+    const QString& path() const { return m_path; }
+    bool soundOn() const { return m_soundOn; }
+    // Takes effect at once and is saved, where the file may be written.
+    void setSoundOn(bool on);
+
+private:
+    void load();
+    void ignore(const QString& why);
+    void save();
+
+    QString m_path;
+    Report m_report;
+    bool m_soundOn = true;
+    bool m_mayWrite = true;     // false once the file found was ignored
+    bool m_toldUnsaved = false; // a failed save is said once
+};
+
+} // namespace app
