@@ -25,6 +25,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <stdexcept>
@@ -101,7 +103,15 @@ int run(QApplication& application) {
     std::vector<qint64> spinStarts;
     std::vector<qint64> spinEnds;
     std::vector<long long> spinSteps;
-    mainWindow.cadencer().subscribe([&](double) { ++steps; });
+    std::vector<qint64> stepTimes; // at rest
+    bool atRest = false;
+    stepTimes.reserve(4096);
+    mainWindow.cadencer().subscribe([&](double) {
+        ++steps;
+        if (atRest) {
+            stepTimes.push_back(clock.nsecsElapsed());
+        }
+    });
     std::int32_t lastState = game.GameState;
     QObject::connect(&mainWindow.view(), &app::ViewHost::loopFramePresented, &mainWindow, [&] {
         const std::int32_t state = game.GameState;
@@ -126,11 +136,22 @@ int run(QApplication& application) {
 
     const long long restStart = steps;
     const qint64 restClock = clock.nsecsElapsed();
+    atRest = true;
     runFor(options.seconds);
+    atRest = false;
     const double restSeconds = static_cast<double>(clock.nsecsElapsed() - restClock) * 1e-9;
     const double stepsPerSecond = static_cast<double>(steps - restStart) / restSeconds;
     std::printf("at rest: %lld steps in %.2f s: %.1f steps/s\n", steps - restStart, restSeconds,
                 stepsPerSecond);
+    // The time between steps, in the display's blanks (rounded).
+    std::array<int, 6> gaps{};
+    for (std::size_t i = 1; i < stepTimes.size(); ++i) {
+        const double blanks =
+            static_cast<double>(stepTimes[i] - stepTimes[i - 1]) * 1e-9 * screen->refreshRate();
+        ++gaps[std::min<std::size_t>(gaps.size() - 1, static_cast<std::size_t>(blanks + 0.5))];
+    }
+    std::printf("steps after 0/1/2/3/4/5+ blanks: %d %d %d %d %d %d\n", gaps[0], gaps[1], gaps[2],
+                gaps[3], gaps[4], gaps[5]);
 
     double spinSum = 0.0;
     for (int spin = 0; spin < options.spins; ++spin) {
