@@ -5,11 +5,12 @@
 // for the next; with vertical sync the presentation waits for the display,
 // which paces the game. On a display faster than about 60 Hz the next frame
 // is asked for only when it is due, about 1/60 s of blanks after the last
-// step (FramePacer), so that the game keeps its designed pace. A repaint the window system asks for
-// (an expose, a resize) or a frame read back draws the scene as it stands and runs no cycle. An
-// error escaping a cycle, or one the view reports (stop()), is reported once and stops all further
-// cycles; the view still draws what changes after that. The driver is the one owner of the loop's
-// stop.
+// step (FramePacer), so that the game keeps its designed pace. A repaint the
+// window system asks for (an expose, a resize) or a frame read back draws
+// the scene as it stands and runs no cycle. An error escaping a cycle, or
+// one the view reports (stop()), is reported once and stops all further
+// cycles; the view still draws what changes after that. The driver is the
+// one owner of the loop's stop.
 #pragma once
 
 #include "app/view/FramePacer.h"
