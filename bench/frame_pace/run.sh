@@ -19,8 +19,11 @@ export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
 summary=()
 for rate in "${rates[@]}"; do
     echo "== mutter, 640x480@$rate"
-    out=$(UNDER_MUTTER_MONITOR=640x480@$rate "$root/tests/wayland/under-mutter.sh" "$bench")
+    code=0
+    out=$(UNDER_MUTTER_MONITOR=640x480@$rate "$root/tests/wayland/under-mutter.sh" "$bench") ||
+        code=$?
     echo "$out"
+    ((code == 0)) || { echo "run.sh: bench_frame_pace failed at $rate Hz" >&2; exit "$code"; }
     summary+=("$(grep '^summary:' <<<"$out")")
 done
 printf '%s\n' "${summary[@]}"
