@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
+#include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
 
