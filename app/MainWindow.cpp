@@ -169,7 +169,8 @@ void MainWindow::createLoop() {
     m_cadencer.subscribe([&s](double dt) { s.soundManager.update(dt); });
     m_cadencer.setOnProgress(
         [this](double deltaTime, double newTime) { onFrame(deltaTime, newTime); });
-    m_frameDriver = std::make_unique<FrameDriver>(m_cadencer, *m_view, m_services.showError);
+    m_frameDriver = std::make_unique<FrameDriver>(m_cadencer, *m_view, m_services.swapInterval > 0,
+                                                  m_services.showError);
 
     m_wakeTimer = new engine::AsyncTimer(kWakeTimerInterval, this);
     m_wakeTimer->setOnTimer([] {});

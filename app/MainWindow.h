@@ -90,6 +90,7 @@ public:
     ViewHost& view() { return *m_view; }
     const ScenePainter& painter() const { return *m_painter; }
     engine::Cadencer& cadencer() { return m_cadencer; }
+    const FrameDriver& frameDriver() const { return *m_frameDriver; }
     QPushButton& button(Button which) { return *m_buttons[static_cast<std::size_t>(which)]; }
     QWidget& viewWidget() { return *m_viewWidget; }
     QLabel& designLabel() { return *m_designLabel; }

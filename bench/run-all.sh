@@ -2,7 +2,8 @@
 # Builds the benchmarks and runs them all, then prints a summary (markdown):
 # frame rate against the bare window (at 1280 x 1000 and 1920 x 1080),
 # start-up and peak memory against it, where an offscreen frame's time goes,
-# and the per-step costs.
+# the game's pace on displays of 60, 120 and 144 Hz (under mutter), and the
+# per-step costs.
 #
 #   bench/run-all.sh            the full run (about a quarter of an hour)
 #   bench/run-all.sh --quick    shorter samples, for trying the scripts out
@@ -71,6 +72,10 @@ on_screen "$bin/bench_render_parts" "${parts_args[@]}" --summary "$out/parts.md"
 echo "== the fire in its layer beside full-resolution flames, a fire-lit main spin"
 on_screen "$bin/bench_fire_look" | tail -n 1 >"$out/fire_look.md"
 
+echo "== the game's pace on a 640 x 480 monitor under mutter, at 60, 120 and 144 Hz"
+BUILD_DIR=$build "$root/bench/frame_pace/run.sh" | tee "$out/pace.log"
+grep '^summary:' "$out/pace.log" | sed 's/^summary: /- /' >"$out/pace.md"
+
 echo "== per-step cost"
 step_md=$out/step.md
 if [[ -x "$bin/bench_step" ]]; then
@@ -134,6 +139,10 @@ summary=$build/bench-summary.md
     echo "## The fire's look: layer against full resolution (SSIM)"
     echo
     cat "$out/fire_look.md"
+    echo
+    echo "## The game's pace under mutter, vertical sync (steps a second at rest, spin of 81 steps)"
+    echo
+    cat "$out/pace.md"
     echo
     echo "## Per-step cost (Google Benchmark, median of repetitions)"
     echo

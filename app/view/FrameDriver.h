@@ -3,13 +3,17 @@
 //
 // When the frame the loop asked for is on the screen, a cycle runs and asks
 // for the next; with vertical sync the presentation waits for the display,
-// which paces the game. A repaint the window system asks for (an expose, a
-// resize) or a frame read back draws the scene as it stands and runs no
-// cycle. An error escaping a cycle, or one the view reports (stop()), is
-// reported once and stops all further cycles; the view still draws what
-// changes after that. The driver is the one owner of the loop's stop.
+// which paces the game. On a display faster than about 60 Hz the next frame
+// is asked for only when it is due, about 1/60 s of blanks after the last
+// step (FramePacer), so that the game keeps its designed pace. A repaint the
+// window system asks for (an expose, a resize) or a frame read back draws
+// the scene as it stands and runs no cycle. An error escaping a cycle, or
+// one the view reports (stop()), is reported once and stops all further
+// cycles; the view still draws what changes after that. The driver is the
+// one owner of the loop's stop.
 #pragma once
 
+#include "app/view/FramePacer.h"
 #include "engine/timing/Cadencer.h"
 
 #include <QElapsedTimer>
@@ -24,20 +28,24 @@ class FrameDriver : public QObject {
 public:
     using ErrorReporter = std::function<void(const QString& error)>;
 
-    // Asks the view for the loop's first frame.
-    FrameDriver(engine::Cadencer& cadencer, ViewHost& view, ErrorReporter reportError);
+    // Asks the view for the loop's first frame. verticalSync: whether the
+    // view's frames wait for the display's blanks.
+    FrameDriver(engine::Cadencer& cadencer, ViewHost& view, bool verticalSync,
+                ErrorReporter reportError);
 
     bool isStopped() const { return !m_cadencer.isEnabled(); }
     // Runs one cycle now and asks for the next frame; the loop's frames call it.
     void cycle();
     // Stops all further cycles and reports the error that stopped them.
     void stop(const QString& error);
+    const engine::FramePacing& pacing() const { return m_pacer.pacing(); }
 
 private:
     engine::Cadencer& m_cadencer;
     ViewHost& m_view;
     ErrorReporter m_reportError;
     QElapsedTimer m_clock;
+    FramePacer m_pacer;
 };
 
 } // namespace app

@@ -6,6 +6,8 @@
 # usage: under-mutter.sh COMMAND [ARG ...]
 # The command sees WAYLAND_DISPLAY, XDG_RUNTIME_DIR and QT_QPA_PLATFORM=wayland;
 # DISPLAY is unset, so nothing can fall back to X11 unseen.
+# UNDER_MUTTER_MONITOR sets mutter's virtual monitor, WIDTHxHEIGHT[@HZ]
+# (1280x1024 at mutter's 60 Hz unless given), as 640x480@144.
 set -u
 . "$(dirname "$0")/compositor.sh"
 command -v mutter >/dev/null || { echo "under-mutter: mutter is missing (package mutter)" >&2; exit 1; }
@@ -27,7 +29,7 @@ mkdir -p "$settings/glib-2.0/settings"
 printf '[org/gnome/mutter]\nauto-maximize=false\n' >"$settings/glib-2.0/settings/keyfile"
 start_compositor under-mutter mutter-test env XDG_CONFIG_HOME="$settings" \
     GSETTINGS_BACKEND=keyfile mutter --headless --wayland --no-x11 \
-    --virtual-monitor 1280x1024 --wayland-display=mutter-test
+    --virtual-monitor "${UNDER_MUTTER_MONITOR:-1280x1024}" --wayland-display=mutter-test
 run_client mutter-test "$@"
 code=$?
 rm -rf "$settings"
