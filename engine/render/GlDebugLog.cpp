@@ -3,6 +3,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLDebugLogger>
 #include <QOpenGLFunctions>
+#include <QRegularExpression>
 #include <cstdio>
 
 namespace engine {
@@ -119,8 +120,11 @@ void GlDebugLog::stop() {
 }
 
 void GlDebugLog::received(const QOpenGLDebugMessage& message) {
+    const QString text = message.message().trimmed();
+    QString kind = text;
+    kind.replace(QRegularExpression(QStringLiteral("[0-9]+")), QStringLiteral("#"));
     const Key key{static_cast<int>(message.source()), static_cast<int>(message.type()),
-                  static_cast<int>(message.severity()), message.id()};
+                  static_cast<int>(message.severity()), message.id(), kind};
     Seen& seen = m_seen[key];
     if (seen.count++ == 0) {
         seen.line = QStringLiteral("[%1, %2, %3, id %4] %5")
@@ -128,7 +132,7 @@ void GlDebugLog::received(const QOpenGLDebugMessage& message) {
                              QLatin1String(typeName(message.type())),
                              QLatin1String(severityName(message.severity())))
                         .arg(message.id())
-                        .arg(message.message().trimmed());
+                        .arg(text);
         m_sink(QStringLiteral("OpenGL debug: ") + seen.line);
     }
     // A shader that does not compile is an error the program reads from the

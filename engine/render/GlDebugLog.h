@@ -4,6 +4,8 @@
 // Started on a context made with QSurfaceFormat::DebugContext, the log writes
 // each distinct message once, the first time it comes, with its source, type,
 // severity and id, and counts every time it comes; stop() writes those counts.
+// Messages are told apart by all of those and their text, but for the
+// numbers in it (the first one's are written).
 // Messages arrive synchronously, inside the call that raised them. A context
 // without KHR_debug is said so in one line, and nothing is logged.
 #pragma once
@@ -45,7 +47,10 @@ public:
     const QString& firstMisuse() const { return m_firstMisuse; }
 
 private:
-    using Key = std::tuple<int, int, int, unsigned>; // source, type, severity, id
+    // Source, type, severity, id and the text with its numbers left out: a
+    // driver may give one id to messages of different texts, and a message
+    // may name a size that differs each time it comes.
+    using Key = std::tuple<int, int, int, unsigned, QString>;
     struct Seen {
         QString line;
         std::size_t count = 0;
