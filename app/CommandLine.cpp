@@ -78,7 +78,8 @@ CommandLineAnswer error(const QString& message) {
 
 } // namespace
 
-std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments) {
+std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,
+                                                 GameOptions* options) {
     QCoreApplication::setApplicationName(QLatin1String(kProgram));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVELS_VERSION));
 
@@ -92,8 +93,14 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments) {
                                   QStringLiteral("Print these options and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Print the version and exit."));
+    const QCommandLineOption glDebug(
+        QStringLiteral("gl-debug"),
+        QStringLiteral("Log OpenGL's debug output on standard error: each message once, and "
+                       "how often each came when the game ends. QUORVELS_GL_DEBUG=1 in the "
+                       "environment does the same."));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(glDebug);
     for (const QtOption& qt : kQtOptions) {
         QCommandLineOption option(QLatin1String(qt.name), QStringLiteral("Qt's own option."));
         if (qt.takesValue) {
@@ -144,15 +151,20 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments) {
     if (const QStringList stray = parser.positionalArguments(); !stray.isEmpty()) {
         return error(QStringLiteral("unexpected argument '%1'").arg(stray.first()));
     }
+    if (options) {
+        const QByteArray debugVariable = qgetenv("QUORVELS_GL_DEBUG");
+        options->glDebug =
+            parser.isSet(glDebug) || (!debugVariable.isEmpty() && debugVariable != "0");
+    }
     return std::nullopt;
 }
 
-std::optional<int> answerCommandLine(int argc, char** argv) {
+std::optional<int> answerCommandLine(int argc, char** argv, GameOptions& options) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
-    const std::optional<CommandLineAnswer> answer = readCommandLine(arguments);
+    const std::optional<CommandLineAnswer> answer = readCommandLine(arguments, &options);
     if (!answer) {
         return std::nullopt;
     }

@@ -2,7 +2,8 @@
 // starts: no thread, no display, no sound device. --help and --version are
 // answered on standard output and end the process with code 0; an unknown
 // option, a missing value or a stray argument is named in one line on standard
-// error and ends it with code 2. Anything else starts the game.
+// error and ends it with code 2. Anything else starts the game, with the
+// game's own options read into GameOptions.
 //
 // Qt's own options (-platform, -style, -display and the rest that QApplication
 // and its X11 platform take) are let through untouched for QApplication to
@@ -25,13 +26,20 @@ struct CommandLineAnswer {
     std::string standardError;
 };
 
+// What the game starts with, from its options and its environment.
+struct GameOptions {
+    // --gl-debug or QUORVELS_GL_DEBUG=1: OpenGL's debug output on standard error.
+    bool glDebug = false;
+};
+
 // Reads ARGUMENTS (the program first, as in argv). Nothing when the game is
-// to start. Sets the application's name and version, which need no
-// application object.
-std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments);
+// to start; then OPTIONS, where given, holds what it starts with. Sets the
+// application's name and version, which need no application object.
+std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,
+                                                 GameOptions* options = nullptr);
 
 // Reads argv and, when the game is not to start, writes the answer out and
 // returns the exit code for main to return.
-std::optional<int> answerCommandLine(int argc, char** argv);
+std::optional<int> answerCommandLine(int argc, char** argv, GameOptions& options);
 
 } // namespace app

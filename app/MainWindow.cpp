@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/ArrowPassingButton.h"
+#include "app/ErrorReport.h"
 #include "app/KeyFilter.h"
 #include "app/Preload.h"
 #include "app/SoundNotice.h"
@@ -32,10 +33,6 @@ namespace {
 
 constexpr auto kWakeTimerInterval = std::chrono::milliseconds(1);
 
-void showErrorBox(const QString& text) {
-    QMessageBox::critical(nullptr, QString::fromLatin1(kWindowCaption), text);
-}
-
 void showWarningBox(const QString& text) {
     QMessageBox::warning(nullptr, QString::fromLatin1(kWindowCaption), text);
 }
@@ -47,7 +44,7 @@ MainWindow::MainWindow(WindowServices services)
       m_services(std::move(services)),
       m_ticks(m_services.ticks ? *m_services.ticks : m_systemTicks) {
     if (!m_services.showError) {
-        m_services.showError = showErrorBox;
+        m_services.showError = reportError;
     }
     if (!m_services.showWarning) {
         m_services.showWarning = showWarningBox;
@@ -93,16 +90,29 @@ void MainWindow::createView() {
     scene::GameScene& s = *m_scene;
     ScenePainter::Handlers handlers;
     handlers.openGlTooOld = [this](const QString& found) {
+        const QString missing =
+            found.isEmpty()
+                ? QCoreApplication::translate(
+                      "MainWindow", "This game needs OpenGL 3.3 (core profile), but no OpenGL "
+                                    "context could be made here.")
+                : QCoreApplication::translate(
+                      "MainWindow",
+                      "This game needs OpenGL 3.3 (core profile), but only %1 is available.")
+                      .arg(found);
         m_services.showError(
-            QStringLiteral("This game needs OpenGL 3.3 (core profile), but only %1 is available.\n"
-                           "Update the graphics driver, or run it where OpenGL 3.3 is offered.")
-                .arg(found));
+            missing + u'\n' +
+            QCoreApplication::translate("MainWindow", "Update the graphics driver, or run it where "
+                                                      "OpenGL 3.3 is offered."));
         QCoreApplication::exit(1);
     };
     handlers.renderError = [this](const QString& error) { m_frameDriver->stop(error); };
     m_painter =
         std::make_unique<ScenePainter>(s.sceneRoot, *s.camera, s.viewSettings, std::move(handlers));
-    m_view = createViewHost(*this, *m_painter, viewSurfaceFormat(m_services.swapInterval));
+    if (m_services.glDebug) {
+        m_painter->logGlDebugOutput();
+    }
+    m_view = createViewHost(*this, *m_painter,
+                            viewSurfaceFormat(m_services.swapInterval, m_services.glDebug));
     connect(m_view.get(), &ViewHost::mousePressed, this, &MainWindow::viewMousePressed);
     connect(m_view.get(), &ViewHost::mouseMoved, this, &MainWindow::viewMouseMoved);
     m_viewWidget = &m_view->widget();

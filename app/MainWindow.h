@@ -59,6 +59,8 @@ struct WindowServices {
     std::shared_ptr<Preload> preload = nullptr;
     // 1: frames wait for the display's refresh; 0: as fast as they are drawn.
     int swapInterval = 1;
+    // A debug context, and OpenGL's debug output on standard error.
+    bool glDebug = false;
 };
 
 class MainWindow : public QWidget {

@@ -1,9 +1,25 @@
 #include "app/WindowDesign.h"
 
+#include <QStringList>
+
 namespace app {
 
+namespace {
+
+// The designed family where it is installed, else Liberation Sans, which the
+// game's package depends on. Not fontconfig's substitute for a family it
+// lacks: that is its generic sans-serif, which where only the package's
+// fonts are installed resolves to Liberation Mono.
+QFont designedFont(const QString& family) {
+    QFont font;
+    font.setFamilies(QStringList{family, QStringLiteral("Liberation Sans")});
+    return font;
+}
+
+} // namespace
+
 QFont windowFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font = designedFont(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     return font;
 }
@@ -12,7 +28,7 @@ QFont buttonFont(const ButtonDesign& design) {
     if (design.fontPixels == 0) {
         return windowFont();
     }
-    QFont font(QStringLiteral("Tahoma"));
+    QFont font = designedFont(QStringLiteral("Tahoma"));
     font.setPixelSize(design.fontPixels);
     font.setBold(true);
     return font;

@@ -44,6 +44,8 @@ inline constexpr QRect kDesignLabelRect{928, 80, 32, 13};
 // The view's designed place; it fills the client area once the game starts.
 inline constexpr QRect kViewDesignedRect{0, 0, 881, 609};
 
+// "MS Sans Serif" and bold "Tahoma", as designed, where they are installed;
+// otherwise Liberation Sans, a proportional sans face the package depends on.
 QFont windowFont();
 QFont buttonFont(const ButtonDesign& design);
 

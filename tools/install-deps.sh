@@ -27,6 +27,9 @@ play_packages=(
     # sound, pictures and 3D text
     libopenal-dev libsndfile1-dev libjpeg62-turbo-dev libfreetype-dev libfontconfig-dev
     fonts-liberation2
+    # Qt's Wayland platform: without it the game runs through XWayland on a
+    # Wayland desktop
+    qt6-wayland
 )
 
 test_packages=(
@@ -37,7 +40,7 @@ test_packages=(
     # window tests on a virtual X screen, some under a window manager
     xvfb xauth xdotool openbox x11-utils imagemagick
     # Wayland tests, on Weston and on GNOME's compositor
-    weston mutter qt6-wayland
+    weston mutter
     # accessibility tests, through AT-SPI on a session bus
     at-spi2-core python3-pyatspi dbus
     # the screen reader's test: Orca, speaking through speech-dispatcher's dummy

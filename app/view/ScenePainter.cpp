@@ -31,8 +31,7 @@ void ScenePainter::contextRefused() {
     // What a context with no particular request gets is the best there is.
     QOpenGLContext probe;
     probe.setFormat(QSurfaceFormat());
-    const QString found =
-        probe.create() ? describe(probe.format()) : QStringLiteral("no OpenGL at all");
+    const QString found = probe.create() ? describe(probe.format()) : QString();
     if (m_handlers.openGlTooOld) {
         m_handlers.openGlTooOld(found);
     }
@@ -41,6 +40,9 @@ void ScenePainter::contextRefused() {
 void ScenePainter::initialize(QOpenGLContext& context) {
     const QSurfaceFormat actual = context.format();
     m_actualFormat = actual;
+    if (m_debugLog) {
+        m_debugLog->start(context);
+    }
     const auto* renderer = context.functions()->glGetString(GL_RENDERER);
     m_driverName = renderer ? QString::fromLatin1(reinterpret_cast<const char*>(renderer))
                             : QStringLiteral("unknown");
@@ -79,6 +81,9 @@ QImage ScenePainter::presentedPicture() {
 }
 
 void ScenePainter::release() {
+    if (m_debugLog) {
+        m_debugLog->stop();
+    }
     if (m_usable) {
         m_framebuffer.release();
         m_renderer.release();

@@ -13,6 +13,7 @@
 // chooses where it is drawn and presents it to the host.
 #pragma once
 
+#include "engine/render/GlDebugLog.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ViewFramebuffer.h"
 
@@ -21,6 +22,7 @@
 #include <QString>
 #include <QSurfaceFormat>
 #include <functional>
+#include <memory>
 
 class QOpenGLContext;
 
@@ -34,7 +36,8 @@ namespace app {
 class ScenePainter {
 public:
     struct Handlers {
-        // Called once, from initialize(), when the context is below what we need.
+        // Called once, when the context is below what we need, with what it
+        // is ("OpenGL 3.0"), or empty when no context could be made at all.
         std::function<void(const QString& found)> openGlTooOld;
         // Called once, when preparing or drawing fails.
         std::function<void(const QString& error)> renderError;
@@ -45,10 +48,15 @@ public:
     ScenePainter(const ScenePainter&) = delete;
     ScenePainter& operator=(const ScenePainter&) = delete;
 
+    // Before initialize(): OpenGL's debug output goes to standard error, each
+    // message once, and the count of each when the view is released.
+    void logGlDebugOutput() { m_debugLog = std::make_unique<engine::GlDebugLog>(); }
+
     // With the host's context current.
     void initialize(QOpenGLContext& context);
     // When the host could not make a context of the requested format at all
-    // (EGL refuses one it cannot give): reports the best OpenGL there is.
+    // (EGL refuses one it cannot give, a GLX driver fails to load): reports
+    // the best OpenGL there is, once.
     void contextRefused();
     // What the framebuffer bound at paint() does with the picture drawn into it.
     using Surface = engine::ViewFramebuffer::HostSurface;
@@ -89,6 +97,7 @@ private:
     Handlers m_handlers;
     engine::Renderer m_renderer;
     engine::ViewFramebuffer m_framebuffer;
+    std::unique_ptr<engine::GlDebugLog> m_debugLog; // null unless asked for
     QSurfaceFormat m_actualFormat;
     QString m_driverName;
     bool m_usable = false;

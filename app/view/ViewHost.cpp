@@ -39,6 +39,11 @@ void ViewHost::initializeGL(QOpenGLContext& context) {
     m_wholeView = true;
 }
 
+void ViewHost::contextRefused() {
+    QMetaObject::invokeMethod(
+        this, [this] { m_painter.contextRefused(); }, Qt::QueuedConnection);
+}
+
 void ViewHost::paintGL(QSize size, qreal devicePixelRatio, bool canBeLoopFrame, bool mustBeWhole) {
     if (canBeLoopFrame && std::exchange(m_loopFrameAsked, false)) {
         m_paintedLoopFrame = true;

@@ -80,6 +80,10 @@ private:
 
     // The OpenGL callbacks, alike for either surface.
     void initializeGL(QOpenGLContext& context);
+    // When the surface has no usable context: the painter says so from the
+    // event loop, as it says a context is too old from the first paint,
+    // since the answer may end the loop.
+    void contextRefused();
     void resizeGL() { m_wholeView = true; }
     // Draws a frame. A paint the surface knows is not the loop's (an expose,
     // a read-back) says so; otherwise it is the loop's frame while the loop

@@ -42,10 +42,7 @@ protected:
 private:
     void checkContext() {
         if (!isValid() && window()->windowHandle() && window()->isVisible()) {
-            // Reported from the event loop, as a context that is too old is reported
-            // from the first paint: the answer may end the loop.
-            QMetaObject::invokeMethod(
-                this, [this] { painter().contextRefused(); }, Qt::QueuedConnection);
+            refuseContext();
         }
     }
 

@@ -3,6 +3,7 @@
 #include "app/view/ViewSurface.h"
 
 #include <QOpenGLWindow>
+#include <QResizeEvent>
 #include <QWidget>
 
 namespace app {
@@ -11,6 +12,11 @@ namespace app {
 // from any other: Qt paints the loop's frame while it handles the update
 // request that update() posted, and paints for an expose or a resize
 // outside of one, over the whole view.
+//
+// Qt makes the window's context as it first paints, and paints on with
+// OpenGL's functions even where that failed, which crashes. So the context is
+// made first without a paint (a resize makes it too), and where it could not
+// be made, the window never paints.
 class ViewWindow final : public ViewSurface<QOpenGLWindow> {
 public:
     explicit ViewWindow(ViewHost& host) : ViewSurface(host) {
@@ -19,7 +25,17 @@ public:
 
 protected:
     bool event(QEvent* event) override {
-        if (event->type() != QEvent::UpdateRequest) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Expose || type == QEvent::UpdateRequest || type == QEvent::Paint) {
+            if (!context() && handle()) {
+                QResizeEvent resize(size(), size());
+                QOpenGLWindow::resizeEvent(&resize);
+            }
+            if (contextRefused()) {
+                return true;
+            }
+        }
+        if (type != QEvent::UpdateRequest) {
             return QOpenGLWindow::event(event);
         }
         m_inUpdateRequest = true;

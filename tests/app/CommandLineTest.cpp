@@ -60,7 +60,8 @@ TEST(CommandLine, HelpListsTheOptionsOnStandardOutputAndEndsWithCodeZero) {
         EXPECT_EQ(answer->standardError, "");
         EXPECT_THAT(answer->standardOutput,
                     AllOf(StartsWith("Usage: quorvels [options]\n"), HasSubstr("-h, --help"),
-                          HasSubstr("-v, --version"), HasSubstr("quorvels(6)"),
+                          HasSubstr("-v, --version"), HasSubstr("--gl-debug"),
+                          HasSubstr("QUORVELS_GL_DEBUG=1"), HasSubstr("quorvels(6)"),
                           HasSubstr("Qt's own options"), EndsWith("\n")));
         // Qt's options are accepted, not advertised one by one.
         EXPECT_THAT(answer->standardOutput, Not(HasSubstr("--platformtheme")));
@@ -108,3 +109,32 @@ TEST(CommandLine, ABadArgumentIsNamedInOneLineOnStandardErrorWithCodeTwo) {
 }
 
 } // namespace
+
+TEST(CommandLine, OpenGlDebugOutputIsAskedForByTheOptionOrTheEnvironment) {
+    struct Case {
+        const char* option; // nullptr: none
+        const char* variable;
+        bool debug;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, false}, {"--gl-debug", nullptr, true}, {"-gl-debug", nullptr, true},
+        {nullptr, "1", true},      {nullptr, "0", false},         {nullptr, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.option ? c.option : "no option") +
+                     ", QUORVELS_GL_DEBUG=" + (c.variable ? c.variable : "unset"));
+        if (c.variable) {
+            qputenv("QUORVELS_GL_DEBUG", c.variable);
+        } else {
+            qunsetenv("QUORVELS_GL_DEBUG");
+        }
+        QStringList arguments{QStringLiteral("quorvels")};
+        if (c.option) {
+            arguments << QString::fromLatin1(c.option);
+        }
+        app::GameOptions options;
+        EXPECT_FALSE(app::readCommandLine(arguments, &options).has_value());
+        EXPECT_EQ(options.glDebug, c.debug);
+    }
+    qunsetenv("QUORVELS_GL_DEBUG");
+}

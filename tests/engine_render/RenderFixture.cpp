@@ -91,12 +91,19 @@ void RenderFixture::SetUp() {
     QSurfaceFormat format;
     format.setVersion(3, 3);
     format.setProfile(QSurfaceFormat::CoreProfile);
+    if (qEnvironmentVariableIntValue("QUORVELS_GL_DEBUG") == 1) {
+        format.setOption(QSurfaceFormat::DebugContext);
+        m_debugLog = std::make_unique<engine::GlDebugLog>();
+    }
     m_context.setFormat(format);
     ASSERT_TRUE(m_context.create()) << "no OpenGL context (run under xvfb-run)";
     m_surface.setFormat(m_context.format());
     m_surface.create();
     ASSERT_TRUE(m_context.makeCurrent(&m_surface));
     ASSERT_GE(m_context.format().version(), qMakePair(3, 3));
+    if (m_debugLog) {
+        ASSERT_TRUE(m_debugLog->start(m_context)) << "no OpenGL debug output to check";
+    }
     renderer.initialize();
 }
 
@@ -104,6 +111,11 @@ void RenderFixture::TearDown() {
     if (m_context.isValid() && m_context.makeCurrent(&m_surface)) {
         renderer.release();
         m_framebuffer.reset();
+        if (m_debugLog) {
+            m_debugLog->stop();
+            EXPECT_EQ(m_debugLog->misuseCount(), 0u)
+                << "OpenGL reported misuse, first: " << m_debugLog->firstMisuse().toStdString();
+        }
         m_context.doneCurrent();
     }
 }

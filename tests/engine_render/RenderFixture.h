@@ -5,10 +5,15 @@
 // pivot on the origin, and a white parallel light shining straight down -Z
 // (so faces turned to the camera are lit head-on), without ambient. Tests add
 // what they need under root and probe pixels where scene points land.
+//
+// With QUORVELS_GL_DEBUG=1 in the environment the context is a debug context,
+// OpenGL's debug output is logged (engine/render/GlDebugLog.h), and any error
+// or undefined-behaviour message fails the test that raised it.
 #pragma once
 
 #include "engine/core/Camera.h"
 #include "engine/core/SceneObjects.h"
+#include "engine/render/GlDebugLog.h"
 #include "engine/render/Renderer.h"
 
 #include <QColor>
@@ -86,4 +91,5 @@ private:
     QOffscreenSurface m_surface;
     QOpenGLContext m_context;
     std::unique_ptr<QOpenGLFramebufferObject> m_framebuffer;
+    std::unique_ptr<engine::GlDebugLog> m_debugLog; // only with QUORVELS_GL_DEBUG=1
 };

@@ -63,6 +63,10 @@ for soname in $(objdump -p "$game" | awk '$1 == "NEEDED" {print $2}'); do
     depends_on "$package" || fail "Depends lacks $package, which holds $soname: $depends"
 done
 depends_on fonts-liberation2 || fail "Depends lacks fonts-liberation2: $depends"
+# Qt's Wayland platform, for a native window on a Wayland desktop.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+tr ',|' '\n' <<<"$recommends" | sed -E 's/^ +//; s/[ (].*//' | grep -qx qt6-wayland ||
+    fail "Recommends lacks qt6-wayland: '$recommends'"
 # And apt can install it here: this release's packages meet every dependency.
 if ! apt-get install --simulate --no-install-recommends "$(realpath "$deb")" >"$work/apt.log" 2>&1 ||
     ! grep -q '^Inst quorvels ' "$work/apt.log"; then

@@ -1,8 +1,8 @@
 // Platforms that fail the game: no sound device, an OpenGL below 3.3, no font
-// that matches "Arial" or "Tahoma". Each case needs its fault set up in the
-// environment before the process starts (OpenAL, Mesa and fontconfig read it
-// once), so CTest runs each on its own with the variable it names; run by
-// hand without it, a case is skipped.
+// that matches "Arial" or "Tahoma", only the fonts of the game's package. Each case needs its fault
+// set up in the environment before the process starts (OpenAL, Mesa and fontconfig read it once),
+// so CTest runs each on its own with the variable it names; run by hand without it, a case is
+// skipped.
 //
 // Damaged pictures and samples are covered where they are decoded: see
 // tests/engine_media (DamagedPicture, DamagedSample) and tests/scene
@@ -29,6 +29,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace reliability {
 namespace {
@@ -141,6 +143,26 @@ TEST(FontFallback, WithoutArialOrTahomaTheGameStillDrawsItsTexts) {
     EXPECT_GT(differingPixels(titleOnly, neither), kSomeText) << "the title is not drawn";
     EXPECT_EQ(differingPixels(neither, frame()), 0) << "frames differ by more than the texts";
     EXPECT_TRUE(driver.errors().isEmpty()) << driver.errors().join('\n').toStdString();
+}
+
+TEST(PackageFonts, TheWindowAndItsButtonsDrawInAProportionalSansFace) {
+    if (!qgetenv("FONTCONFIG_FILE").contains("package-fonts")) {
+        GTEST_SKIP() << "needs FONTCONFIG_FILE naming the package-fonts configuration";
+    }
+    // Neither designed family is there, and fontconfig's own fallback for
+    // them (its generic sans-serif) is Liberation Mono on Debian 12.
+    WindowDriver driver(1000, kSeed);
+    app::MainWindow& mainWindow = driver.mainWindow();
+    std::vector<std::pair<std::string, QFont>> fonts{{"the window", mainWindow.font()}};
+    for (const app::ButtonDesign& design : app::kButtons) {
+        fonts.emplace_back(design.caption, mainWindow.button(design.button).font());
+    }
+    for (const auto& [what, font] : fonts) {
+        const QFontInfo info(font);
+        EXPECT_EQ(info.family(), QStringLiteral("Liberation Sans")) << what;
+        EXPECT_FALSE(info.fixedPitch()) << what;
+    }
+    EXPECT_TRUE(QFontInfo(mainWindow.button(app::Button::Spin).font()).bold());
 }
 
 } // namespace
