@@ -39,6 +39,9 @@ test_packages=(
     libgtest-dev libgmock-dev fonts-dejavu-core
     # window tests on a virtual X screen, some under a window manager
     xvfb xauth xdotool openbox x11-utils imagemagick
+    # the render tests and the game again on a second OpenGL implementation:
+    # Mesa's zink (in libgl1-mesa-dri), drawing through the lavapipe Vulkan driver
+    mesa-vulkan-drivers
     # Wayland tests, on Weston and on GNOME's compositor
     weston mutter
     # accessibility tests, through AT-SPI on a session bus

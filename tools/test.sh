@@ -50,6 +50,10 @@ echo "tests: build-asan/, with the sanitizers, on a virtual screen"
 # Packaging checks what is shipped, the normal build; it is not built with sanitizers.
 # The Wayland and mutter cases prove the view host and the window's opening,
 # and Orca's speech what a player hears, which the normal build has shown already.
-"${screen[@]}" env "${sanitizer_env[@]}" ctest --preset asan --progress \
+# The zink cases (label zink) prove a second OpenGL implementation, also shown by
+# the normal build; here zink and lavapipe leave 206 bytes of their own (4 blocks,
+# from swrast_dri.so and the unloaded lavapipe) to the leak check at exit,
+# whatever the test did, while the same tests on llvmpipe leave none.
+"${screen[@]}" env "${sanitizer_env[@]}" ctest --preset asan --progress -LE '^zink$' \
     -E '^(Packaging\.|Wayland\.|Mutter\.|ScreenReader\.OrcaSpeaksTheGame$)' "$@"
 echo "test.sh: passed in $(stage_duration $((SECONDS - start)))"

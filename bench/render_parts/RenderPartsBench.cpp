@@ -18,7 +18,9 @@
 //                                           --instr-atstart=no bench_render_parts --profile N
 //   bench_render_parts --snapshots DIR      only saves the frames of the timed scenes as
 //                                           PNG files, to check that a change to the
-//                                           renderer leaves every pixel as it was
+//                                           renderer leaves every pixel as it was, or
+//                                           that two OpenGL implementations agree (the
+//                                           first line printed names the renderer)
 #include "bench/support/Callgrind.h"
 #include "bench/support/MonotonicClock.h"
 #include "bench/support/OffscreenGl.h"
@@ -379,6 +381,7 @@ int run(const Options& options) {
         return 0;
     }
     if (!options.snapshots.empty()) {
+        std::printf("renderer: %s\n", reinterpret_cast<const char*>(gl->glGetString(GL_RENDERER)));
         for (std::size_t i = 0; i < configs.size(); ++i) {
             if (configs[i].label.rfind("experiment", 0) == 0) {
                 continue; // not the game's own picture

@@ -34,11 +34,14 @@ void fill(QOpenGLBuffer& buffer, const void* data, int bytes, int& capacity) {
 } // namespace
 
 GpuMesh::GpuMesh(QOpenGLFunctions_3_3_Core& gl) : m_gl(gl) {
-    if (!m_vertexArray.create() || !m_vertices.create() || !m_indices.create()) {
+    if (!m_vertexArray.create() || !m_vertices.create() || !m_indices.create() ||
+        !m_facingIndices.create()) {
         throw std::runtime_error("mesh upload: could not create OpenGL buffers");
     }
     m_vertices.setUsagePattern(QOpenGLBuffer::StaticDraw);
     m_indices.setUsagePattern(QOpenGLBuffer::StaticDraw);
+    // Written again whenever the eye moves, drawn from a few times at most.
+    m_facingIndices.setUsagePattern(QOpenGLBuffer::StreamDraw);
 
     // The index buffer binding is part of the vertex array's state.
     const QOpenGLVertexArrayObject::Binder bound(&m_vertexArray);
@@ -65,6 +68,7 @@ void GpuMesh::upload(const Mesh& mesh) {
     // Binding an index buffer outside a vertex array would rebind whichever array is current.
     const QOpenGLVertexArrayObject::Binder bound(&m_vertexArray);
     m_indices.bind();
+    m_boundIndices = &m_indices;
     fill(m_indices, mesh.indices.data(), indexBytes, m_indexCapacityBytes);
     measure(mesh);
 
@@ -76,18 +80,20 @@ void GpuMesh::upload(const Mesh& mesh) {
     } else {
         m_planes.clear();
         m_allIndices.clear();
+        m_facing.clear();
+    }
+}
+
+void GpuMesh::useIndices(QOpenGLBuffer& buffer) const {
+    if (m_boundIndices != &buffer) {
+        m_vertexArray.bind();
+        buffer.bind();
+        m_vertexArray.release();
+        m_boundIndices = &buffer;
     }
 }
 
 void GpuMesh::draw() const {
-    if (m_facingCount >= 0) { // the index buffer holds a facing part: the whole mesh back
-        m_vertexArray.bind();
-        m_indices.bind();
-        m_indices.write(0, m_allIndices.data(),
-                        byteSize(m_allIndices.size(), sizeof(std::uint32_t)));
-        m_vertexArray.release();
-        m_facingCount = -1;
-    }
     drawRange(0, indexCount());
 }
 
@@ -103,17 +109,26 @@ void GpuMesh::drawFacing(const QVector3D& eye) const {
         const float reach = (eye - centre).length() + (boundsMax() - centre).length();
         const std::size_t count =
             facingTriangles(m_planes, m_allIndices, eye, kRelativeMargin * reach, m_facing);
+        useIndices(m_facingIndices);
         m_vertexArray.bind();
-        m_indices.bind();
-        m_indices.write(0, m_facing.data(), byteSize(count, sizeof(std::uint32_t)));
+        // New storage of the same size before the write: the driver need not
+        // wait for a draw that still reads the old list, and can recycle it.
+        m_facingIndices.allocate(byteSize(m_facing.size(), sizeof(std::uint32_t)));
+        m_facingIndices.write(0, m_facing.data(), byteSize(count, sizeof(std::uint32_t)));
         m_vertexArray.release();
         m_facingEye = eye;
         m_facingCount = static_cast<int>(count);
     }
-    drawRange(0, m_facingCount);
+    useIndices(m_facingIndices);
+    drawIndices(0, m_facingCount);
 }
 
 void GpuMesh::drawRange(int firstIndex, int indexCount) const {
+    useIndices(m_indices);
+    drawIndices(firstIndex, indexCount);
+}
+
+void GpuMesh::drawIndices(int firstIndex, int indexCount) const {
     if (indexCount <= 0) {
         return;
     }

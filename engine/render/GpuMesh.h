@@ -5,7 +5,9 @@
 // does not fit, so a mesh that changes now and then (a 3D text) costs no GPU
 // allocation once it has held its largest contents. Vertex attributes sit at
 // fixed locations: 0 position, 1 normal, 2 texture coordinate. A mesh of many
-// triangles keeps them on the CPU too, to cull its back faces there.
+// triangles keeps them on the CPU too, to cull its back faces there; the
+// triangles it draws from an eye go into an index buffer of their own, made
+// for streaming, so that the mesh's own buffers are written only on upload.
 //
 // Create, use and destroy it with the same OpenGL context current.
 #pragma once
@@ -36,8 +38,7 @@ public:
 
     void upload(const Mesh& mesh);
 
-    // Draws all triangles, or indexCount indices from firstIndex (of the
-    // whole mesh, unless drawFacing() left its part in the index buffer).
+    // Draws all triangles, or indexCount indices from firstIndex.
     void draw() const;
     void drawRange(int firstIndex, int indexCount) const;
 
@@ -49,26 +50,32 @@ public:
     // Draws the triangles that may face a viewer at eye, in the mesh's own
     // coordinates, with back faces culled: the same pixels as draw(). A
     // large mesh leaves out the triangles that surely face away before
-    // OpenGL sees them, writing the part it draws into its index buffer.
+    // OpenGL sees them, writing the part it draws into its streaming buffer.
     void drawFacing(const QVector3D& eye) const;
 
 private:
+    // Makes buffer the vertex array's index buffer, unless it already is.
+    void useIndices(QOpenGLBuffer& buffer) const;
+    // Draws indexCount indices from firstIndex of the vertex array's index buffer.
+    void drawIndices(int firstIndex, int indexCount) const;
+
     QOpenGLFunctions_3_3_Core& m_gl;
     mutable QOpenGLVertexArrayObject m_vertexArray; // bound to draw, which changes no mesh
     QOpenGLBuffer m_vertices{QOpenGLBuffer::VertexBuffer};
-    // A large mesh's facing list is written into it as the mesh is drawn.
     mutable QOpenGLBuffer m_indices{QOpenGLBuffer::IndexBuffer};
     int m_vertexCapacityBytes = 0;
     int m_indexCapacityBytes = 0;
 
     // A large mesh's triangles on the CPU, and the last list drawn facing an
-    // eye (written into the index buffer; a mesh drawn again from the same
-    // eye, once for each part of the view redrawn, reuses it).
+    // eye, in a buffer given new storage for each new eye (a mesh drawn again
+    // from the same eye, once for each part of the view redrawn, reuses it).
     std::vector<QVector4D> m_planes;
     std::vector<std::uint32_t> m_allIndices;
     mutable std::vector<std::uint32_t> m_facing;
+    mutable QOpenGLBuffer m_facingIndices{QOpenGLBuffer::IndexBuffer};
     mutable QVector3D m_facingEye;
-    mutable int m_facingCount = -1; // indices in the buffer's facing list; -1: it holds them all
+    mutable int m_facingCount = -1; // indices in the facing list; -1: none made since the upload
+    mutable const QOpenGLBuffer* m_boundIndices = &m_indices; // the vertex array's index buffer
 };
 
 } // namespace engine

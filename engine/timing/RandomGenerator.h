@@ -23,12 +23,16 @@ private:
     std::mt19937 m_engine;
 };
 
-// A seed from the low 32 bits of a nanosecond monotonic clock, so that two
+// The seed of a clock reading: its low 32 bits in nanoseconds, so that two
 // games started within the same millisecond still deal differently.
+constexpr std::uint32_t seedFromClock(std::chrono::nanoseconds sinceEpoch) {
+    return static_cast<std::uint32_t>(sinceEpoch.count());
+}
+
+// The seed of the monotonic clock's reading now.
 inline std::uint32_t clockSeed() {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<std::uint32_t>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+    return seedFromClock(std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch()));
 }
 
 } // namespace engine

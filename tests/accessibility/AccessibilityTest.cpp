@@ -211,6 +211,11 @@ protected:
             recorded(), [&](const Recorded& r) { return r.object == object && r.type == type; }));
     }
 
+    // Plays a game from a seed whose first spin wins winningLines lines
+    // (none or two) and checks what is said, the board focused or not;
+    // skipped, visibly, where no window takes the keyboard.
+    void saysEachSpinsOutcomeOnce(int winningLines, bool focused);
+
     QTemporaryDir configHome;
     engine::ManualTickCounter ticks{1000};
     std::unique_ptr<app::MainWindow> mainWindow;
@@ -343,68 +348,76 @@ TEST_F(Accessibility, DescriptionFollowsTheBoardOnceEachMovementEnds) {
 // message that comes with it; never a one-frame count, never an empty line.
 // With the board focused its changes are said as well, once: Qt 6.4 says them
 // here, with Qt 6.8 the screen reader reads the changed description itself.
-TEST_F(Accessibility, EachSpinsOutcomeIsSaidOnceAsItEnds) {
-    struct Case {
-        int lines;
-        bool focused;
+void Accessibility::saysEachSpinsOutcomeOnce(int winningLines, bool focused) {
+    SCOPED_TRACE(testing::Message() << winningLines << " lines, focused " << focused);
+    open(SeedWinning(winningLines));
+    if (focused) {
+        if (!showAndActivate()) {
+            GTEST_SKIP() << "no window here takes the keyboard";
+        }
+        mainWindow->viewWidget().setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(mainWindow->viewWidget().hasFocus());
+    }
+    const game::Game& g = mainWindow->game();
+    int cardsStopped = -1;
+    const auto eachFrame = [&] {
+        if (cardsStopped < 0 && g.SpinTicks == 81) {
+            cardsStopped = framesStepped;
+        }
     };
-    for (const Case c : {Case{0, false}, Case{0, true}, Case{2, false}, Case{2, true}}) {
-        SCOPED_TRACE(testing::Message() << c.lines << " lines, focused " << c.focused);
-        open(SeedWinning(c.lines));
-        if (c.focused) {
-            if (!showAndActivate()) {
-                continue;
-            }
-            mainWindow->viewWidget().setFocus(Qt::TabFocusReason);
-            ASSERT_TRUE(mainWindow->viewWidget().hasFocus());
-        }
-        const game::Game& g = mainWindow->game();
-        int cardsStopped = -1;
-        const auto eachFrame = [&] {
-            if (cardsStopped < 0 && g.SpinTicks == 81) {
-                cardsStopped = framesStepped;
-            }
-        };
-        pressSpin();
-        playUntil(
-            [&] {
-                return g.GameState == game::kStateAwaitMainSpin ||
-                       g.GameState == game::kStateCelebrate;
-            },
-            eachFrame);
-        const game::CardGrid dealt = g.Grid;
-        const std::string faces = MainSideFor(dealt, true);
-        const std::string lines = ui::describeWinningLines(CardsFor(dealt, true));
-        const std::string readHere = c.focused && app::kQtAnnounces ? "" : faces + " ";
-        std::vector<std::string> expected{"Welcome to 3D demo"};
-        if (c.lines == 0) {
-            expected.push_back(readHere + "No winning line.");
+    pressSpin();
+    playUntil(
+        [&] {
+            return g.GameState == game::kStateAwaitMainSpin || g.GameState == game::kStateCelebrate;
+        },
+        eachFrame);
+    const game::CardGrid dealt = g.Grid;
+    const std::string faces = MainSideFor(dealt, true);
+    const std::string lines = ui::describeWinningLines(CardsFor(dealt, true));
+    const std::string readHere = focused && app::kQtAnnounces ? "" : faces + " ";
+    std::vector<std::string> expected{"Welcome to 3D demo"};
+    if (winningLines == 0) {
+        expected.push_back(readHere + "No winning line.");
+        frame();
+    } else {
+        expected.push_back(readHere + lines + " You won 2 bonus turns");
+        for (int spin = 0; spin < 2; ++spin) {
+            playUntil([&] { return g.GameState == game::kStateAwaitBonusSpin; });
+            frame(); // the count shows, and holds
             frame();
-        } else {
-            expected.push_back(readHere + lines + " You won 2 bonus turns");
-            for (int spin = 0; spin < 2; ++spin) {
-                playUntil([&] { return g.GameState == game::kStateAwaitBonusSpin; });
-                frame(); // the count shows, and holds
-                frame();
-                pressSpin();
-            }
-            playUntil([&] { return g.GameState == game::kStateAwaitMainSpin; });
-            frame();
-            const bool readerHearsBoard = c.focused && app::kQtAnnounces;
-            expected.insert(expected.end(),
-                            {"Bonus turns left:2", "Bonus turns left:1",
-                             readerHearsBoard ? "Back to main game..."
-                                              : "No bonus turns left. Back to main game...",
-                             c.focused && !app::kQtAnnounces ? faces + " Ready." : "Ready."});
+            pressSpin();
         }
-        EXPECT_EQ(Said(), expected);
+        playUntil([&] { return g.GameState == game::kStateAwaitMainSpin; });
+        frame();
+        const bool readerHearsBoard = focused && app::kQtAnnounces;
+        expected.insert(expected.end(),
+                        {"Bonus turns left:2", "Bonus turns left:1",
+                         readerHearsBoard ? "Back to main game..."
+                                          : "No bonus turns left. Back to main game...",
+                         focused && !app::kQtAnnounces ? faces + " Ready." : "Ready."});
+    }
+    EXPECT_EQ(Said(), expected);
 
-        // The outcome went out at the step the cards stopped.
-        const auto outcome = std::ranges::find_if(
-            recorded(), [&](const Recorded& r) { return Text(r.text) == expected[1]; });
-        ASSERT_NE(outcome, recorded().end());
-        EXPECT_EQ(outcome->frame, cardsStopped);
-        mainWindow.reset();
+    // The outcome went out at the step the cards stopped.
+    const auto outcome = std::ranges::find_if(
+        recorded(), [&](const Recorded& r) { return Text(r.text) == expected[1]; });
+    ASSERT_NE(outcome, recorded().end());
+    EXPECT_EQ(outcome->frame, cardsStopped);
+    mainWindow.reset();
+}
+
+TEST_F(Accessibility, EachSpinsOutcomeIsSaidOnceAsItEnds) {
+    for (const int lines : {0, 2}) {
+        saysEachSpinsOutcomeOnce(lines, false);
+    }
+}
+
+TEST_F(Accessibility, EachSpinsOutcomeIsSaidOnceAsItEndsWithTheBoardFocused) {
+    for (const int lines : {0, 2}) {
+        saysEachSpinsOutcomeOnce(lines, true);
+        if (IsSkipped()) {
+            return;
+        }
     }
 }
 

@@ -100,8 +100,18 @@ TEST_F(MainWindow, ButtonsStackAboveTheViewAndTheLabelBeneathIt) {
               order(&mainWindow->button(app::Button::Fire)));
 }
 
+// Each step opens with the title turning one degree: over the loop's next
+// frames it turns exactly one degree for each.
 TEST_F(MainWindow, FrameDriverStepsTheGameOncePerFrame) {
-    waitForSteps(3);
+    waitForSteps(1);
+    QSignalSpy loopFrames(&mainWindow->view(), &app::ViewHost::loopFramePresented);
+    const float start = mainWindow->scene().title->turnAngle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loopFrames.count() >= 10; }, 20000));
+    float turned = mainWindow->scene().title->turnAngle() - start;
+    if (turned < 0.0f) {
+        turned += 360.0f;
+    }
+    EXPECT_EQ(turned, static_cast<float>(loopFrames.count())) << "one step per frame";
     EXPECT_EQ(mainWindow->game().GameState, 100);
 }
 
@@ -192,12 +202,16 @@ TEST_F(MainWindow, AfterTheLoopStopsTheCameraStillRepaints) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !errors.isEmpty(); }, 20000));
     EXPECT_EQ(errors, QStringList{QStringLiteral("a broken step")});
     EXPECT_FALSE(mainWindow->cadencer().isEnabled());
-    QTest::qWait(100); // whatever frame was on its way is presented
+    QSignalSpy presented(&mainWindow->view(), &app::ViewHost::framePresented);
+    // Whatever frame was on its way is presented with this one at the latest:
+    // repaints asked for before a paint are all served by it.
+    mainWindow->view().redraw();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return presented.count() > 0; }, 10000));
 
     const auto screen = [&] { return testsupport::viewPicture(mainWindow->view()); };
     const QImage before = screen();
     const float titleAngle = mainWindow->scene().title->turnAngle();
-    QSignalSpy presented(&mainWindow->view(), &app::ViewHost::framePresented);
+    presented.clear();
     // A host may present the frame before the key press returns.
     const auto presentedMoreThan = [&](qsizetype count) {
         return QTest::qWaitFor([&] { return presented.count() > count; }, 10000);
@@ -250,6 +264,9 @@ TEST_F(MainWindow, KeysGoOnToTheFocusedButton) {
 // and the focus stays with the window's widgets, not the view's own window.
 TEST_F(MainWindow, KeysWorkTheSameWithTheBoardFocused) {
     waitForSteps(1);
+    // Held, as in DownArrowAndSpinButtonStartTheSameSpin: no step follows
+    // the spin's start before it is checked.
+    mainWindow->cadencer().setEnabled(false);
     mainWindow->viewWidget().setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(mainWindow->viewWidget().hasFocus());
     const QVector3D camera = mainWindow->scene().camera->absolutePosition();

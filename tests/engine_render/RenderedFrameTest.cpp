@@ -518,6 +518,35 @@ TEST_F(RenderedFrame, RebuildsTextWhenItChanges) {
     EXPECT_EQ(yellowPixels(render()), hi);
 }
 
+// A large text leaves its back faces out on the CPU, for the eye of each
+// frame: turned round, it shows its back as fully as its front, and turned
+// back, its front as before.
+TEST_F(RenderedFrame, ATextCulledOnTheCpuShowsWhicheverSideFacesTheEye) {
+    auto& text = root.addNew<engine::SpaceText>("text");
+    text.setText("Welcome");
+    text.setScale({2.0f, 2.0f, 1.0f});
+    text.material().own() = glowing(kRed);
+    engine::GeometryCache cache(engine::currentGlFunctions("test"));
+    ASSERT_TRUE(cache.meshFor(text)->cullsOnCpu()) << "a text large enough to be culled on the CPU";
+
+    const auto redPixels = [&](float turn) {
+        text.setTurnAngle(turn);
+        const FramePixels frame = render();
+        int count = 0;
+        for (int y = 0; y < frame.height; ++y) {
+            for (int x = 0; x < frame.width; ++x) {
+                count += isColour(frame.at(x, y), kRed) ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    const int front = redPixels(0.0f);
+    ASSERT_GT(front, 1000);
+    // The back is the front's mirror image, drawn from other pixel centres.
+    EXPECT_NEAR(redPixels(180.0f), front, front / 20) << "the back, seen from behind";
+    EXPECT_EQ(redPixels(0.0f), front) << "the front again";
+}
+
 // Rebuilding a text's mesh (and uploading it) is the costly part of showing
 // it: a new revision of the string already built is only compared.
 TEST_F(RenderedFrame, BuildsATextMeshOnlyForANewStringLayoutOrFont) {
@@ -576,8 +605,9 @@ TEST_F(RenderedFrame, TextsBuiltAheadAreTheMeshesBuiltAtFirstUse) {
         EXPECT_EQ(built->boundsMax(), direct.meshFor(*text)->boundsMax());
     }
     EXPECT_EQ(ahead.textMeshesBuilt(), 2u) << "each built once, ahead";
+    const engine::GpuMesh* const titleMesh = ahead.meshFor(title);
     ahead.buildAhead(texts);
-    EXPECT_EQ(ahead.meshFor(title), ahead.meshFor(title));
+    EXPECT_EQ(ahead.meshFor(title), titleMesh) << "the mesh built ahead is kept";
     EXPECT_EQ(ahead.textMeshesBuilt(), 2u) << "nothing to build for texts already built";
 }
 

@@ -11,6 +11,8 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <functional>
+#include <future>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <vector>
@@ -118,6 +120,19 @@ protected:
         }
     }
 
+    // Runs work on a thread of its own while an open hangs; whether it
+    // returned within kGenerous. If not, the open is let go, so that the work
+    // can end and the test fails rather than hangs.
+    bool returnsWhileTheOpenHangs(const std::function<void()>& work) {
+        std::future<void> done = std::async(std::launch::async, work);
+        const bool returned = done.wait_for(kGenerous) == std::future_status::ready;
+        if (!returned) {
+            output->release();
+        }
+        done.get();
+        return returned;
+    }
+
     // The peak of the next frames of the manager's current (loopback) mix.
     float peakOfMix(std::size_t frames = 4000) const {
         std::vector<float> stereo(2 * frames);
@@ -210,14 +225,16 @@ TEST_F(LostOutput, ThatReturnsIsOpenedAgainToldOnceAndTheNextCueIsHeard) {
 TEST_F(LostOutput, AnOpenThatHangsHoldsUpNoUpdateAndIsNeverOverlapped) {
     output->hold();
     output->unplug();
-    // 60 s of updates while the first try hangs: each returns at once (a
-    // blocked update would hang the test), and no second try starts.
-    for (int i = 0; i < 480; ++i) {
-        manager.update(kStep);
-        if (i % 8 == 0) {
-            manager.playOnce(title, library, "cue");
+    // 60 s of updates while the first try hangs: they all return, and no
+    // second try starts.
+    ASSERT_TRUE(returnsWhileTheOpenHangs([&] {
+        for (int i = 0; i < 480; ++i) {
+            manager.update(kStep);
+            if (i % 8 == 0) {
+                manager.playOnce(title, library, "cue");
+            }
         }
-    }
+    })) << "an update waited for the hanging open";
     EXPECT_EQ(manager.outputRecovery().attempts(), 1);
     EXPECT_TRUE(manager.isOutputLost());
     EXPECT_TRUE(warnings.empty());
@@ -239,7 +256,8 @@ TEST_F(LostOutput, ManagerGoneWhileAnOpenHangsDoesNotWaitForIt) {
     output->unplug();
     doomed->update(kStep);
     ASSERT_EQ(doomed->outputRecovery().attempts(), 1);
-    doomed.reset(); // returns while the try still hangs
+    EXPECT_TRUE(returnsWhileTheOpenHangs([&] { doomed.reset(); }))
+        << "the manager's end waited for the hanging open";
     output->release();
 }
 

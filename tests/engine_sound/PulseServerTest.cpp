@@ -23,6 +23,7 @@
 #include <numbers>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -144,13 +145,18 @@ TEST_F(PulseServer, KilledServerIsSurvivedAndSoundComesBackWhenItReturns) {
     ASSERT_TRUE(framesUntil([&] { return manager.isOutputLost(); }));
     std::cout << "loss noticed " << secondsSince(killed) << " s after the kill\n";
 
-    // Server gone: the frames go on, cues play nothing and say nothing.
-    const long framesBefore = frames;
+    // Server gone: the frames go on, cues play nothing and say nothing. Two
+    // seconds' worth of frames, each update returning as if the server were
+    // there (a blocked one would take the server's time-outs, seconds).
+    const double longestBefore = std::exchange(longestUpdate, 0.0);
     for (int i = 0; i < 4; ++i) {
         manager.playOnce(title, library, "beep");
-        framesFor(0.5);
+        for (int f = 0; f < 30; ++f) {
+            frame();
+        }
     }
-    EXPECT_GT(frames - framesBefore, 60) << "the frames went on";
+    EXPECT_LT(longestUpdate, 1.0) << "an update waited for the server that is gone";
+    longestUpdate = std::max(longestUpdate, longestBefore);
     EXPECT_EQ(manager.liveSources(), 0u);
     EXPECT_TRUE(warnings.empty());
     EXPECT_EQ(notices, std::vector{SoundManager::OutputChange::Lost});

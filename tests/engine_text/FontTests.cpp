@@ -48,7 +48,9 @@ TEST(OutlineFont, OutlinesAreClosedContoursInEms) {
         }
     }
     EXPECT_TRUE(font.outline(U' ').empty());
-    EXPECT_FALSE(font.hasGlyph(U'\U0001F600') && font.outline(U'\U0001F600').empty());
+    // A character the font lacks has no outline, not the font's box for a missing glyph.
+    ASSERT_FALSE(font.hasGlyph(U'\U0001F600')) << "the case needs a character the font lacks";
+    EXPECT_TRUE(font.outline(U'\U0001F600').empty());
 }
 
 } // namespace

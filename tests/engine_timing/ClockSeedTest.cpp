@@ -7,13 +7,12 @@
 #include <set>
 
 TEST(ClockSeed, DiffersBetweenGamesStartedInTheSameMillisecond) {
-    const auto start = std::chrono::steady_clock::now();
+    using namespace std::chrono_literals;
+    // Readings within one millisecond, a day into the clock's count.
+    const std::chrono::nanoseconds start = 24h;
     std::set<std::uint32_t> seeds;
-    int taken = 0;
-    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(1) && taken < 200) {
-        seeds.insert(engine::clockSeed());
-        ++taken;
+    for (const std::chrono::nanoseconds later : {0ns, 1ns, 2ns, 1'000ns, 250'000ns, 999'999ns}) {
+        seeds.insert(engine::seedFromClock(start + later));
     }
-    ASSERT_GE(taken, 2);
-    EXPECT_EQ(seeds.size(), static_cast<std::size_t>(taken));
+    EXPECT_EQ(seeds.size(), 6u);
 }
