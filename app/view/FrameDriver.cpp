@@ -14,15 +14,31 @@ FrameDriver::FrameDriver(engine::Cadencer& cadencer, ViewHost& view, ErrorReport
 }
 
 void FrameDriver::cycle() {
-    if (!m_cadencer.isEnabled()) {
+    if (!m_cadencer.isEnabled() || m_paused) {
         return;
     }
     try {
-        m_cadencer.progress(static_cast<double>(m_clock.nsecsElapsed()) * 1e-9);
+        const qint64 running = m_clock.nsecsElapsed() - m_pausedTotal;
+        m_cadencer.progress(static_cast<double>(running) * 1e-9);
     } catch (const std::exception& error) {
         stop(QString::fromUtf8(error.what()));
         return;
     }
+    m_view.requestFrame();
+}
+
+void FrameDriver::setPaused(bool paused) {
+    if (paused == m_paused) {
+        return;
+    }
+    m_paused = paused;
+    if (paused) {
+        m_pausedAt = m_clock.nsecsElapsed();
+        return;
+    }
+    m_pausedTotal += m_clock.nsecsElapsed() - m_pausedAt;
+    // A frame the loop asked for before the pause may still come; asking
+    // again gives the loop one frame, not two.
     m_view.requestFrame();
 }
 

@@ -3,7 +3,8 @@
 # real Orca screen reader, checked against the lines Orca's debug log records
 # as "SPEECH OUTPUT". Orca has to say, with no review command pressed: the
 # welcome, the board's faces when Tab reaches the board, a spin's outcome once
-# the cards stop; and Esc has to end the game with exit code 0.
+# the cards stop, the help that F1 opens, and the game again once Esc has
+# closed the help; and Esc has to end the game with exit code 0.
 #
 # Everything runs privately and is stopped at the end: an X display (Xvfb)
 # with a window manager (openbox), so the game's window takes the keyboard as
@@ -158,6 +159,17 @@ from=$(log_lines)
 xdotool key Down
 expect_said spin "$from" \
     "Top row: .*Bottom row: [a-z, ]+\. (No winning line\.|Winning lines?: )" "the spin's outcome"
+
+# F1 opens the help, which Orca reads; Esc closes it, and the keyboard is
+# back in the game.
+from=$(log_lines)
+xdotool key F1
+expect_said help "$from" "3D quorvels help" "the help window's title"
+expect_said help "$from" "3D quorvels is a card game" "the help's text"
+from=$(log_lines)
+xdotool key Escape
+await 30 "the game's window to take the keyboard back" active
+expect_said back "$from" "3D quorvels - Orvistane" "the game's window again"
 
 # Esc ends the game, with code 0.
 xdotool key Escape

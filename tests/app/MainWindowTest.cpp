@@ -2,18 +2,20 @@
 // buttons and the frame driver, driven by real Qt events.
 #include "app/MainWindow.h"
 
+#include "app/HelpWindow.h"
 #include "app/Preload.h"
 #include "app/view/ViewHost.h"
 #include "assets/EmbeddedAssets.h"
-#include "engine/timing/AsyncTimer.h"
 #include "game/Game.h"
 #include "scene/GameScene.h"
 #include "tests/support/ViewInput.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBrowser>
 #include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
@@ -253,6 +255,53 @@ TEST_F(MainWindow, KeysWorkTheSameWithTheBoardFocused) {
     EXPECT_FALSE(mainWindow->isVisible());
 }
 
+// F1 opens the help beside the game, whichever control has the focus: it
+// blocks nothing, the game steps on, and Esc closes the help alone.
+TEST_F(MainWindow, F1OpensTheHelpBesideTheGameAndEscClosesItAlone) {
+    mainWindow->button(app::Button::Fire).setFocus();
+    pressKey(Qt::Key_F1);
+    app::HelpWindow* help = mainWindow->helpWindow();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    EXPECT_FALSE(help->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(help->text().hasFocus()) << "the keyboard is in the help's text";
+    EXPECT_EQ(help->text().accessibleName(), help->windowTitle());
+
+    const QString text = help->text().toPlainText().simplified();
+    for (const char* told :
+         {"Down arrow", "Left arrow", "Mouse drag", "Tab", "Toggle fire",
+          "M Turns the sound on or off", "F1", "F11", "Esc, Ctrl+Q or Exit", "Bonus turns",
+          "version " QUORVELS_VERSION, "MIT", "tools/make-assets.sh"}) {
+        EXPECT_TRUE(text.contains(QLatin1String(told))) << told;
+    }
+    // The chances per 1000 spins: winning lines, then spins.
+    EXPECT_TRUE(text.contains(QLatin1String("8 1 6 5 5 10 4 25 3 60 2 100 1 200 0 599")))
+        << text.toStdString();
+
+    waitForSteps(3); // the game goes on with the help open
+    QTest::keyClick(help, Qt::Key_Tab);
+    EXPECT_FALSE(help->text().hasFocus()) << "Tab moves on to the Close button";
+    QTest::keyClick(help, Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_TRUE(mainWindow->isVisible()) << "Esc in the help does not end the game";
+
+    mainWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow.get()));
+    pressKey(Qt::Key_F1);
+    EXPECT_EQ(mainWindow->helpWindow(), help) << "the same window opens again";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return help->isVisible(); }, 20000));
+}
+
+// Ctrl+Q ends the game as Esc does, from any control; Q alone does nothing.
+TEST_F(MainWindow, CtrlQEndsTheGameAndQAloneDoesNot) {
+    mainWindow->button(app::Button::Spin).setFocus();
+    QTest::keyClick(mainWindow->windowHandle(), Qt::Key_Q);
+    EXPECT_TRUE(mainWindow->isVisible());
+    QTest::keyClick(mainWindow->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(mainWindow->isVisible());
+}
+
 TEST_F(MainWindow, HiddenButtonsCycleTheirCaptions) {
     mainWindow->button(app::Button::Light1).click();
     EXPECT_EQ(mainWindow->button(app::Button::Light1).text(), QStringLiteral("Light1 ON"));
@@ -270,7 +319,6 @@ TEST_F(MainWindow, EscapeEndsTheGameFromTheMiddleOfASpin) {
     ASSERT_EQ(mainWindow->game().GameState, 102);
     pressKey(Qt::Key_Escape);
     EXPECT_FALSE(mainWindow->isVisible());
-    EXPECT_FALSE(mainWindow->wakeTimer().isEnabled());
 }
 
 TEST_F(MainWindow, LeftArrowOrbitsAndClampsNearTheBottom) {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Starts the real game, waits for its window, ends it with Esc or a click on
-# "Exit", and checks that the process ends with exit code 0. Arguments after
+# Starts the real game, waits for its window, ends it with Esc, Ctrl+Q or a
+# click on "Exit", and checks that the process ends with exit code 0. Arguments after
 # the first two go to the game.
-# usage: exit_code.sh GAME_BINARY escape|exit-button [GAME_ARGUMENTS...]
+# usage: exit_code.sh GAME_BINARY escape|ctrl-q|exit-button [GAME_ARGUMENTS...]
 set -u
 game=$1 how=$2
 shift 2
@@ -18,6 +18,7 @@ done
 sleep 1
 case $how in
     escape) xdotool key --window "$win" Escape ;;
+    ctrl-q) xdotool key --window "$win" ctrl+q ;;
     exit-button)
         # "Exit" sits 87 pixels in from the right edge, its middle in proportion.
         eval "$(xdotool getwindowgeometry --shell "$win")"
