@@ -6,8 +6,10 @@ namespace app {
 
 namespace {
 
-QString row(const QString& input, const QString& action) {
-    return QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(input, action);
+// One key and what it does, on a line of its own (a screen reader reads
+// lines; a table's cells would run together).
+QString keyLine(const QString& key, const QString& action) {
+    return QStringLiteral("<li><b>%1</b>: %2</li>").arg(key, action);
 }
 
 } // namespace
@@ -25,34 +27,36 @@ QString HelpText::html() {
                         "and the cards flip to a new deal. Every uniform line of three like "
                         "cards (a row, a column or a diagonal) wins a bonus turn."));
 
-    text += QStringLiteral("<h2>%1</h2><table cellpadding=\"3\">").arg(tr("Keys and mouse"));
-    text += row(tr("Down arrow or Spin"), tr("Spins the cards, or on the bonus side the reels."));
-    text += row(tr("Toggle fire"), tr("Lights the fire below the board, or puts it out."));
-    text += row(tr("Left arrow"), tr("Orbits the camera 10 degrees down and 10 degrees round."));
-    text += row(tr("Mouse drag over the board"),
-                tr("With any button, or Shift, Ctrl or Alt held: orbits the camera, one degree "
-                   "per pixel."));
-    text += row(tr("Tab"), tr("Moves between the buttons and the board."));
-    text += row(tr("M"), tr("Turns the sound on or off."));
-    text += row(tr("F1"), tr("Shows this help. Esc closes it."));
-    text += row(tr("F11"), tr("Full screen on or off."));
-    text += row(tr("Esc, Ctrl+Q or Exit"), tr("Ends the game."));
-    text += QStringLiteral("</table>");
+    text += QStringLiteral("<h2>%1</h2><ul>").arg(tr("Keys and mouse"));
+    text +=
+        keyLine(tr("Down arrow or Spin"), tr("spins the cards, or on the bonus side the reels."));
+    text += keyLine(tr("Toggle fire"), tr("lights the fire below the board, or puts it out."));
+    text +=
+        keyLine(tr("Left arrow"), tr("orbits the camera 10 degrees down and 10 degrees round."));
+    text += keyLine(tr("Mouse drag over the board"),
+                    tr("with any button, or with Shift, Ctrl or Alt held, orbits the camera, one "
+                       "degree per pixel."));
+    text += keyLine(tr("Tab"), tr("moves between the buttons and the board."));
+    text += keyLine(tr("M"), tr("turns the sound on or off."));
+    text += keyLine(tr("F1"), tr("shows this help; Esc closes it."));
+    text += keyLine(tr("F11"), tr("full screen on or off."));
+    text += keyLine(tr("Esc, Ctrl+Q or Exit"), tr("ends the game."));
+    text += QStringLiteral("</ul>");
 
-    text += QStringLiteral("<h2>%1</h2><p>%2</p><table cellpadding=\"3\">")
-                .arg(tr("Chances"), tr("A spin first decides how many of the eight lines come up "
-                                       "uniform. Out of %1 spins, on average:")
-                                        .arg(game::kPrizeDrawRange));
-    text += QStringLiteral("<tr><th>%1</th><th>%2</th></tr>")
-                .arg(tr("Uniform lines"), tr("Spins in %1").arg(game::kPrizeDrawRange));
+    text += QStringLiteral("<h2>%1</h2><p>%2</p><ul>")
+                .arg(tr("Chances"),
+                     tr("A spin first decides how many of the eight lines come up uniform. For "
+                        "each number of lines, how many of %1 spins bring it, on average:")
+                         .arg(game::kPrizeDrawRange));
     int previous = -1;
     for (const game::PrizeRow& prize : game::kPrizeTable) {
-        text += QStringLiteral("<tr><td align=\"center\">%1</td><td align=\"center\">%2</td></tr>")
-                    .arg(prize.lines)
-                    .arg(prize.lastDraw - previous);
+        const int spins = prize.lastDraw - previous;
+        const QString chance = prize.lines == 1 ? tr("1 line: %1").arg(spins)
+                                                : tr("%1 lines: %2").arg(prize.lines).arg(spins);
+        text += QStringLiteral("<li>%1</li>").arg(chance);
         previous = prize.lastDraw;
     }
-    text += QStringLiteral("</table>");
+    text += QStringLiteral("</ul>");
 
     text += QStringLiteral("<h2>%1</h2><p>%2</p>")
                 .arg(tr("Bonus turns"),

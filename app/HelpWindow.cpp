@@ -19,7 +19,6 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     setWindowTitle(HelpText::title());
     setModal(false);
     m_text = new QTextBrowser(this);
-    m_text->setAccessibleName(HelpText::title());
     m_text->setOpenLinks(false);
     m_text->setTabChangesFocus(true);
     m_text->setHtml(HelpText::html());

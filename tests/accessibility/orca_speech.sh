@@ -65,8 +65,13 @@ await() { # seconds what command...
     done
 }
 
-# Orca's speech, one line per utterance, from line FROM of its log on.
-said_from() { tail -n "+$1" "$log" 2>/dev/null | grep -a "SPEECH OUTPUT: '" ; }
+# Orca's speech from line FROM of its log on: each utterance, all of its
+# lines where it has more than one (every other entry of the log starts with
+# its time, and so ends the one before).
+said_from() {
+    tail -n "+$1" "$log" 2>/dev/null |
+        awk '/^[0-9][0-9]:[0-9][0-9]:/ { on = /SPEECH OUTPUT: \047/ } on { print }'
+}
 log_lines() { wc -l <"$log" 2>/dev/null || echo 0; }
 # Succeeds once Orca has said something matching the extended regex since line FROM.
 has_said() { said_from "$1" | grep -aqE "$2"; }
@@ -166,6 +171,7 @@ from=$(log_lines)
 xdotool key F1
 expect_said help "$from" "3D quorvels help" "the help window's title"
 expect_said help "$from" "3D quorvels is a card game" "the help's text"
+expect_said help "$from" "Esc, Ctrl\+Q or Exit: ends the game" "the help's keys"
 from=$(log_lines)
 xdotool key Escape
 await 30 "the game's window to take the keyboard back" active

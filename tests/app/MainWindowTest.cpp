@@ -266,17 +266,17 @@ TEST_F(MainWindow, F1OpensTheHelpBesideTheGameAndEscClosesItAlone) {
     EXPECT_FALSE(help->isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(help->text().hasFocus()) << "the keyboard is in the help's text";
-    EXPECT_EQ(help->text().accessibleName(), help->windowTitle());
 
     const QString text = help->text().toPlainText().simplified();
     for (const char* told :
          {"Down arrow", "Left arrow", "Mouse drag", "Tab", "Toggle fire",
-          "M Turns the sound on or off", "F1", "F11", "Esc, Ctrl+Q or Exit", "Bonus turns",
+          "M: turns the sound on or off", "F1", "F11", "Esc, Ctrl+Q or Exit", "Bonus turns",
           "version " QUORVELS_VERSION, "MIT", "tools/make-assets.sh"}) {
         EXPECT_TRUE(text.contains(QLatin1String(told))) << told;
     }
     // The chances per 1000 spins: winning lines, then spins.
-    EXPECT_TRUE(text.contains(QLatin1String("8 1 6 5 5 10 4 25 3 60 2 100 1 200 0 599")))
+    EXPECT_TRUE(text.contains(QLatin1String("8 lines: 1 6 lines: 5 5 lines: 10 4 lines: 25 "
+                                            "3 lines: 60 2 lines: 100 1 line: 200 0 lines: 599")))
         << text.toStdString();
 
     waitForSteps(3); // the game goes on with the help open
