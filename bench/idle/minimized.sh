@@ -48,7 +48,8 @@ export DISPLAY=$display
 await 30 "the X display" test -e "/tmp/.X11-unix/X${display#:}"
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
-await 30 "the window manager" xdotool get_num_desktops
+wm_up() { xdotool get_num_desktops >/dev/null 2>&1; }
+await 30 "the window manager" wm_up
 
 export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
 "$game" >/dev/null 2>&1 &
@@ -86,14 +87,14 @@ kill -0 "$game_pid" 2>/dev/null || fail "the game ended while minimized"
 hz=$(getconf CLK_TCK)
 echo "| Thread | CPU (% of a core) | Wake-ups a second |"
 echo "|---|---:|---:|"
+# Threads that were there at both samples; the main thread is the one whose
+# id is the process's.
 join <(sort <<<"$before") <(sort <<<"$after") |
-    awk -v hz="$hz" -v s="$seconds" '
+    awk -v hz="$hz" -v s="$seconds" -v main="$game_pid" '
         {
             cpu = ($6 - $3) / hz / s * 100; wake = ($7 - $4) / s
-            name[$2] = $2; c[$2] += cpu; w[$2] += wake; n[$2]++
             tc += cpu; tw += wake
+            printf "| %s%s | %.2f | %.1f |\n", $2, ($1 == main ? " (main thread)" : ""), cpu, wake
         }
-        END {
-            for (k in name) printf "| %s%s | %.2f | %.1f |\n", k, (n[k] > 1 ? " (" n[k] ")" : ""), c[k], w[k]
-            printf "| **all threads** | **%.2f** | **%.1f** |\n", tc, tw
-        }' | sort -t'|' -k4 -gr
+        END { printf "| **all threads** | **%.2f** | **%.1f** |\n", tc, tw }' |
+    sort -t'|' -k4 -gr
