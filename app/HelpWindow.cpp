@@ -1,8 +1,10 @@
 #include "app/HelpWindow.h"
 
 #include "app/HelpText.h"
+#include "ui/Input.h"
 
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -15,7 +17,8 @@ constexpr QSize kHelpWindowSize{560, 620};
 
 } // namespace
 
-HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
+HelpWindow::HelpWindow(QWidget* parent, std::function<void()> endGame)
+    : QDialog(parent), m_endGame(std::move(endGame)) {
     setWindowTitle(HelpText::title());
     setModal(false);
     m_text = new QTextBrowser(this);
@@ -31,6 +34,15 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     layout->addWidget(buttons);
     setTabOrder(m_text, buttons->button(QDialogButtonBox::Close));
     resize(kHelpWindowSize);
+}
+
+// Keys the text and the button leave reach the window here.
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    if (ui::windowCommandFor(event->keyCombination()) == ui::WindowCommand::Quit) {
+        m_endGame();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void HelpWindow::present() {

@@ -277,7 +277,7 @@ void MainWindow::keyPressed(QKeyCombination pressed) {
 
 void MainWindow::showHelp() {
     if (!m_helpWindow) {
-        m_helpWindow = new HelpWindow(this);
+        m_helpWindow = new HelpWindow(this, [this] { guarded([this] { exitGame(); }); });
     }
     m_helpWindow->present();
 }

@@ -280,9 +280,9 @@ TEST_F(MainWindow, F1OpensTheHelpBesideTheGameAndEscClosesItAlone) {
         << text.toStdString();
 
     waitForSteps(3); // the game goes on with the help open
-    QTest::keyClick(help, Qt::Key_Tab);
+    QTest::keyClick(help->windowHandle(), Qt::Key_Tab);
     EXPECT_FALSE(help->text().hasFocus()) << "Tab moves on to the Close button";
-    QTest::keyClick(help, Qt::Key_Escape);
+    QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
     EXPECT_FALSE(help->isVisible());
     EXPECT_TRUE(mainWindow->isVisible()) << "Esc in the help does not end the game";
 
@@ -290,7 +290,9 @@ TEST_F(MainWindow, F1OpensTheHelpBesideTheGameAndEscClosesItAlone) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow.get()));
     pressKey(Qt::Key_F1);
     EXPECT_EQ(mainWindow->helpWindow(), help) << "the same window opens again";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return help->isVisible(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    QTest::keyClick(help->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(mainWindow->isVisible()) << "Ctrl+Q in the help ends the game";
 }
 
 // Ctrl+Q ends the game as Esc does, from any control; Q alone does nothing.
