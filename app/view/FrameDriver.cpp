@@ -3,6 +3,7 @@
 #include "app/view/ViewHost.h"
 
 #include <exception>
+#include <utility>
 
 namespace app {
 
@@ -14,7 +15,11 @@ FrameDriver::FrameDriver(engine::Cadencer& cadencer, ViewHost& view, ErrorReport
 }
 
 void FrameDriver::cycle() {
-    if (!m_cadencer.isEnabled() || m_paused) {
+    if (!m_cadencer.isEnabled()) {
+        return;
+    }
+    if (m_paused) {
+        m_cycleHeld = true;
         return;
     }
     try {
@@ -37,9 +42,12 @@ void FrameDriver::setPaused(bool paused) {
         return;
     }
     m_pausedTotal += m_clock.nsecsElapsed() - m_pausedAt;
-    // A frame the loop asked for before the pause may still come; asking
-    // again gives the loop one frame, not two.
-    m_view.requestFrame();
+    // A frame of the loop's that came during the pause ran no cycle and asked
+    // for none after it: the loop goes on with the next. Where none came, the
+    // one asked for is still on its way.
+    if (std::exchange(m_cycleHeld, false)) {
+        m_view.requestFrame();
+    }
 }
 
 void FrameDriver::stop(const QString& error) {

@@ -47,6 +47,7 @@ private:
     ErrorReporter m_reportError;
     QElapsedTimer m_clock;
     bool m_paused = false;
+    bool m_cycleHeld = false; // a loop frame came while paused and ran no cycle
     qint64 m_pausedAt = 0;    // on m_clock, in nanoseconds
     qint64 m_pausedTotal = 0; // the time spent paused, left out of the cadencer's clock
 };

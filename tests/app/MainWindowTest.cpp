@@ -265,7 +265,7 @@ TEST_F(MainWindow, F1OpensTheHelpBesideTheGameAndEscClosesItAlone) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(help));
     EXPECT_FALSE(help->isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_TRUE(help->text().hasFocus()) << "the keyboard is in the help's text";
+    EXPECT_EQ(help->focusWidget(), &help->text()) << "the keyboard is in the help's text";
 
     const QString text = help->text().toPlainText().simplified();
     for (const char* told :
@@ -281,7 +281,7 @@ TEST_F(MainWindow, F1OpensTheHelpBesideTheGameAndEscClosesItAlone) {
 
     waitForSteps(3); // the game goes on with the help open
     QTest::keyClick(help->windowHandle(), Qt::Key_Tab);
-    EXPECT_FALSE(help->text().hasFocus()) << "Tab moves on to the Close button";
+    EXPECT_NE(help->focusWidget(), &help->text()) << "Tab moves on to the Close button";
     QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
     EXPECT_FALSE(help->isVisible());
     EXPECT_TRUE(mainWindow->isVisible()) << "Esc in the help does not end the game";
