@@ -14,7 +14,7 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
     // beneath it, so acting at the window acts once per press.
     if (event->type() == QEvent::KeyPress && watched->isWindowType() &&
         (watched == m_mainWindow.windowHandle() || (m_view && watched == m_view))) {
-        m_handler(static_cast<QKeyEvent*>(event)->key());
+        m_handler(static_cast<QKeyEvent*>(event)->keyCombination());
     }
     return false;
 }

@@ -6,6 +6,7 @@
 // key is never consumed: it goes on to the focused control as usual.
 #pragma once
 
+#include <QKeyCombination>
 #include <QObject>
 #include <functional>
 
@@ -16,7 +17,7 @@ namespace app {
 
 class KeyFilter : public QObject {
 public:
-    using Handler = std::function<void(int qtKey)>;
+    using Handler = std::function<void(QKeyCombination pressed)>;
 
     // Previews key presses that arrive at the main window or at the view's
     // own window, where it has one.

@@ -2,10 +2,12 @@
 
 #include "app/ArrowPassingButton.h"
 #include "app/ErrorReport.h"
+#include "app/HelpWindow.h"
 #include "app/KeyFilter.h"
 #include "app/Preload.h"
 #include "app/SoundNotice.h"
 #include "app/SoundStartup.h"
+#include "app/VisibilityWatch.h"
 #include "app/WindowOpening.h"
 #include "app/accessibility/AccessibleControls.h"
 #include "app/accessibility/AccessibleWindow.h"
@@ -15,7 +17,6 @@
 #include "app/view/ScenePainter.h"
 #include "app/view/ViewFormat.h"
 #include "app/view/ViewHostFactory.h"
-#include "engine/timing/AsyncTimer.h"
 #include "game/Game.h"
 #include "scene/CardBoard.h"
 #include "scene/GameScene.h"
@@ -25,13 +26,11 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QWindowStateChangeEvent>
-#include <chrono>
 
 namespace app {
 
 namespace {
 
-constexpr auto kWakeTimerInterval = std::chrono::milliseconds(1);
 
 void showWarningBox(const QString& text) {
     QMessageBox::warning(nullptr, QString::fromLatin1(kWindowCaption), text);
@@ -72,6 +71,7 @@ MainWindow::MainWindow(WindowServices services)
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(m_keyFilter.get());
+    qApp->removeEventFilter(m_visibility.get());
     // The view goes with its host, before the painter and the scene it draws.
 }
 
@@ -171,7 +171,8 @@ void MainWindow::createGame() {
 
 // The frame loop and the input that goes into it: each cycle advances the
 // fire and the sound and runs a game step (onFrame); keys reach keyPressed
-// whichever control has the focus.
+// whichever control has the focus. The loop and the sound pause while
+// nobody can see the window.
 void MainWindow::createLoop() {
     scene::GameScene& s = *m_scene;
     m_cadencer.setScene(&s.sceneRoot);
@@ -182,13 +183,12 @@ void MainWindow::createLoop() {
     m_frameDriver = std::make_unique<FrameDriver>(m_cadencer, *m_view, m_services.swapInterval > 0,
                                                   m_services.showError);
 
-    m_wakeTimer = new engine::AsyncTimer(kWakeTimerInterval, this);
-    m_wakeTimer->setOnTimer([] {});
-    m_wakeTimer->setEnabled(true);
-
-    m_keyFilter =
-        std::make_unique<KeyFilter>(*this, m_view->window(), [this](int key) { keyPressed(key); });
+    m_keyFilter = std::make_unique<KeyFilter>(
+        *this, m_view->window(), [this](QKeyCombination pressed) { keyPressed(pressed); });
     qApp->installEventFilter(m_keyFilter.get());
+    m_visibility =
+        std::make_unique<VisibilityWatch>(*this, [this](bool seen) { seenChanged(seen); });
+    qApp->installEventFilter(m_visibility.get());
 }
 
 // What assistive technology reads: the window without the design's
@@ -237,7 +237,6 @@ void MainWindow::startGame() {
 }
 
 void MainWindow::exitGame() {
-    m_wakeTimer->setEnabled(false);
     close();
     QCoreApplication::quit();
 }
@@ -272,9 +271,22 @@ void MainWindow::guarded(const std::function<void()>& handler) {
     }
 }
 
-void MainWindow::keyPressed(int qtKey) {
+void MainWindow::keyPressed(QKeyCombination pressed) {
     guarded([&] {
-        switch (ui::keyActionFor(qtKey)) {
+        switch (ui::windowCommandFor(pressed)) {
+        case ui::WindowCommand::ShowHelp:
+            showHelp();
+            return;
+        case ui::WindowCommand::Quit:
+            exitGame();
+            return;
+        case ui::WindowCommand::ToggleFullScreen:
+            toggleFullScreen();
+            return;
+        case ui::WindowCommand::None:
+            break;
+        }
+        switch (ui::keyActionFor(pressed.key())) {
         case ui::KeyAction::ExitGame:
             exitGame();
             break;
@@ -291,6 +303,24 @@ void MainWindow::keyPressed(int qtKey) {
             break;
         }
     });
+}
+
+void MainWindow::showHelp() {
+    if (!m_helpWindow) {
+        m_helpWindow = new HelpWindow(this, [this] { guarded([this] { exitGame(); }); });
+    }
+    m_helpWindow->present();
+}
+
+// Full screen keeps the state it was entered from (maximized or not), and
+// leaving it returns there.
+void MainWindow::toggleFullScreen() {
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
+void MainWindow::seenChanged(bool seen) {
+    m_frameDriver->setPaused(!seen);
+    m_scene->soundManager.setOutputPaused(!seen);
 }
 
 void MainWindow::exitClicked() {

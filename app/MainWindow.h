@@ -3,8 +3,10 @@
 //
 // The window owns everything the game is made of and only connects it:
 // input handlers ask the game for a spin, flip the fire switch, orbit the
-// camera or end the game; the frame driver runs one game step per presented
-// frame. Its look (caption, size, buttons, fonts) is WindowDesign.h's.
+// camera, end the game, show the help or toggle full screen; the frame
+// driver runs one game step per presented frame, and none while nobody can
+// see the window, when the sound output is paused too. Its look (caption,
+// size, buttons, fonts) is WindowDesign.h's.
 #pragma once
 
 #include "app/PlayerSettings.h"
@@ -24,9 +26,6 @@
 class QLabel;
 class QPushButton;
 
-namespace engine {
-class AsyncTimer;
-}
 namespace scene {
 struct GameScene;
 }
@@ -41,11 +40,13 @@ namespace app {
 
 class BoardNarrator;
 class FrameDriver;
+class HelpWindow;
 class KeyFilter;
 class Preload;
 class ScenePainter;
 class SoundStartup;
 class ViewHost;
+class VisibilityWatch;
 
 // What the window takes from outside: the clock, the seed, how errors and
 // warnings reach the player, and the loading begun before it. Tests replace them.
@@ -73,7 +74,7 @@ public:
 
     // Event handlers. The light and turn buttons are hidden, left from the
     // window's design; the player never reaches them.
-    void keyPressed(int qtKey);
+    void keyPressed(QKeyCombination pressed);
     void exitClicked();
     void spinClicked();
     void toggleFireClicked();
@@ -84,6 +85,10 @@ public:
     void onFrame(double deltaTime, double newTime);
     void viewMousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at);
     void viewMouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint at);
+    void showHelp();
+    void toggleFullScreen();
+    // Whether anybody can see the window; the loop and the sound pause while not.
+    void seenChanged(bool seen);
 
     // The game and its parts.
     scene::GameScene& scene() { return *m_scene; }
@@ -99,7 +104,9 @@ public:
     bool fireOn() const { return FireOn; }
     const PlayerSettings& settings() const { return m_settings; }
     const ui::MouseTracker& mouse() const { return m_mouse; }
-    engine::AsyncTimer& wakeTimer() { return *m_wakeTimer; }
+    const FrameDriver& frameDriver() const { return *m_frameDriver; }
+    // The help window, once F1 has opened it; null before.
+    HelpWindow* helpWindow() { return m_helpWindow; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -133,16 +140,14 @@ private:
     std::unique_ptr<game::Game> m_game;
     std::unique_ptr<FrameDriver> m_frameDriver;
     std::unique_ptr<KeyFilter> m_keyFilter;
+    std::unique_ptr<VisibilityWatch> m_visibility;
     std::unique_ptr<BoardNarrator> m_narrator; // what assistive technology reads
 
     QWidget* m_viewWidget = nullptr; // the widget that shows the view in the window
     QLabel* m_designLabel = nullptr; // a caption from the design, beneath the view
     std::array<QPushButton*, kButtons.size()> m_buttons{};
     QWidget* m_boardFocusFrame = nullptr; // shows when the board has the keyboard focus
-    // A 1 ms timer on a thread of its own whose handler does nothing: it
-    // wakes the event loop every millisecond, as the window's design has it.
-    // Ending the game stops it.
-    engine::AsyncTimer* m_wakeTimer = nullptr;
+    HelpWindow* m_helpWindow = nullptr;   // made when first asked for
 
     bool FireOn = false; // the fire switch, read into the fire at each frame
     ui::MouseTracker m_mouse;

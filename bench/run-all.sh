@@ -2,8 +2,8 @@
 # Builds the benchmarks and runs them all, then prints a summary (markdown):
 # frame rate against the bare window (at 1280 x 1000 and 1920 x 1080),
 # start-up and peak memory against it, where an offscreen frame's time goes,
-# the game's pace on displays of 60, 120 and 144 Hz (under mutter), and the
-# per-step costs.
+# the game's pace on displays of 60, 120 and 144 Hz (under mutter), the
+# per-step costs, and what the game costs minimized.
 #
 #   bench/run-all.sh            the full run (about a quarter of an hour)
 #   bench/run-all.sh --quick    shorter samples, for trying the scripts out
@@ -47,7 +47,7 @@ done
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
     (cd "$root" && cmake --preset default)
 fi
-cmake --build "$build" --target bench_all -j2
+cmake --build "$build" --target bench_all quorvels -j2
 
 bin=$build/bench
 out=$(mktemp -d)
@@ -112,6 +112,10 @@ else
     echo "Google Benchmark was not found when configuring: no per-step figures." >"$step_md"
 fi
 
+echo "== the game minimized: CPU and wake-ups"
+"$root/bench/idle/minimized.sh" "$build/app/quorvels" "$( ((quick)) && echo 3 || echo 10)" \
+    >"$out/minimized.md"
+
 cpu=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
 summary=$build/bench-summary.md
 {
@@ -147,6 +151,10 @@ summary=$build/bench-summary.md
     echo "## Per-step cost (Google Benchmark, median of repetitions)"
     echo
     cat "$step_md"
+    echo
+    echo "## The game minimized under openbox (share of one core, wake-ups a second)"
+    echo
+    cat "$out/minimized.md"
 } >"$summary"
 echo
 cat "$summary"

@@ -1,8 +1,40 @@
 #include "ui/Input.h"
 
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <Qt>
+#include <array>
 
 namespace ui {
+
+namespace {
+
+struct WindowKey {
+    WindowCommand command;
+    QKeyCombination fixed;
+    QKeySequence::StandardKey desktops;
+};
+
+constexpr std::array<WindowKey, 3> kWindowKeys{{
+    {WindowCommand::ShowHelp, QKeyCombination(Qt::Key_F1), QKeySequence::HelpContents},
+    {WindowCommand::Quit, QKeyCombination(Qt::ControlModifier, Qt::Key_Q), QKeySequence::Quit},
+    {WindowCommand::ToggleFullScreen, QKeyCombination(Qt::Key_F11), QKeySequence::FullScreen},
+}};
+
+} // namespace
+
+WindowCommand windowCommandFor(QKeyCombination pressed) {
+    // The keypad's own modifier only tells where a key is.
+    pressed = QKeyCombination(pressed.keyboardModifiers() & ~Qt::KeypadModifier, pressed.key());
+    const QKeySequence asSequence(pressed);
+    for (const WindowKey& key : kWindowKeys) {
+        if (pressed == key.fixed ||
+            (qGuiApp && QKeySequence::keyBindings(key.desktops).contains(asSequence))) {
+            return key.command;
+        }
+    }
+    return WindowCommand::None;
+}
 
 KeyAction keyActionFor(int qtKey) {
     switch (qtKey) {

@@ -1,10 +1,12 @@
 // The player's keys, mouse and caption buttons, turned into plain decisions.
 //
 // Nothing here acts: the window asks what a key or a mouse event means and
-// carries it out (a spin request, an orbit of the camera, closing the game).
+// carries it out (a spin request, an orbit of the camera, closing the game,
+// the help, full screen).
 // Keeping the rules apart from the widgets lets them be read and tested alone.
 #pragma once
 
+#include <QKeyCombination>
 #include <QString>
 #include <Qt>
 #include <cstdint>
@@ -16,6 +18,16 @@ enum class KeyAction { None, ExitGame, OrbitCamera, RequestSpin, ToggleSound };
 
 // What a key press asks for; modifiers play no part. Takes a Qt::Key value.
 KeyAction keyActionFor(int qtKey);
+
+// The window's own commands, on the desktop's standard keys: F1 (and the
+// desktop's help key) shows the help, Ctrl+Q (and its quit key) ends the
+// game as Esc does, F11 (and its full-screen key) toggles full screen. Unlike
+// the game's keys these take their modifiers as pressed. The desktop's keys
+// (QKeySequence::HelpContents, Quit, FullScreen) are read only while a
+// QGuiApplication runs; the fixed ones always hold.
+enum class WindowCommand { None, ShowHelp, Quit, ToggleFullScreen };
+
+WindowCommand windowCommandFor(QKeyCombination pressed);
 
 // The key that asks for a spin, as "Spin" does.
 inline constexpr Qt::Key kSpinKey = Qt::Key_Down;

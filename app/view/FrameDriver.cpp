@@ -3,6 +3,7 @@
 #include "app/view/ViewHost.h"
 
 #include <exception>
+#include <utility>
 
 namespace app {
 
@@ -19,14 +20,37 @@ void FrameDriver::cycle() {
     if (!m_cadencer.isEnabled()) {
         return;
     }
+    if (m_paused) {
+        m_cycleHeld = true;
+        return;
+    }
     const double now = static_cast<double>(m_clock.nsecsElapsed()) * 1e-9;
     try {
-        m_cadencer.progress(now);
+        const qint64 running = m_clock.nsecsElapsed() - m_pausedTotal;
+        m_cadencer.progress(static_cast<double>(running) * 1e-9);
     } catch (const std::exception& error) {
         stop(QString::fromUtf8(error.what()));
         return;
     }
     m_pacer.stepTaken(now);
+}
+
+void FrameDriver::setPaused(bool paused) {
+    if (paused == m_paused) {
+        return;
+    }
+    m_paused = paused;
+    if (paused) {
+        m_pausedAt = m_clock.nsecsElapsed();
+        return;
+    }
+    m_pausedTotal += m_clock.nsecsElapsed() - m_pausedAt;
+    // A frame of the loop's that came during the pause ran no cycle and asked
+    // for none after it: the loop goes on with the next. Where none came, the
+    // one asked for is still on its way.
+    if (std::exchange(m_cycleHeld, false)) {
+        m_view.requestFrame();
+    }
 }
 
 void FrameDriver::stop(const QString& error) {

@@ -11,6 +11,11 @@
 // one the view reports (stop()), is reported once and stops all further
 // cycles; the view still draws what changes after that. The driver is the
 // one owner of the loop's stop.
+//
+// While nobody can see the window the loop is paused (setPaused): it runs no
+// cycle and asks for no frame, so the game takes no step and nothing is
+// drawn. The time paused does not count on the cadencer's clock, so that
+// when the loop goes on the fire and the sound go on from where they were.
 #pragma once
 
 #include "app/view/FramePacer.h"
@@ -34,6 +39,9 @@ public:
                 ErrorReporter reportError);
 
     bool isStopped() const { return !m_cadencer.isEnabled(); }
+    bool isPaused() const { return m_paused; }
+    // Pauses the loop, or lets it go on with the next frame it asks for.
+    void setPaused(bool paused);
     // Runs one cycle now and asks for the next frame; the loop's frames call it.
     void cycle();
     // Stops all further cycles and reports the error that stopped them.
@@ -46,6 +54,10 @@ private:
     ErrorReporter m_reportError;
     QElapsedTimer m_clock;
     FramePacer m_pacer;
+    bool m_paused = false;
+    bool m_cycleHeld = false; // a loop frame came while paused and ran no cycle
+    qint64 m_pausedAt = 0;    // on m_clock, in nanoseconds
+    qint64 m_pausedTotal = 0; // the time spent paused, left out of the cadencer's clock
 };
 
 } // namespace app

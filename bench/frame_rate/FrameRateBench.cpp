@@ -6,9 +6,9 @@
 // re-arming the state it would leave (a spin starts again, the celebration
 // goes back to its first line, the board turns again, the reels spin again).
 // Swap interval 0 lets every window run as fast as it can draw. With the fire
-// on, each game sample is preceded by a build-up of the flames, which die out
-// while the window is hidden. Beside the frame rates it tells how much of the
-// view the game's frames drew on average, since they draw only what changed.
+// on, each game sample is preceded by a build-up of the flames. Beside the
+// frame rates it tells how much of the view the game's frames drew on
+// average, since they draw only what changed.
 //
 //   bench_frame_rate [--size WxH] [--seconds S] [--rounds N] [--phases a,b,...] [--summary FILE]
 //   bench_frame_rate [--size WxH] --profile game|bare --phase NAME --frames N
@@ -31,7 +31,6 @@
 #include "bench/support/Callgrind.h"
 #include "bench/support/TextureFilter.h"
 #include "bench/support/WinningSeed.h"
-#include "engine/timing/AsyncTimer.h"
 #include "game/Game.h"
 #include "scene/GameScene.h"
 
@@ -220,9 +219,6 @@ public:
 
     void showOnly(Subject& shown) {
         Subject& hidden = &shown == &m_game ? m_bare : m_game;
-        // The game's 1 ms timer thread only runs while the game is measured:
-        // the bare window's program has nothing of the kind.
-        m_mainWindow.wakeTimer().setEnabled(&shown == &m_game);
         hidden.window->hide();
         shown.window->show();
         runUntil([&] { return shown.viewExposed(); }, "the window to be exposed");

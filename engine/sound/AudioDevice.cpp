@@ -23,6 +23,38 @@ bool AudioDevice::isConnected() const {
     return connected == ALC_TRUE;
 }
 
+namespace {
+
+// The extension's entry point on device, or null where it is not offered.
+template <class Function> Function pauseEntry(ALCdevice* device, const char* name) {
+    if (device == nullptr || alcIsExtensionPresent(device, "ALC_SOFT_pause_device") != ALC_TRUE) {
+        return nullptr;
+    }
+    return reinterpret_cast<Function>(alcGetProcAddress(device, name));
+}
+
+} // namespace
+
+void AudioDevice::pause() const {
+    if (isLoopback()) {
+        return;
+    }
+    if (const auto pauseDevice =
+            pauseEntry<LPALCDEVICEPAUSESOFT>(m_device.get(), "alcDevicePauseSOFT")) {
+        pauseDevice(m_device.get());
+    }
+}
+
+void AudioDevice::resume() const {
+    if (isLoopback()) {
+        return;
+    }
+    if (const auto resumeDevice =
+            pauseEntry<LPALCDEVICERESUMESOFT>(m_device.get(), "alcDeviceResumeSOFT")) {
+        resumeDevice(m_device.get());
+    }
+}
+
 AudioDevice AudioDevice::openLoopback() {
     if (alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") != ALC_TRUE) {
         throw std::runtime_error("OpenAL loopback device: ALC_SOFT_loopback is not available");

@@ -37,6 +37,13 @@ public:
     bool isConnected() const;
     ALCdevice* handle() const { return m_device.get(); }
 
+    // Stops the output's mixing, every sound kept where it is, and starts it
+    // again (ALC_SOFT_pause_device, OpenAL Soft 1.19 and later). Where the
+    // library lacks it they do nothing; so they do on a loopback device, which
+    // mixes only when asked, and on no device.
+    void pause() const;
+    void resume() const;
+
     // The zero-terminated attribute list for a context on this device.
     using ContextAttributes = std::array<ALCint, 9>;
     ContextAttributes contextAttributes() const;

@@ -151,6 +151,18 @@ void SoundManager::releaseOutput() {
     }
 }
 
+void SoundManager::setOutputPaused(bool paused) {
+    if (paused == m_outputPaused) {
+        return;
+    }
+    m_outputPaused = paused;
+    if (paused) {
+        m_device.pause();
+    } else {
+        m_device.resume();
+    }
+}
+
 void SoundManager::setMasterVolume(float volume) {
     m_masterVolume = volume;
     applyGlobalSettings();

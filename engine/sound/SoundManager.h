@@ -91,6 +91,11 @@ public:
     void deactivate();
     bool isActive() const { return m_context != nullptr; }
     const AudioDevice& device() const { return m_device; }
+    // While nobody can see the game: the open output stops mixing, each sound
+    // kept where it is, and when resumed goes on from there. The manager
+    // takes no update while paused, so no other output is opened meanwhile.
+    void setOutputPaused(bool paused);
+    bool isOutputPaused() const { return m_outputPaused; }
     // Lost, or unavailable from the start, and not back yet: inactive, but
     // silent about it.
     bool isOutputLost() const { return m_outputLost; }
@@ -170,6 +175,7 @@ private:
     std::shared_ptr<DefaultOutput> m_output;
     OutputRecovery m_recovery;
     bool m_outputLost = false;
+    bool m_outputPaused = false;
     AudioDevice m_device; // declared before the context: outlives it
     AlContextPtr m_context;
     std::thread m_closing; // closes the output that was left; joined before the next

@@ -4,7 +4,8 @@
 # as "SPEECH OUTPUT". Orca has to say, with no review command pressed: the
 # welcome, the sound switch and its state when Tab reaches it and as M
 # switches it, the board's faces when Tab reaches the board, a spin's outcome
-# once the cards stop; and Esc has to end the game with exit code 0.
+# once the cards stop, the help that F1 opens, and the game again once Esc
+# has closed the help; and Esc has to end the game with exit code 0.
 #
 # Everything runs privately and is stopped at the end: an X display (Xvfb)
 # with a window manager (openbox), so the game's window takes the keyboard as
@@ -65,8 +66,13 @@ await() { # seconds what command...
     done
 }
 
-# Orca's speech, one line per utterance, from line FROM of its log on.
-said_from() { tail -n "+$1" "$log" 2>/dev/null | grep -a "SPEECH OUTPUT: '" ; }
+# Orca's speech from line FROM of its log on: each utterance, all of its
+# lines where it has more than one (every other entry of the log starts with
+# its time, and so ends the one before).
+said_from() {
+    tail -n "+$1" "$log" 2>/dev/null |
+        awk '/^[0-9][0-9]:[0-9][0-9]:/ { on = /SPEECH OUTPUT: \047/ } on { print }'
+}
 log_lines() { wc -l <"$log" 2>/dev/null || echo 0; }
 # Succeeds once Orca has said something matching the extended regex since line FROM.
 has_said() { said_from "$1" | grep -aqE "$2"; }
@@ -168,6 +174,18 @@ from=$(log_lines)
 xdotool key Down
 expect_said spin "$from" \
     "Top row: .*Bottom row: [a-z, ]+\. (No winning line\.|Winning lines?: )" "the spin's outcome"
+
+# F1 opens the help, which Orca reads; Esc closes it, and the keyboard is
+# back in the game.
+from=$(log_lines)
+xdotool key F1
+expect_said help "$from" "3D quorvels help" "the help window's title"
+expect_said help "$from" "3D quorvels is a card game" "the help's text"
+expect_said help "$from" "Esc, Ctrl\+Q or Exit: ends the game" "the help's keys"
+from=$(log_lines)
+xdotool key Escape
+await 30 "the game's window to take the keyboard back" active
+expect_said back "$from" "3D quorvels - Orvistane" "the game's window again"
 
 # Esc ends the game, with code 0.
 xdotool key Escape

@@ -3,20 +3,22 @@
 // its settings in a private XDG_CONFIG_HOME.
 #include "app/MainWindow.h"
 
+#include "app/HelpWindow.h"
 #include "app/Preload.h"
 #include "app/view/ViewHost.h"
 #include "assets/EmbeddedAssets.h"
-#include "engine/timing/AsyncTimer.h"
 #include "game/Game.h"
 #include "scene/GameScene.h"
 #include "tests/support/ViewInput.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
@@ -363,6 +365,55 @@ TEST_F(MainWindow, TheSoundSwitchIsKeptBetweenRuns) {
     EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("sound/on").toString(), "true");
 }
 
+// F1 opens the help beside the game, whichever control has the focus: it
+// blocks nothing, the game steps on, and Esc closes the help alone.
+TEST_F(MainWindow, F1OpensTheHelpBesideTheGameAndEscClosesItAlone) {
+    mainWindow->button(app::Button::Fire).setFocus();
+    pressKey(Qt::Key_F1);
+    app::HelpWindow* help = mainWindow->helpWindow();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    EXPECT_FALSE(help->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(help->focusWidget(), &help->text()) << "the keyboard is in the help's text";
+
+    const QString text = help->text().toPlainText().simplified();
+    for (const char* told :
+         {"Down arrow", "Left arrow", "Mouse drag", "Tab", "Toggle fire",
+          "M: turns the sound on or off", "F1", "F11", "Esc, Ctrl+Q or Exit", "Bonus turns",
+          "version " QUORVELS_VERSION, "MIT", "tools/make-assets.sh"}) {
+        EXPECT_TRUE(text.contains(QLatin1String(told))) << told;
+    }
+    // The chances per 1000 spins: winning lines, then spins.
+    EXPECT_TRUE(text.contains(QLatin1String("8 lines: 1 6 lines: 5 5 lines: 10 4 lines: 25 "
+                                            "3 lines: 60 2 lines: 100 1 line: 200 0 lines: 599")))
+        << text.toStdString();
+
+    waitForSteps(3); // the game goes on with the help open
+    QTest::keyClick(help->windowHandle(), Qt::Key_Tab);
+    EXPECT_NE(help->focusWidget(), &help->text()) << "Tab moves on to the Close button";
+    QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_TRUE(mainWindow->isVisible()) << "Esc in the help does not end the game";
+
+    mainWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow.get()));
+    pressKey(Qt::Key_F1);
+    EXPECT_EQ(mainWindow->helpWindow(), help) << "the same window opens again";
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    QTest::keyClick(help->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(mainWindow->isVisible()) << "Ctrl+Q in the help ends the game";
+}
+
+// Ctrl+Q ends the game as Esc does, from any control; Q alone does nothing.
+TEST_F(MainWindow, CtrlQEndsTheGameAndQAloneDoesNot) {
+    mainWindow->button(app::Button::Spin).setFocus();
+    QTest::keyClick(mainWindow->windowHandle(), Qt::Key_Q);
+    EXPECT_TRUE(mainWindow->isVisible());
+    QTest::keyClick(mainWindow->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(mainWindow->isVisible());
+}
+
 TEST_F(MainWindow, HiddenButtonsCycleTheirCaptions) {
     mainWindow->button(app::Button::Light1).click();
     EXPECT_EQ(mainWindow->button(app::Button::Light1).text(), QStringLiteral("Light1 ON"));
@@ -380,7 +431,6 @@ TEST_F(MainWindow, EscapeEndsTheGameFromTheMiddleOfASpin) {
     ASSERT_EQ(mainWindow->game().GameState, 102);
     pressKey(Qt::Key_Escape);
     EXPECT_FALSE(mainWindow->isVisible());
-    EXPECT_FALSE(mainWindow->wakeTimer().isEnabled());
 }
 
 TEST_F(MainWindow, LeftArrowOrbitsAndClampsNearTheBottom) {

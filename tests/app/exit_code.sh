@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Starts the real game, waits for its first frame on screen, ends it with Esc
-# or a click on "Exit", and checks that the process ends with exit code 0.
-# Arguments after the first two go to the game.
+# Starts the real game, waits for its first frame on screen, ends it with Esc,
+# Ctrl+Q or a click on "Exit", and checks that the process ends with exit
+# code 0. Arguments after the first two go to the game.
 #
 # With QUORVELS_TEST_RENDERER=zink the game must be drawing through Mesa's
 # zink on lavapipe (the drivers it has loaded say so), or the test fails.
-# usage: exit_code.sh GAME_BINARY escape|exit-button [GAME_ARGUMENTS...]
+# usage: exit_code.sh GAME_BINARY escape|ctrl-q|exit-button [GAME_ARGUMENTS...]
 set -u
 game=$1 how=$2
 shift 2
@@ -61,6 +61,7 @@ win=$(find_window)
 # ended is what counts.
 case $how in
     escape) xdotool key --window "$win" Escape 2>/dev/null ;;
+    ctrl-q) xdotool key --window "$win" ctrl+q 2>/dev/null ;;
     exit-button)
         # "Exit" sits 87 pixels in from the right edge, its middle in proportion.
         eval "$(xdotool getwindowgeometry --shell "$win")"

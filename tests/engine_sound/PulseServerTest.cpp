@@ -46,15 +46,15 @@ double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// A 440 Hz tone of 0.3 s at half of full scale.
-SampleData beep() {
+// A 440 Hz tone at half of full scale, 0.3 s unless told.
+SampleData beep(const char* name = "beep", int tenthsOfASecond = 3) {
     constexpr int kRate = AudioDevice::kOutputFrequency;
-    std::vector<std::int16_t> pcm(kRate * 3 / 10);
+    std::vector<std::int16_t> pcm(static_cast<std::size_t>(kRate * tenthsOfASecond / 10));
     for (std::size_t i = 0; i < pcm.size(); ++i) {
         pcm[i] = static_cast<std::int16_t>(
             16000.0 * std::sin(2.0 * std::numbers::pi * 440.0 * static_cast<double>(i) / kRate));
     }
-    return {"beep", kRate, 1, std::move(pcm)};
+    return {name, kRate, 1, std::move(pcm)};
 }
 
 int shell(const std::string& command) {
@@ -74,6 +74,7 @@ protected:
             GTEST_SKIP() << "runs under with_pulseaudio.sh, which starts the server";
         }
         library.add(beep());
+        library.add(beep("tone", 40));
         manager.setListener(&listener);
         title.setPosition({0.0f, 0.0f, -2.0f});
         manager.setWarningHandler([this](const std::string& text) { warnings.push_back(text); });
@@ -183,6 +184,36 @@ TEST_F(PulseServer, KilledServerIsSurvivedAndSoundComesBackWhenItReturns) {
                                     SoundManager::OutputChange::Restored}));
     EXPECT_TRUE(warnings.empty());
     std::cout << frames << " frames; the longest update took " << longestUpdate * 1000.0 << " ms\n";
+}
+
+// Paused while nobody looks, the output is silent and takes no update; resumed,
+// the sound that was playing goes on from where it was.
+TEST_F(PulseServer, PausedOutputIsSilentAndGoesOnWhereItWas) {
+    Recording before("game_sink");
+    ASSERT_TRUE(framesUntil([&] { return before.bytes() > 0; })) << "nothing recorded";
+    manager.playOnce(title, library, "tone");
+    framesFor(0.5);
+    EXPECT_GT(before.stopAndPeak(), kHeard) << "the tone is heard";
+
+    manager.setOutputPaused(true);
+    std::this_thread::sleep_for(300ms); // what the server had buffered plays out
+    Recording paused("game_sink");
+    const Clock::time_point start = Clock::now();
+    while (paused.bytes() == 0 && Clock::now() - start < kGenerous) {
+        std::this_thread::sleep_for(10ms);
+    }
+    std::this_thread::sleep_for(1s);
+    const int peakPaused = paused.stopAndPeak();
+    EXPECT_LT(peakPaused, kHeard) << "silent while paused";
+
+    manager.setOutputPaused(false);
+    EXPECT_EQ(manager.liveSources(), 1u) << "the tone was kept";
+    Recording after("game_sink");
+    ASSERT_TRUE(framesUntil([&] { return after.bytes() > 0; })) << "nothing recorded";
+    framesFor(1.0); // the 4 s tone had 3.5 s left: it sounds on
+    EXPECT_GT(after.stopAndPeak(), kHeard) << "the tone goes on once resumed";
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_TRUE(notices.empty());
 }
 
 TEST_F(PulseServer, RemovedSinkIsLeftForTheDefaultThatRemains) {

@@ -15,6 +15,27 @@ TEST(KeyActions, OnlyEscLeftDownAndMMeanAnything) {
     }
 }
 
+// The window's commands take their modifiers: Q alone, or F1 with Shift, is
+// no command.
+TEST(KeyActions, WindowCommandsAreF1CtrlQAndF11AsPressed) {
+    const struct {
+        QKeyCombination pressed;
+        ui::WindowCommand command;
+    } cases[] = {
+        {QKeyCombination(Qt::Key_F1), ui::WindowCommand::ShowHelp},
+        {QKeyCombination(Qt::ControlModifier, Qt::Key_Q), ui::WindowCommand::Quit},
+        {QKeyCombination(Qt::Key_F11), ui::WindowCommand::ToggleFullScreen},
+        {QKeyCombination(Qt::KeypadModifier, Qt::Key_F11), ui::WindowCommand::ToggleFullScreen},
+        {QKeyCombination(Qt::Key_Q), ui::WindowCommand::None},
+        {QKeyCombination(Qt::ShiftModifier, Qt::Key_F1), ui::WindowCommand::None},
+        {QKeyCombination(Qt::ControlModifier, Qt::Key_W), ui::WindowCommand::None},
+        {QKeyCombination(Qt::Key_Escape), ui::WindowCommand::None},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ui::windowCommandFor(c.pressed), c.command) << c.pressed.toCombined();
+    }
+}
+
 TEST(MouseTracking, DragsOrbitByPixelDifferencesAndEveryMoveKeepsThePlace) {
     ui::MouseTracker mouse;
     EXPECT_FALSE(mouse.MouseMove(false, 100, 200)) << "a plain move does not orbit";

@@ -1,9 +1,9 @@
 // Plays the part of a player who ends the game: starts the main window as
 // the game does, waits for its first presented frame, then presses Esc or
-// clicks "Exit", and returns what the event loop returned. Under a headless
+// Ctrl+Q or clicks "Exit", and returns what the event loop returned. Under a headless
 // compositor there is no input device to drive from outside the process.
 //
-// usage: ends_by_input escape|exit-button
+// usage: ends_by_input escape|ctrl-q|exit-button
 #include "app/MainWindow.h"
 #include "app/WindowOpening.h"
 #include "app/view/ViewFormat.h"
@@ -19,9 +19,10 @@
 
 int main(int argc, char** argv) {
     const bool byEscape = argc == 2 && std::strcmp(argv[1], "escape") == 0;
+    const bool byQuitKey = argc == 2 && std::strcmp(argv[1], "ctrl-q") == 0;
     const bool byButton = argc == 2 && std::strcmp(argv[1], "exit-button") == 0;
-    if (!byEscape && !byButton) {
-        std::fprintf(stderr, "usage: ends_by_input escape|exit-button\n");
+    if (!byEscape && !byQuitKey && !byButton) {
+        std::fprintf(stderr, "usage: ends_by_input escape|ctrl-q|exit-button\n");
         return 2;
     }
     QSurfaceFormat::setDefaultFormat(app::viewSurfaceFormat());
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
         [&] {
             if (byEscape) {
                 QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+            } else if (byQuitKey) {
+                QTest::keyClick(window.windowHandle(), Qt::Key_Q, Qt::ControlModifier);
             } else {
                 QTest::mouseClick(&window.button(app::Button::Exit), Qt::LeftButton);
             }

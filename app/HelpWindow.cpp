@@ -1,0 +1,55 @@
+#include "app/HelpWindow.h"
+
+#include "app/HelpText.h"
+#include "ui/Input.h"
+
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace app {
+
+namespace {
+
+constexpr QSize kHelpWindowSize{560, 620};
+
+} // namespace
+
+HelpWindow::HelpWindow(QWidget* parent, std::function<void()> endGame)
+    : QDialog(parent), m_endGame(std::move(endGame)) {
+    setWindowTitle(HelpText::title());
+    setModal(false);
+    m_text = new QTextBrowser(this);
+    m_text->setOpenLinks(false);
+    m_text->setTabChangesFocus(true);
+    m_text->setHtml(HelpText::html());
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_text);
+    layout->addWidget(buttons);
+    setTabOrder(m_text, buttons->button(QDialogButtonBox::Close));
+    resize(kHelpWindowSize);
+}
+
+// Keys the text and the button leave reach the window here.
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    if (ui::windowCommandFor(event->keyCombination()) == ui::WindowCommand::Quit) {
+        m_endGame();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void HelpWindow::present() {
+    m_text->setFocus();
+    show();
+    raise();
+    activateWindow();
+}
+
+} // namespace app
