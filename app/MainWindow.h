@@ -104,7 +104,6 @@ public:
     bool fireOn() const { return FireOn; }
     const PlayerSettings& settings() const { return m_settings; }
     const ui::MouseTracker& mouse() const { return m_mouse; }
-    const FrameDriver& frameDriver() const { return *m_frameDriver; }
     // The help window, once F1 has opened it; null before.
     HelpWindow* helpWindow() { return m_helpWindow; }
 
