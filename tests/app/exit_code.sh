@@ -7,6 +7,7 @@
 # zink on lavapipe (the drivers it has loaded say so), or the test fails.
 # usage: exit_code.sh GAME_BINARY escape|ctrl-q|exit-button [GAME_ARGUMENTS...]
 set -u
+. "$(dirname "$0")/../support/first_frame.sh"
 game=$1 how=$2
 shift 2
 work=$(mktemp -d)
@@ -24,26 +25,7 @@ fail() {
 
 "$game" "$@" >"$work/game.log" 2>&1 &
 pid=$!
-# Qt may replace the native window while it sets up OpenGL, so the window is
-# looked up afresh each time it is used.
-find_window() {
-    xdotool search --all --pid "$pid" --onlyvisible --name "3D quorvels" 2>/dev/null | head -1 || true
-}
-# The first frame is there once the 3D view holds a picture rather than the
-# one flat colour it has before: a drawn board has thousands. Only the left
-# half is counted; the buttons down the right edge have colours of their own.
-colours=0
-for _ in $(seq 120); do
-    win=$(find_window)
-    if [ -n "$win" ] && import -window "$win" "$work/frame.png" 2>/dev/null; then
-        half=$(identify -format '%[fx:floor(w/2)]x%h+0+0' "$work/frame.png")
-        colours=$(identify -format '%k' "$work/frame.png[$half]")
-        [ "$colours" -gt 100 ] && break
-    fi
-    kill -0 "$pid" 2>/dev/null || fail "the game ended before its first frame"
-    sleep 0.25
-done
-[ "$colours" -gt 100 ] || fail "no frame drawn within 30 s (the view has $colours colours)"
+wait_for_first_frame "$pid" "$work" fail
 
 if [ "${QUORVELS_TEST_RENDERER:-}" = zink ]; then
     # Mesa loads the driver it was asked for by its own file name, and zink
@@ -54,8 +36,6 @@ if [ "${QUORVELS_TEST_RENDERER:-}" = zink ]; then
     done
 fi
 
-win=$(find_window)
-[ -n "$win" ] || fail "the game's window went away after its first frame"
 # Esc and "Exit" end the game on the press, so the window may be gone before
 # the release is sent and xdotool then reports BadWindow; whether the game
 # ended is what counts.

@@ -8,6 +8,7 @@ set -euo pipefail
 
 debs=("$1"/*.deb) version=$2
 fail() { echo "deb_package: $*" >&2; exit 1; }
+. "$(dirname "$0")/../support/first_frame.sh"
 
 [ -n "${DISPLAY:-}" ] || fail "no X display; run under xvfb-run"
 [ -f "${debs[0]}" ] || fail "no .deb in $1"
@@ -76,46 +77,12 @@ fi
 
 "$game" >"$work/game.log" 2>&1 &
 pid=$!
+
 game_failed() {
     cat "$work/game.log" >&2
     fail "$@"
 }
-
-# Qt may replace the native window while it sets up OpenGL, so the window is
-# looked up afresh each time it is used.
-find_window() {
-    xdotool search --all --pid "$pid" --onlyvisible --name "3D quorvels" 2>/dev/null | head -1 || true
-}
-
-win=
-for _ in $(seq 100); do
-    win=$(find_window)
-    [ -n "$win" ] && break
-    kill -0 "$pid" 2>/dev/null || game_failed "the installed game ended before showing its window"
-    sleep 0.1
-done
-[ -n "$win" ] || game_failed "the installed game showed no window within 10 s"
-
-# The first frame is there once the 3D view holds a picture rather than the
-# one flat colour it has before: a drawn board has thousands. Only the left half
-# of the window is counted, since the buttons down the right edge have colours
-# of their own from the start.
-colours=0
-for _ in $(seq 60); do
-    win=$(find_window)
-    if [ -n "$win" ] && import -window "$win" "$work/frame.png" 2>/dev/null; then
-        half=$(identify -format '%[fx:floor(w/2)]x%h+0+0' "$work/frame.png")
-        colours=$(identify -format '%k' "$work/frame.png[$half]")
-        [ "$colours" -gt 100 ] && break
-    fi
-    kill -0 "$pid" 2>/dev/null || game_failed "the installed game ended before its first frame"
-    sleep 0.5
-done
-[ "$colours" -gt 100 ] ||
-    game_failed "no frame drawn within 30 s (the view has $colours colours)"
-
-win=$(find_window)
-[ -n "$win" ] || game_failed "the game's window went away after its first frame"
+wait_for_first_frame "$pid" "$work" game_failed
 
 # A dock matches the running window to the desktop entry by its WM_CLASS.
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/com.orvistane.quorvels.desktop")
