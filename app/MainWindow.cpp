@@ -17,6 +17,7 @@
 #include "app/view/ScenePainter.h"
 #include "app/view/ViewFormat.h"
 #include "app/view/ViewHostFactory.h"
+#include "engine/sound/SoundCues.h"
 #include "game/Game.h"
 #include "scene/CardBoard.h"
 #include "scene/GameScene.h"
@@ -30,7 +31,6 @@
 namespace app {
 
 namespace {
-
 
 void showWarningBox(const QString& text) {
     QMessageBox::warning(nullptr, QString::fromLatin1(kWindowCaption), text);
@@ -80,7 +80,7 @@ void MainWindow::createScene() {
     m_scene = preload ? scene::CreateGameScene(preload->takeMedia()) : scene::CreateGameScene();
     m_scene->soundManager.setWarningHandler(
         [this](const std::string& text) { m_services.showWarning(QString::fromStdString(text)); });
-    m_scene->soundManager.setNoticeHandler(soundNoticeHandler());
+    m_scene->soundOutput.setEventHandler(soundNoticeHandler());
 }
 
 void MainWindow::createView() {
@@ -156,15 +156,10 @@ void MainWindow::createControls() {
 
 void MainWindow::createGame() {
     scene::GameScene& s = *m_scene;
-    m_soundStartup = std::make_unique<SoundStartup>(s.soundManager, m_services.preload, *m_view);
-    m_presentation = std::make_unique<ui::Presentation>(
-        *s.messageText, *s.title, m_ticks, [this, &s](std::string_view name) {
-            if (!m_settings.soundOn()) {
-                return;
-            }
-            m_soundStartup->start();
-            s.soundManager.playOnce(*s.title, s.samples, name);
-        });
+    startSoundOutput(s.soundOutput, m_services.preload, *m_view);
+    m_cues = std::make_unique<engine::SoundCues>(s.soundManager, *s.title, s.samples);
+    m_cues->setMuted(!m_settings.soundOn());
+    m_presentation = std::make_unique<ui::Presentation>(*s.messageText, *s.title, m_ticks, *m_cues);
     m_game = std::make_unique<game::Game>(s, *m_presentation, m_ticks, m_random,
                                           [this] { m_view->redraw(); });
 }
@@ -320,7 +315,7 @@ void MainWindow::toggleFullScreen() {
 
 void MainWindow::seenChanged(bool seen) {
     m_frameDriver->setPaused(!seen);
-    m_scene->soundManager.setOutputPaused(!seen);
+    m_scene->soundOutput.setPaused(!seen);
 }
 
 void MainWindow::exitClicked() {
@@ -339,6 +334,7 @@ void MainWindow::toggleFireClicked() {
 // The button has turned itself on or off; the cues follow it from the next one.
 void MainWindow::soundClicked() {
     m_settings.setSoundOn(button(Button::Sound).isChecked());
+    m_cues->setMuted(!m_settings.soundOn());
     showSoundSwitch();
 }
 

@@ -26,6 +26,9 @@
 class QLabel;
 class QPushButton;
 
+namespace engine {
+class SoundCues;
+}
 namespace scene {
 struct GameScene;
 }
@@ -44,7 +47,6 @@ class HelpWindow;
 class KeyFilter;
 class Preload;
 class ScenePainter;
-class SoundStartup;
 class ViewHost;
 class VisibilityWatch;
 
@@ -134,7 +136,7 @@ private:
     std::unique_ptr<scene::GameScene> m_scene;
     std::unique_ptr<ScenePainter> m_painter;
     std::unique_ptr<ViewHost> m_view;
-    std::unique_ptr<SoundStartup> m_soundStartup;
+    std::unique_ptr<engine::SoundCues> m_cues; // the presentation's, muted by the sound switch
     std::unique_ptr<ui::Presentation> m_presentation;
     std::unique_ptr<game::Game> m_game;
     std::unique_ptr<FrameDriver> m_frameDriver;

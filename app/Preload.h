@@ -6,7 +6,7 @@
 //
 // Both jobs touch nothing shared: decoding reads only the stored files and
 // fills its own result, and an OpenAL device may be opened on any thread. The
-// sound manager is then activated with the device on the window's thread.
+// sound output is then started with the device on the window's thread.
 #pragma once
 
 #include "engine/sound/AudioDevice.h"

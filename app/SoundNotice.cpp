@@ -15,7 +15,7 @@ namespace app {
 
 namespace {
 
-using OutputChange = engine::SoundManager::OutputChange;
+using OutputEvent = engine::SoundOutput::Event;
 
 constexpr auto kAppName = "3D quorvels";
 constexpr auto kAppId = "com.orvistane.quorvels"; // the desktop entry and the icon
@@ -36,16 +36,28 @@ struct ShownNotice {
     QString detail;
 };
 
-ShownNotice translated(OutputChange change) {
-    const engine::SoundManager::Notice notice = engine::SoundManager::noticeFor(change);
-    // The engine's texts are the source texts, literals that end in a null.
-    return {QCoreApplication::translate("SoundNotice", notice.title.data()),
-            QCoreApplication::translate("SoundNotice", notice.detail.data())};
+ShownNotice translated(OutputEvent event) {
+    switch (event) {
+    case OutputEvent::Unavailable:
+        return {QCoreApplication::translate("app::SoundNotice", "No sound output"),
+                QCoreApplication::translate(
+                    "app::SoundNotice",
+                    "Playing on without sound; it starts by itself when an output appears.")};
+    case OutputEvent::Lost:
+        return {QCoreApplication::translate("app::SoundNotice", "Sound output lost"),
+                QCoreApplication::translate(
+                    "app::SoundNotice",
+                    "Playing on without sound; it comes back by itself when the output returns.")};
+    case OutputEvent::Restored:
+        return {QCoreApplication::translate("app::SoundNotice", "Sound output is back"),
+                QCoreApplication::translate("app::SoundNotice", "Sounds play again.")};
+    }
+    return {};
 }
 
 // shownId holds the id the server gave the last notification (0 while there
 // is none), so that the next one replaces it.
-void sendDesktopNotification(OutputChange change, const std::shared_ptr<uint>& shownId) {
+void sendDesktopNotification(OutputEvent event, const std::shared_ptr<uint>& shownId) {
     if (!sessionBusIsThere()) {
         return;
     }
@@ -53,14 +65,14 @@ void sendDesktopNotification(OutputChange change, const std::shared_ptr<uint>& s
     if (!bus.isConnected()) {
         return;
     }
-    const ShownNotice notice = translated(change);
+    const ShownNotice notice = translated(event);
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.Notifications"),
         QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
     QVariantMap hints;
     hints.insert(QStringLiteral("desktop-entry"), QString::fromLatin1(kAppId));
-    hints.insert(QStringLiteral("category"), change == OutputChange::Restored
+    hints.insert(QStringLiteral("category"), event == OutputEvent::Restored
                                                  ? QStringLiteral("device.added")
                                                  : QStringLiteral("device.removed"));
     call << QString::fromLatin1(kAppName) << *shownId << QString::fromLatin1(kAppId) << notice.title
@@ -79,12 +91,12 @@ void sendDesktopNotification(OutputChange change, const std::shared_ptr<uint>& s
 
 } // namespace
 
-engine::SoundManager::NoticeHandler soundNoticeHandler() {
-    return [shownId = std::make_shared<uint>(0)](OutputChange change) {
-        const ShownNotice notice = translated(change);
+engine::SoundOutput::EventHandler soundNoticeHandler() {
+    return [shownId = std::make_shared<uint>(0)](OutputEvent event) {
+        const ShownNotice notice = translated(event);
         std::cerr << "quorvels: " << notice.title.toStdString() << ". "
                   << notice.detail.toStdString() << '\n';
-        sendDesktopNotification(change, shownId);
+        sendDesktopNotification(event, shownId);
     };
 }
 

@@ -9,11 +9,11 @@
 // it. The notice of the return replaces the one of the loss.
 #pragma once
 
-#include "engine/sound/SoundManager.h"
+#include "engine/sound/SoundOutput.h"
 
 namespace app {
 
-// A handler for the sound manager's notices. Runs on the window's thread.
-engine::SoundManager::NoticeHandler soundNoticeHandler();
+// A handler for the sound output's events. Runs on the window's thread.
+engine::SoundOutput::EventHandler soundNoticeHandler();
 
 } // namespace app

@@ -2,26 +2,21 @@
 
 #include "app/Preload.h"
 #include "app/view/ViewHost.h"
-#include "engine/sound/SoundManager.h"
+#include "engine/sound/SoundOutput.h"
 
 namespace app {
 
-SoundStartup::SoundStartup(engine::SoundManager& sound, std::shared_ptr<Preload> preload,
-                           const ViewHost& view)
-    : m_sound(sound), m_preload(std::move(preload)) {
-    if (!m_preload) {
-        m_sound.activate(engine::AudioDevice::openDefault());
+void startSoundOutput(engine::SoundOutput& output, std::shared_ptr<Preload> preload,
+                      const ViewHost& view) {
+    if (!preload) {
+        output.start(engine::AudioDevice::openDefault());
         return;
     }
+    output.deferStart([preload = std::move(preload)] { return preload->takeAudioDevice(); });
     // Queued: it runs once the first presented frame's own slots are done.
-    connect(&view, &ViewHost::framePresented, this, &SoundStartup::start,
-            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
-}
-
-void SoundStartup::start() {
-    if (const std::shared_ptr<Preload> preload = std::exchange(m_preload, nullptr)) {
-        m_sound.activate(preload->takeAudioDevice());
-    }
+    QObject::connect(
+        &view, &ViewHost::framePresented, &view, [&output] { output.startDeferred(); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 } // namespace app

@@ -6,11 +6,10 @@
 // sooner; without it, the output is opened and started at once.
 #pragma once
 
-#include <QObject>
 #include <memory>
 
 namespace engine {
-class SoundManager;
+class SoundOutput;
 }
 
 namespace app {
@@ -18,17 +17,8 @@ namespace app {
 class Preload;
 class ViewHost;
 
-class SoundStartup : public QObject {
-public:
-    SoundStartup(engine::SoundManager& sound, std::shared_ptr<Preload> preload,
-                 const ViewHost& view);
-
-    // Starts the output now, if it has not started yet.
-    void start();
-
-private:
-    engine::SoundManager& m_sound;
-    std::shared_ptr<Preload> m_preload; // null once the output has started
-};
+// The output must outlive the view, whose first frame starts it.
+void startSoundOutput(engine::SoundOutput& output, std::shared_ptr<Preload> preload,
+                      const ViewHost& view);
 
 } // namespace app

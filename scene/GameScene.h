@@ -15,6 +15,7 @@
 #include "engine/render/ViewSettings.h"
 #include "engine/sound/SoundLibrary.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/sound/SoundOutput.h"
 #include "scene/GameMedia.h"
 
 #include <QVector4D>
@@ -50,9 +51,11 @@ struct GameScene {
     // The root of the object tree; it owns every scene object.
     engine::Pivot sceneRoot{"sceneRoot"};
 
-    // Declared after the tree: its listener is a scene object. Not started
-    // here; the window starts it while it is being built.
-    engine::SoundManager soundManager;
+    // Not started here; the window starts it while it is being built.
+    engine::SoundOutput soundOutput;
+    // Declared after the tree, whose object is its listener, and after the
+    // output it plays on.
+    engine::SoundManager soundManager{soundOutput};
 
     // Cleared to grey (RGB 128, 128, 128); the lighting model's global ambient is white.
     engine::ViewSettings viewSettings{{128.0f / 255.0f, 128.0f / 255.0f, 128.0f / 255.0f, 1.0f},

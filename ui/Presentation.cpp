@@ -3,8 +3,8 @@
 namespace ui {
 
 Presentation::Presentation(engine::SpaceText& messageText, engine::SpaceText& title,
-                           const engine::TickCounter& ticks, CuePlayer playCue)
-    : m_messageText(messageText), m_title(title), m_ticks(ticks), m_playCue(std::move(playCue)) {}
+                           const engine::TickCounter& ticks, engine::CuePlayer& cues)
+    : m_messageText(messageText), m_title(title), m_ticks(ticks), m_cues(cues) {}
 
 void Presentation::ShowInfo(std::string_view text, std::int32_t duration) {
     m_messageText.setText(text);
@@ -17,9 +17,7 @@ void Presentation::ShowInfo(std::string_view text, std::int32_t duration) {
 }
 
 void Presentation::PlaySoundCue(std::string_view name) {
-    if (m_playCue) {
-        m_playCue(name);
-    }
+    m_cues.playCue(name);
 }
 
 void Presentation::OpenStep() {

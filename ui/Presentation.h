@@ -4,25 +4,24 @@
 // Messages are timed on the tick counter: one shown for D >= 1 milliseconds
 // stays until the first step at which more than D have passed; one shown with
 // a duration below 1 lasts until the next step at which the counter has moved.
-// Cues are handed to a player function, which the window connects to the
-// sound manager (tests connect a recorder).
+// Cues go to the cue player given at construction: the sound cues on the
+// sound manager in the game, a recorder in tests.
 #pragma once
 
 #include "engine/core/SceneObjects.h"
+#include "engine/sound/CuePlayer.h"
 #include "engine/timing/TickCounter.h"
 
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
 namespace ui {
 
 class Presentation {
 public:
-    using CuePlayer = std::function<void(std::string_view sampleName)>;
-
+    // All four must outlive the presentation.
     Presentation(engine::SpaceText& messageText, engine::SpaceText& title,
-                 const engine::TickCounter& ticks, CuePlayer playCue);
+                 const engine::TickCounter& ticks, engine::CuePlayer& cues);
 
     // Puts text on the message line for duration milliseconds.
     void ShowInfo(std::string_view text, std::int32_t duration);
@@ -41,7 +40,7 @@ private:
     engine::SpaceText& m_messageText;
     engine::SpaceText& m_title;
     const engine::TickCounter& m_ticks;
-    CuePlayer m_playCue;
+    engine::CuePlayer& m_cues;
 };
 
 } // namespace ui

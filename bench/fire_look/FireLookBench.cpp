@@ -123,6 +123,11 @@ double meanSsim(const QImage& a, const QImage& b) {
     return windows ? sum / windows : 1.0;
 }
 
+// Cues cost nothing here: the fire is what is looked at.
+struct SilentCues final : engine::CuePlayer {
+    void playCue(std::string_view /*name*/) override {}
+};
+
 int run(const Options& options) {
     bench::OffscreenGl offscreen;
 
@@ -130,7 +135,8 @@ int run(const Options& options) {
     engine::RandomGenerator random{kSeed};
     std::unique_ptr<scene::GameScene> s = scene::CreateGameScene(scene::LoadMedia());
     scene::BuildCardBoard(*s);
-    ui::Presentation presentation(*s->messageText, *s->title, ticks, [](std::string_view) {});
+    SilentCues cues;
+    ui::Presentation presentation(*s->messageText, *s->title, ticks, cues);
     game::Game game(*s, presentation, ticks, random, [] {});
     game.StartMainSide();
 

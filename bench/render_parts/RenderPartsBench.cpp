@@ -327,8 +327,8 @@ int run(const Options& options) {
     piece("decode pictures and samples (LoadMedia)");
     std::unique_ptr<scene::GameScene> s = scene::CreateGameScene(std::move(media));
     piece("build the scene from them");
-    s->soundManager.activate();
-    piece("open the audio device (SoundManager::activate)");
+    s->soundOutput.start();
+    piece("open the audio device (SoundOutput::start)");
     scene::BuildCardBoard(*s);
     piece("build the card board");
 

@@ -29,12 +29,17 @@ constexpr std::uint32_t kSeed = 12345;
 constexpr std::uint8_t kWinningLines = 3;
 constexpr std::string_view kBonusMessage = "Bonus turns left:3";
 
+// Cues cost nothing here: the sound is not what is measured.
+struct SilentCues final : engine::CuePlayer {
+    void playCue(std::string_view /*name*/) override {}
+};
+
 // The game with everything it steps on, built once for all benchmarks.
 struct Rig {
     Rig() : scene(scene::CreateGameScene()) {
         scene::BuildCardBoard(*scene);
-        presentation = std::make_unique<ui::Presentation>(*scene->messageText, *scene->title, ticks,
-                                                          [](std::string_view) {});
+        presentation =
+            std::make_unique<ui::Presentation>(*scene->messageText, *scene->title, ticks, cues);
         game = std::make_unique<game::Game>(*scene, *presentation, ticks, random, [] {});
         game->StartMainSide();
         game->DealGrid(kWinningLines); // LineSum with winning lines for the celebration
@@ -42,6 +47,7 @@ struct Rig {
 
     engine::ManualTickCounter ticks{1000};
     engine::RandomGenerator random{kSeed};
+    SilentCues cues;
     std::unique_ptr<scene::GameScene> scene;
     std::unique_ptr<ui::Presentation> presentation;
     std::unique_ptr<game::Game> game;

@@ -17,7 +17,7 @@ public:
     static constexpr int kOutputFrequency = 44100;
     static constexpr int kLoopbackChannels = 2; // interleaved left, right
 
-    // No device at all: a manager activated on it stays inactive.
+    // No device at all: an output started on it is unavailable.
     AudioDevice() = default;
 
     // The system's default output. When output cannot start (no sound card),

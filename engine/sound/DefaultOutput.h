@@ -1,8 +1,8 @@
-// The system's default sound output, as the sound manager sees it when the
-// output goes away and comes back: open it, ask whether a device still
+// The system's default sound output, as the sound output sees it when it
+// goes away and comes back: open it, ask whether a device still
 // reaches it, and learn that the system chose another default.
 //
-// This is the seam between the manager's recovery and the audio library:
+// This is the seam between the output's recovery and the audio library:
 // tests put in an output that fails, blocks or changes when they say so.
 #pragma once
 
@@ -20,12 +20,12 @@ public:
     // Runs on a worker thread and may take long (a sound server that is
     // starting, or hangs).
     virtual AudioDevice open() = 0;
-    // Whether device still reaches its output. Asked at the manager's
+    // Whether device still reaches its output. Asked at the sound manager's
     // updates, on its thread: cheap, and allocates nothing.
     virtual bool isConnected(const AudioDevice& device) = 0;
     // Whether the system's default output changed since the last call and
-    // device, the manager's, should move to it (a loopback device never
-    // does). Asked at the manager's updates, on its thread: cheap, and
+    // device, the sound output's, should move to it (a loopback device never
+    // does). Asked at the sound manager's updates, on its thread: cheap, and
     // allocates nothing.
     virtual bool takeDefaultChanged(const AudioDevice& device) = 0;
 };

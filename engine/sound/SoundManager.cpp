@@ -1,14 +1,13 @@
 // The sound manager (SoundManager.h). What is where:
-//   the output: activate, deactivate, install (a context made on a device),
-//     releaseOutput
+//   the output's start and end: outputStarted, outputClosing
 //   settings: volume, listener, update frequency, distance and Doppler factors
-//   the regular update: update, watchOutput (an output lost or changed)
+//   the regular update: update
 //   playback: playOnce, the live counts, emitters' start and stop, the copies
 //     of a sample sounding, and updateSources (origins followed, finished
 //     playbacks freed)
-//   the context's settings and the listener: makeCurrent, applyGlobalSettings,
+//   the context's settings and the listener: applyGlobalSettings,
 //     placeListener
-//   notices and warnings for the player: notify, warn
+//   warnings: warn
 #include "engine/sound/SoundManager.h"
 
 #include "engine/core/SceneObject.h"
@@ -20,8 +19,6 @@
 #include <iostream>
 #include <memory>
 #include <stdexcept>
-#include <system_error>
-#include <thread>
 
 namespace engine {
 
@@ -48,119 +45,37 @@ ALenum formatOf(const SampleData& sample) {
 
 } // namespace
 
-SoundManager::SoundManager(std::shared_ptr<DefaultOutput> output)
-    : m_output(std::move(output)), m_recovery(m_output) {}
-
-SoundManager::Notice SoundManager::noticeFor(OutputChange change) {
-    switch (change) {
-    case OutputChange::Unavailable:
-        return {"No sound output",
-                "Playing on without sound; it starts by itself when an output appears."};
-    case OutputChange::Lost:
-        return {"Sound output lost",
-                "Playing on without sound; it comes back by itself when the output returns."};
-    case OutputChange::Restored:
-        return {"Sound output is back", "Sounds play again."};
+SoundManager::SoundManager(SoundOutput& output) : m_output(output) {
+    m_output.setPlayer(this);
+    if (m_output.isStarted()) {
+        m_output.makeCurrent();
+        outputStarted();
     }
-    return {};
 }
 
 SoundManager::~SoundManager() {
-    deactivate();
+    outputClosing();
+    m_output.setPlayer(nullptr);
     for (SoundEmitter* emitter : m_emitters) {
         emitter->m_playing = false;
         emitter->m_manager = nullptr;
     }
-    if (m_closing.joinable()) {
-        m_closing.join();
-    }
 }
 
-bool SoundManager::activate() {
-    return activate(m_output->open());
-}
-
-bool SoundManager::activate(AudioDevice device) {
-    deactivate();
-    m_sinceUpdate = 0.0;
-    if (!device.isOpen()) {
-        return startedWithoutOutput();
-    }
-    const AudioDevice::ContextAttributes attributes = device.contextAttributes();
-    AlContextPtr context(alcCreateContext(device.handle(), attributes.data()));
-    if (!context) {
-        return startedWithoutOutput();
-    }
-    install(std::move(device), std::move(context));
-    return true;
-}
-
-// No output to start on: the same as one lost at once, told as such.
-bool SoundManager::startedWithoutOutput() {
-    m_outputLost = true;
-    m_recovery.start(OutputRecovery::Mode::UntilOpen);
-    notify(OutputChange::Unavailable);
-    return false;
-}
-
-void SoundManager::deactivate() {
-    m_recovery.stop();
-    m_outputLost = false;
-    releaseOutput();
-}
-
-// Moves the manager onto a context on device; what played on the output
-// before ends there.
-void SoundManager::install(AudioDevice device, AlContextPtr context) {
-    releaseOutput();
-    m_device = std::move(device);
-    m_context = std::move(context);
-    makeCurrent();
-    alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
-    applyGlobalSettings();
-    m_hasListenerPosition = false;
-}
-
-void SoundManager::releaseOutput() {
-    // The requests stay, spent: the next update lets go of them and their
-    // emitters as it does after any end.
-    makeCurrent();
+// The requests stay, spent: the next update lets go of them and their
+// emitters as it does after any end.
+void SoundManager::outputClosing() {
+    m_output.makeCurrent();
     for (Playback& playback : m_playbacks) {
         playback.source = AlSource();
         playback.buffer = AlBuffer();
     }
-    if (!m_context) {
-        m_device = AudioDevice();
-        return;
-    }
-    alcMakeContextCurrent(nullptr);
-    // Closing stops the output's stream (a round trip to a sound server
-    // that is still there) and ends the library's threads for it: tens of
-    // milliseconds, so not on the frame thread. Sources and buffers are
-    // gone already; nothing else of the context is used again.
-    if (m_closing.joinable()) {
-        m_closing.join(); // the one before, long done
-    }
-    // Handed over whole: the context is destroyed before its device.
-    OutputRecovery::Output leaving{std::move(m_device), std::move(m_context)};
-    try {
-        m_closing = std::thread([leaving = std::move(leaving)] {});
-    } catch (const std::system_error&) {
-        // No thread to be had: the output was closed here, as the thread's
-        // callable went.
-    }
 }
 
-void SoundManager::setOutputPaused(bool paused) {
-    if (paused == m_outputPaused) {
-        return;
-    }
-    m_outputPaused = paused;
-    if (paused) {
-        m_device.pause();
-    } else {
-        m_device.resume();
-    }
+void SoundManager::outputStarted() {
+    alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+    applyGlobalSettings();
+    m_hasListenerPosition = false;
 }
 
 void SoundManager::setMasterVolume(float volume) {
@@ -197,35 +112,8 @@ void SoundManager::update(double deltaTime) {
     }
     const double elapsed = m_sinceUpdate;
     m_sinceUpdate = 0.0;
-    watchOutput(elapsed);
+    m_output.watch(elapsed);
     updateSources(elapsed);
-}
-
-// While the output is there this asks the library two cheap questions and
-// allocates nothing; the rest runs only when it went away or changed.
-void SoundManager::watchOutput(double elapsed) {
-    if (isActive()) {
-        if (!m_output->isConnected(m_device)) {
-            releaseOutput();
-            m_outputLost = true;
-            m_recovery.start(OutputRecovery::Mode::UntilOpen);
-            notify(OutputChange::Lost);
-        } else if (m_output->takeDefaultChanged(m_device)) {
-            m_recovery.start(OutputRecovery::Mode::Once);
-        }
-    }
-    if (!m_recovery.isTrying()) {
-        return;
-    }
-    OutputRecovery::Output output = m_recovery.poll(elapsed);
-    if (!output.isOpen()) {
-        return;
-    }
-    install(std::move(output.device), std::move(output.context));
-    if (m_outputLost) {
-        m_outputLost = false;
-        notify(OutputChange::Restored);
-    }
 }
 
 SoundEmitter& SoundManager::playOnce(SceneObject& origin, const SoundLibrary& library,
@@ -263,9 +151,10 @@ void SoundManager::startPlayback(SoundEmitter& emitter) {
     // happens it is released with its emitter at the next update.
     m_playbacks.push_back(Playback{&emitter, &emitter.owner(), nullptr, {}, {}});
     emitter.m_playing = true;
-    if (!isActive()) {
+    m_output.startDeferred();
+    if (!m_output.isStarted()) {
         // A lost output was reported once; its requests pass in silence.
-        if (!m_outputLost) {
+        if (!m_output.isLost()) {
             warn(std::string(kNoManagerWarning));
         }
         return;
@@ -281,7 +170,7 @@ void SoundManager::startPlayback(SoundEmitter& emitter) {
 }
 
 void SoundManager::stopPlayback(SoundEmitter& emitter) {
-    makeCurrent();
+    m_output.makeCurrent();
     // Only handles are dropped here, never entries: this may run from an
     // emitter's destructor in the middle of updateSources().
     for (Playback& playback : m_playbacks) {
@@ -295,17 +184,11 @@ void SoundManager::stopPlayback(SoundEmitter& emitter) {
     emitter.m_playing = false;
 }
 
-void SoundManager::makeCurrent() const {
-    if (m_context && alcGetCurrentContext() != m_context.get()) {
-        alcMakeContextCurrent(m_context.get());
-    }
-}
-
 void SoundManager::applyGlobalSettings() const {
-    if (!isActive()) {
+    if (!m_output.isStarted()) {
         return;
     }
-    makeCurrent();
+    m_output.makeCurrent();
     alListenerf(AL_GAIN, m_masterVolume);
     alDopplerFactor(m_dopplerFactor);
     alSpeedOfSound(kSpeedOfSound / m_distanceFactor);
@@ -334,7 +217,7 @@ void SoundManager::placeListener(double elapsed) {
 }
 
 void SoundManager::start(Playback& playback, const SampleData& sample) {
-    makeCurrent();
+    m_output.makeCurrent();
     AlBuffer buffer = AlBuffer::create();
     const auto bytes =
         static_cast<ALsizei>(sample.frames() * sample.channels * sizeof(std::int16_t));
@@ -375,7 +258,7 @@ void SoundManager::start(Playback& playback, const SampleData& sample) {
 }
 
 std::size_t SoundManager::soundingCopies(const SampleData& sample) const {
-    makeCurrent();
+    m_output.makeCurrent();
     return static_cast<std::size_t>(
         std::ranges::count_if(m_playbacks, [&sample](const Playback& p) {
             if (p.sample != &sample || !p.source.isValid()) {
@@ -388,8 +271,8 @@ std::size_t SoundManager::soundingCopies(const SampleData& sample) const {
 }
 
 void SoundManager::updateSources(double elapsed) {
-    if (isActive()) {
-        makeCurrent();
+    if (m_output.isStarted()) {
+        m_output.makeCurrent();
         placeListener(elapsed);
     }
     // Indexed: releasing an emitter calls back into forgetEmitter(), which
@@ -421,18 +304,9 @@ void SoundManager::updateSources(double elapsed) {
         }
     }
     std::erase_if(m_playbacks, [](const Playback& p) { return !p.source.isValid(); });
-    if (isActive()) {
+    if (m_output.isStarted()) {
         checkAlError();
     }
-}
-
-void SoundManager::notify(OutputChange change) const {
-    if (m_noticeHandler) {
-        m_noticeHandler(change);
-        return;
-    }
-    const Notice notice = noticeFor(change);
-    std::cerr << notice.title << ". " << notice.detail << '\n';
 }
 
 void SoundManager::warn(const std::string& text) const {

@@ -1,50 +1,37 @@
-// The sound manager: plays sound sources in 3D on OpenAL, heard from a
-// listener object of the scene.
+// The sound manager: plays sound sources in 3D on the sound output, heard
+// from a listener object of the scene.
 //
-// Activated on an output device, it mixes at 44100 Hz with the
-// inverse-distance-clamped model. Emitters hand it their sources; each
-// request gets its own copy of the sample (its own buffer and source), so
-// playbacks overlap freely and never cut one another short. A request starts
-// at once; the cadencer's update() then follows the listener and the origins
-// at most updateFrequency times a second and frees what has finished.
+// It mixes at 44100 Hz with the inverse-distance-clamped model. Emitters
+// hand it their sources; each request gets its own copy of the sample (its
+// own buffer and source), so playbacks overlap freely and never cut one
+// another short. A request starts at once; the cadencer's update() then
+// follows the listener and the origins at most updateFrequency times a
+// second and frees what has finished.
 //
 // Per sample at most maxChannels playbacks sound at a time: a request beyond
 // that is dropped (it plays nothing), so nothing already sounding is cut.
 //
-// Never activated, a request plays nothing and the warning handler gets
-// kNoManagerWarning.
-//
-// An output that could not start when activated is treated as one lost
-// from the start: the notice handler hears once that there is no output,
-// requests play nothing and say nothing, and the default output is opened
-// off the frame thread on OutputRecovery's schedule, as below.
-//
-// An output that goes away once started (the sound server stopped, the
-// device unplugged) is noticed at the next update: what played is freed,
-// requests play nothing and say nothing, and the default output is opened
-// again off the frame thread on OutputRecovery's schedule. When it opens, a
-// new context is made on it and the next request plays. The notice handler
-// hears once that the output was lost and once that it is back. Where the
-// library reports a change of the system's default output, the manager
-// moves to the new default the same way, without a notice; playbacks
-// sounding at that moment end there.
+// A request first starts an output whose start was deferred. With no output
+// started, a request plays nothing; where the output was never started the
+// warning handler gets kNoManagerWarning, where it is lost (SoundOutput.h)
+// nothing is said, as the output has told of it once. Each update lets the
+// output watch itself first; when it goes, what played is freed, and a
+// request after its return plays again.
 //
 // Everything here runs on one thread. update() must not be called from
 // inside a behaviour's doProgress, since it may remove emitters from their
-// objects. The listener object must outlive the manager or be unset first.
+// objects. The listener object must outlive the manager or be unset first;
+// the output must outlive the manager.
 #pragma once
 
-#include "engine/sound/AudioDevice.h"
-#include "engine/sound/DefaultOutput.h"
-#include "engine/sound/OutputRecovery.h"
+#include "engine/sound/AlHandles.h"
+#include "engine/sound/SoundOutput.h"
 
 #include <QVector3D>
 #include <cstddef>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -55,51 +42,17 @@ class SoundEmitter;
 class SoundLibrary;
 struct SampleData;
 
-class SoundManager {
+class SoundManager final : private SoundOutput::Player {
 public:
     using WarningHandler = std::function<void(const std::string& text)>;
     static constexpr std::string_view kNoManagerWarning =
         "No Active Sound Manager.\nMake sure manager is created before emitter";
 
-    // What the player hears about a missing output, once at each change.
-    enum class OutputChange {
-        Unavailable, // none could be opened at activation
-        Lost,        // it went away once started
-        Restored,    // one of the two above is over: sounds play
-    };
-    struct Notice {
-        std::string_view title;
-        std::string_view detail;
-    };
-    using NoticeHandler = std::function<void(OutputChange change)>;
-    static Notice noticeFor(OutputChange change);
-
-    // The default output is the system's; tests put in their own.
-    explicit SoundManager(std::shared_ptr<DefaultOutput> output = systemDefaultOutput());
+    // Plays on output, from now until the manager goes.
+    explicit SoundManager(SoundOutput& output);
     ~SoundManager();
     SoundManager(const SoundManager&) = delete;
     SoundManager& operator=(const SoundManager&) = delete;
-
-    // Output. activate() opens the default device; activating on a device
-    // that is not open, or on which no context starts, leaves the manager
-    // inactive with its output unavailable: the notice handler hears it
-    // (OutputChange::Unavailable), and the updates try to open the default
-    // output until one opens. Activating again or deactivating silences and
-    // frees what plays; the next update lets go of those requests.
-    bool activate();
-    bool activate(AudioDevice device);
-    void deactivate();
-    bool isActive() const { return m_context != nullptr; }
-    const AudioDevice& device() const { return m_device; }
-    // While nobody can see the game: the open output stops mixing, each sound
-    // kept where it is, and when resumed goes on from there. The manager
-    // takes no update while paused, so no other output is opened meanwhile.
-    void setOutputPaused(bool paused);
-    bool isOutputPaused() const { return m_outputPaused; }
-    // Lost, or unavailable from the start, and not back yet: inactive, but
-    // silent about it.
-    bool isOutputLost() const { return m_outputLost; }
-    const OutputRecovery& outputRecovery() const { return m_recovery; }
 
     // Settings.
     int maxChannels() const { return m_maxChannels; }
@@ -122,9 +75,6 @@ public:
 
     // Shows warnings to the user; without one they go to stderr.
     void setWarningHandler(WarningHandler handler) { m_warningHandler = std::move(handler); }
-    // Tells the player of a missing output and of its return; without one,
-    // a line goes to stderr. Called from activate() and update().
-    void setNoticeHandler(NoticeHandler handler) { m_noticeHandler = std::move(handler); }
 
     // Called every frame with the cadencer's step. Throws std::runtime_error
     // "OpenAL Error <code>" when the library refuses a call.
@@ -159,12 +109,8 @@ private:
     void startPlayback(SoundEmitter& emitter);
     void stopPlayback(SoundEmitter& emitter);
 
-    void install(AudioDevice device, AlContextPtr context);
-    bool startedWithoutOutput();
-    void releaseOutput();
-    void watchOutput(double elapsed);
-    void notify(OutputChange change) const;
-    void makeCurrent() const;
+    void outputClosing() override;
+    void outputStarted() override;
     void applyGlobalSettings() const;
     void placeListener(double elapsed);
     void start(Playback& playback, const SampleData& sample);
@@ -172,13 +118,7 @@ private:
     void updateSources(double elapsed);
     void warn(const std::string& text) const;
 
-    std::shared_ptr<DefaultOutput> m_output;
-    OutputRecovery m_recovery;
-    bool m_outputLost = false;
-    bool m_outputPaused = false;
-    AudioDevice m_device; // declared before the context: outlives it
-    AlContextPtr m_context;
-    std::thread m_closing; // closes the output that was left; joined before the next
+    SoundOutput& m_output;
     std::vector<Playback> m_playbacks;
     std::vector<SoundEmitter*> m_emitters;
 
@@ -190,7 +130,6 @@ private:
     float m_rollOffFactor = 1.0f;
     float m_dopplerFactor = 1.0f;
     WarningHandler m_warningHandler;
-    NoticeHandler m_noticeHandler;
 
     double m_sinceUpdate = 0.0;
     bool m_hasListenerPosition = false;

@@ -290,7 +290,7 @@ TEST_F(MainWindow, SoundButtonAndMSwitchTheCuesOffAndOn) {
     EXPECT_EQ(sound.font(), mainWindow->button(app::Button::Fire).font()) << "the buttons' style";
     EXPECT_TRUE(sound.isChecked()) << "on by default";
     const engine::SoundManager& manager = mainWindow->scene().soundManager;
-    ASSERT_TRUE(manager.isActive()) << "OpenAL's null output";
+    ASSERT_TRUE(mainWindow->scene().soundOutput.isStarted()) << "OpenAL's null output";
 
     struct Case {
         const char* how;
@@ -481,12 +481,12 @@ TEST(PreloadedWindow, TakesTheMediaAndSoundOutputLoadedAhead) {
     EXPECT_EQ(s.pictures.backdrop.width, 800);
     EXPECT_FALSE(s.pictures.backdrop.mipLevels.empty());
     EXPECT_NE(s.samples.find("wins"), nullptr);
-    EXPECT_FALSE(s.soundManager.isActive()) << "not before the first frame";
+    EXPECT_FALSE(s.soundOutput.isStarted()) << "not before the first frame";
 
     QSignalSpy frames(&mainWindow.view(), &app::ViewHost::framePresented);
     mainWindow.show();
     ASSERT_TRUE(frames.wait(20000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s.soundManager.isActive(); }, 20000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.soundOutput.isStarted(); }, 20000))
         << "OpenAL's null output is there to open";
     EXPECT_THROW(services.preload->takeAudioDevice(), std::logic_error) << "taken by the window";
     QTest::mouseClick(&mainWindow.button(app::Button::Spin), Qt::LeftButton);
@@ -502,7 +502,7 @@ TEST(PreloadedWindow, ASoundAskedForBeforeTheFirstFrameStartsTheOutputAtOnce) {
     app::MainWindow mainWindow(services);
     mainWindow.game().RequestSpin();
     mainWindow.game().StepGame(); // the spin starts with its sound
-    EXPECT_TRUE(mainWindow.scene().soundManager.isActive());
+    EXPECT_TRUE(mainWindow.scene().soundOutput.isStarted());
     EXPECT_GT(mainWindow.scene().soundManager.liveSources(), 0u);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }

@@ -99,12 +99,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    const engine::SoundManager& sound() const { return window->scene().soundManager; }
+    const engine::SoundOutput& sound() const { return window->scene().soundOutput; }
 
     // No output, one notice, no box: a spin and more cues, and the game
     // steps on.
     void playsOnWithoutSound() {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return sound().isOutputLost(); }, 20000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sound().isLost(); }, 20000))
             << "the output is started at the first frame, and found missing";
         QTest::keyClick(window->windowHandle(), Qt::Key_Down); // a spin, with its cue
         const float angle = window->scene().title->turnAngle();
@@ -113,7 +113,7 @@ protected:
             QTest::qWait(200);
         }
         EXPECT_NE(window->scene().title->turnAngle(), angle) << "the game steps on";
-        EXPECT_FALSE(sound().isActive());
+        EXPECT_FALSE(sound().isStarted());
         EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
     }
 
@@ -143,7 +143,7 @@ TEST_F(NoSoundOutput, PulseOnly) {
     playsOnWithoutSound();
     startServer();
     // The recovery's first tries come 2 s apart.
-    const bool found = QTest::qWaitFor([&] { return sound().isActive(); }, 6000);
+    const bool found = QTest::qWaitFor([&] { return sound().isStarted(); }, 6000);
     window->presentation().PlaySoundCue("wins");
     QTest::qWait(200);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
@@ -171,7 +171,7 @@ TEST_F(NoSoundOutput, AlsaToTheServer) {
     openGame();
     playsOnWithoutSound();
     startServer();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sound().isActive(); }, 30000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sound().isStarted(); }, 30000))
         << "the output never opened";
     const int peak = cueHeard();
     std::cout << "a cue after the server started peaked at " << peak << " on its sink\n";

@@ -21,7 +21,7 @@
 
 namespace {
 
-using OutputChange = engine::SoundManager::OutputChange;
+using OutputChange = engine::SoundOutput::Event;
 
 struct NotifyCall {
     QString appName;
@@ -113,7 +113,7 @@ protected:
 };
 
 TEST_F(SoundNotice, LossAndReturnReachTheDesktopOnceEachAndTheReturnReplacesTheLoss) {
-    const engine::SoundManager::NoticeHandler notify = app::soundNoticeHandler();
+    const engine::SoundOutput::EventHandler notify = app::soundNoticeHandler();
     notify(OutputChange::Lost);
     settle(1);
     notify(OutputChange::Restored);
@@ -140,7 +140,7 @@ TEST_F(SoundNotice, LossAndReturnReachTheDesktopOnceEachAndTheReturnReplacesTheL
 // No output at start is told as a loss is, in its own words; the return
 // replaces it the same way.
 TEST_F(SoundNotice, NoOutputAtStartIsToldOnceAndItsReturnReplacesIt) {
-    const engine::SoundManager::NoticeHandler notify = app::soundNoticeHandler();
+    const engine::SoundOutput::EventHandler notify = app::soundNoticeHandler();
     notify(OutputChange::Unavailable);
     settle(1);
     notify(OutputChange::Restored);
@@ -161,7 +161,7 @@ TEST_F(SoundNotice, NoOutputAtStartIsToldOnceAndItsReturnReplacesIt) {
 
 TEST_F(SoundNotice, WithoutANotificationServerOnlyTheLineIsLeft) {
     serverBus->unregisterService(QStringLiteral("org.freedesktop.Notifications"));
-    const engine::SoundManager::NoticeHandler notify = app::soundNoticeHandler();
+    const engine::SoundOutput::EventHandler notify = app::soundNoticeHandler();
     notify(OutputChange::Lost); // the call fails on the bus; nothing waits for it
     settle(0);
     EXPECT_TRUE(server->calls().isEmpty());

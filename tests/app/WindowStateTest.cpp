@@ -120,7 +120,7 @@ TEST_F(WindowState, MinimizedTakesNoStepAndGoesOnFromExactlyWhereItWas) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !mainWindow->windowHandle()->isExposed(); }, kWaitMs))
         << "the window manager iconifies the window";
     EXPECT_TRUE(mainWindow->frameDriver().isPaused());
-    EXPECT_TRUE(mainWindow->scene().soundManager.isOutputPaused());
+    EXPECT_TRUE(mainWindow->scene().soundOutput.isPaused());
     QTest::qWait(50); // a frame already on its way is presented
     const int cyclesWhenHidden = cycles;
     const qsizetype framesWhenHidden = presented.count();
@@ -144,7 +144,7 @@ TEST_F(WindowState, MinimizedTakesNoStepAndGoesOnFromExactlyWhereItWas) {
     ASSERT_TRUE(onReturn);
     EXPECT_EQ(*onReturn, hidden) << "it goes on from exactly where it was";
     EXPECT_FALSE(mainWindow->frameDriver().isPaused());
-    EXPECT_FALSE(mainWindow->scene().soundManager.isOutputPaused());
+    EXPECT_FALSE(mainWindow->scene().soundOutput.isPaused());
     EXPECT_EQ(mainWindow->scene().messageText->text(), "")
         << "the welcome, whose time ran out while the window was away, is cleared";
     ASSERT_TRUE(QTest::qWaitFor(

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObjects.h"
 #include "engine/sound/SoundLibrary.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/sound/SoundOutput.h"
 
 #include <algorithm>
 #include <atomic>
@@ -26,7 +27,8 @@ using engine::Pivot;
 using engine::SampleData;
 using engine::SoundLibrary;
 using engine::SoundManager;
-using OutputChange = SoundManager::OutputChange;
+using engine::SoundOutput;
+using OutputChange = SoundOutput::Event;
 
 // 1/8 s: an update each time (the manager updates at most every 0.1 s), and
 // exact in binary, so the schedule's 2 s are reached exactly.
@@ -104,8 +106,8 @@ protected:
         library.add(tone("long", 5 * AudioDevice::kOutputFrequency));
         manager.setListener(&listener);
         manager.setWarningHandler([this](const std::string& text) { warnings.push_back(text); });
-        manager.setNoticeHandler([this](OutputChange change) { notices.push_back(change); });
-        ASSERT_TRUE(manager.activate());
+        soundOutput.setEventHandler([this](OutputChange change) { notices.push_back(change); });
+        ASSERT_TRUE(soundOutput.start());
     }
 
     void TearDown() override { output->release(); }
@@ -116,7 +118,7 @@ protected:
         for (int i = 0; i < steps; ++i) {
             manager.update(kStep);
             seconds += kStep;
-            ASSERT_TRUE(manager.outputRecovery().awaitTry(kGenerous));
+            ASSERT_TRUE(soundOutput.recovery().awaitTry(kGenerous));
         }
     }
 
@@ -136,7 +138,7 @@ protected:
     // The peak of the next frames of the manager's current (loopback) mix.
     float peakOfMix(std::size_t frames = 4000) const {
         std::vector<float> stereo(2 * frames);
-        manager.device().render(stereo);
+        soundOutput.device().render(stereo);
         return std::ranges::max(stereo, {}, [](float s) { return std::abs(s); });
     }
 
@@ -147,7 +149,8 @@ protected:
     SoundLibrary library;
     std::vector<std::string> warnings;
     std::vector<OutputChange> notices;
-    SoundManager manager{output};
+    SoundOutput soundOutput{output};
+    SoundManager manager{soundOutput};
     double seconds = 0.0;
 };
 
@@ -157,8 +160,8 @@ TEST_F(LostOutput, IsToldOnceAndCuesPlayNothingAndSayNothingWhileItIsAway) {
 
     output->unplug();
     step();
-    EXPECT_TRUE(manager.isOutputLost());
-    EXPECT_FALSE(manager.isActive());
+    EXPECT_TRUE(soundOutput.isLost());
+    EXPECT_FALSE(soundOutput.isStarted());
     EXPECT_EQ(notices, std::vector{OutputChange::Lost});
     EXPECT_EQ(manager.liveSources(), 0u) << "what played is freed";
     EXPECT_EQ(manager.liveBuffers(), 0u);
@@ -181,9 +184,9 @@ TEST_F(LostOutput, IsTriedAgainEvery2SecondsAtFirstAndLessOftenLater) {
     const double lostAt = seconds;
     tries.push_back(0.0);
     while (seconds - lostAt < 120.0) {
-        const int before = manager.outputRecovery().attempts();
+        const int before = soundOutput.recovery().attempts();
         step();
-        if (manager.outputRecovery().attempts() > before) {
+        if (soundOutput.recovery().attempts() > before) {
             tries.push_back(seconds - lostAt);
         }
     }
@@ -196,13 +199,13 @@ TEST_F(LostOutput, IsTriedAgainEvery2SecondsAtFirstAndLessOftenLater) {
 TEST_F(LostOutput, ThatReturnsIsOpenedAgainToldOnceAndTheNextCueIsHeard) {
     output->unplug();
     step(40); // 5 s: three tries failed
-    ASSERT_EQ(manager.outputRecovery().attempts(), 3);
+    ASSERT_EQ(soundOutput.recovery().attempts(), 3);
 
     output->plugIn();
     step(9); // the fourth try, 6 s after the loss
     step();  // and the update that takes its device
-    EXPECT_TRUE(manager.isActive());
-    EXPECT_FALSE(manager.isOutputLost());
+    EXPECT_TRUE(soundOutput.isStarted());
+    EXPECT_FALSE(soundOutput.isLost());
     EXPECT_EQ(notices, (std::vector{OutputChange::Lost, OutputChange::Restored}));
 
     manager.playOnce(title, library, "cue");
@@ -217,7 +220,7 @@ TEST_F(LostOutput, ThatReturnsIsOpenedAgainToldOnceAndTheNextCueIsHeard) {
     step();
     output->plugIn();
     step(17);
-    EXPECT_TRUE(manager.isActive());
+    EXPECT_TRUE(soundOutput.isStarted());
     EXPECT_EQ(notices, (std::vector{OutputChange::Lost, OutputChange::Restored, OutputChange::Lost,
                                     OutputChange::Restored}));
 }
@@ -235,51 +238,51 @@ TEST_F(LostOutput, AnOpenThatHangsHoldsUpNoUpdateAndIsNeverOverlapped) {
             }
         }
     })) << "an update waited for the hanging open";
-    EXPECT_EQ(manager.outputRecovery().attempts(), 1);
-    EXPECT_TRUE(manager.isOutputLost());
+    EXPECT_EQ(soundOutput.recovery().attempts(), 1);
+    EXPECT_TRUE(soundOutput.isLost());
     EXPECT_TRUE(warnings.empty());
     EXPECT_EQ(manager.liveEmitters(), 0u) << "the silent cues were let go";
 
     // The hanging try ends with the output found; the next update uses it.
     output->plugIn();
     output->release();
-    ASSERT_TRUE(manager.outputRecovery().awaitTry(kGenerous));
+    ASSERT_TRUE(soundOutput.recovery().awaitTry(kGenerous));
     step();
-    EXPECT_TRUE(manager.isActive());
+    EXPECT_TRUE(soundOutput.isStarted());
     EXPECT_EQ(notices, (std::vector{OutputChange::Lost, OutputChange::Restored}));
 }
 
-TEST_F(LostOutput, ManagerGoneWhileAnOpenHangsDoesNotWaitForIt) {
-    auto doomed = std::make_unique<SoundManager>(output);
-    ASSERT_TRUE(doomed->activate());
+TEST_F(LostOutput, OutputGoneWhileAnOpenHangsDoesNotWaitForIt) {
+    auto doomed = std::make_unique<SoundOutput>(output);
+    ASSERT_TRUE(doomed->start());
     output->hold();
     output->unplug();
-    doomed->update(kStep);
-    ASSERT_EQ(doomed->outputRecovery().attempts(), 1);
+    doomed->watch(kStep);
+    ASSERT_EQ(doomed->recovery().attempts(), 1);
     EXPECT_TRUE(returnsWhileTheOpenHangs([&] { doomed.reset(); }))
-        << "the manager's end waited for the hanging open";
+        << "the output's end waited for the hanging open";
     output->release();
 }
 
 TEST_F(LostOutput, ChangedDefaultIsFollowedQuietlyWithANewContext) {
-    const ALCdevice* before = manager.device().handle();
+    const ALCdevice* before = soundOutput.device().handle();
     output->changeDefault();
     step(2);
-    EXPECT_TRUE(manager.isActive());
-    EXPECT_NE(manager.device().handle(), before) << "moved to a newly opened output";
+    EXPECT_TRUE(soundOutput.isStarted());
+    EXPECT_NE(soundOutput.device().handle(), before) << "moved to a newly opened output";
     EXPECT_TRUE(notices.empty()) << "nothing was lost: nothing to tell";
     manager.playOnce(title, library, "cue");
     EXPECT_GT(peakOfMix(), 0.05f);
 
     // A new default that cannot be opened leaves the sound where it is,
     // without trying again.
-    before = manager.device().handle();
+    before = soundOutput.device().handle();
     output->setPresent(false);
     output->changeDefault();
     step(40);
-    EXPECT_EQ(manager.device().handle(), before);
-    EXPECT_EQ(manager.outputRecovery().attempts(), 1);
-    EXPECT_FALSE(manager.outputRecovery().isTrying());
+    EXPECT_EQ(soundOutput.device().handle(), before);
+    EXPECT_EQ(soundOutput.recovery().attempts(), 1);
+    EXPECT_FALSE(soundOutput.recovery().isTrying());
     EXPECT_TRUE(notices.empty());
 }
 
@@ -291,18 +294,19 @@ TEST(OutputRecoverySchedule, WaitsDoubleAfterTenQuickTriesUpTo30Seconds) {
     EXPECT_EQ(OutputRecovery::delayAfterTry(1000), 30.0);
 }
 
-// No output when the manager is activated: as if lost at once, told so,
+// No output when the output is started: as if lost at once, told so,
 // silent, and opened by itself once one appears.
 TEST(OutputNeverStarted, IsToldOnceCuesSaySomethingNoMoreAndItOpensWhenOneAppears) {
     auto output = std::make_shared<TestOutput>();
     output->setPresent(false);
-    SoundManager manager(output);
+    SoundOutput soundOutput(output);
+    SoundManager manager(soundOutput);
     std::vector<std::string> warnings;
     std::vector<OutputChange> notices;
     manager.setWarningHandler([&warnings](const std::string& text) { warnings.push_back(text); });
-    manager.setNoticeHandler([&notices](OutputChange change) { notices.push_back(change); });
-    EXPECT_FALSE(manager.activate());
-    EXPECT_TRUE(manager.isOutputLost());
+    soundOutput.setEventHandler([&notices](OutputChange change) { notices.push_back(change); });
+    EXPECT_FALSE(soundOutput.start());
+    EXPECT_TRUE(soundOutput.isLost());
     EXPECT_EQ(notices, std::vector{OutputChange::Unavailable});
 
     Pivot title;
@@ -311,7 +315,7 @@ TEST(OutputNeverStarted, IsToldOnceCuesSaySomethingNoMoreAndItOpensWhenOneAppear
     const auto step = [&](int steps) {
         for (int i = 0; i < steps; ++i) {
             manager.update(kStep);
-            ASSERT_TRUE(manager.outputRecovery().awaitTry(kGenerous));
+            ASSERT_TRUE(soundOutput.recovery().awaitTry(kGenerous));
         }
     };
     for (int i = 0; i < 3; ++i) {
@@ -325,12 +329,12 @@ TEST(OutputNeverStarted, IsToldOnceCuesSaySomethingNoMoreAndItOpensWhenOneAppear
 
     output->setPresent(true);
     step(17); // past the next try, 2 s on, and the update that takes its device
-    ASSERT_TRUE(manager.isActive());
-    EXPECT_FALSE(manager.isOutputLost());
+    ASSERT_TRUE(soundOutput.isStarted());
+    EXPECT_FALSE(soundOutput.isLost());
     EXPECT_EQ(notices, (std::vector{OutputChange::Unavailable, OutputChange::Restored}));
     manager.playOnce(title, library, "cue");
     std::vector<float> stereo(2 * 1000);
-    manager.device().render(stereo);
+    soundOutput.device().render(stereo);
     EXPECT_GT(std::ranges::max(stereo, {}, [](float s) { return std::abs(s); }), 0.05f)
         << "the next cue is heard";
 }

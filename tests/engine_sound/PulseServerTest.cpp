@@ -10,6 +10,7 @@
 #include "engine/core/SceneObjects.h"
 #include "engine/sound/SoundLibrary.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/sound/SoundOutput.h"
 #include "tests/support/PulseRecording.h"
 
 #include <algorithm>
@@ -33,6 +34,7 @@ using engine::Pivot;
 using engine::SampleData;
 using engine::SoundLibrary;
 using engine::SoundManager;
+using engine::SoundOutput;
 using testsupport::Recording;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
@@ -78,9 +80,8 @@ protected:
         manager.setListener(&listener);
         title.setPosition({0.0f, 0.0f, -2.0f});
         manager.setWarningHandler([this](const std::string& text) { warnings.push_back(text); });
-        manager.setNoticeHandler(
-            [this](SoundManager::OutputChange change) { notices.push_back(change); });
-        ASSERT_TRUE(manager.activate()) << "no output on the private server";
+        output.setEventHandler([this](SoundOutput::Event event) { notices.push_back(event); });
+        ASSERT_TRUE(output.start()) << "no output on the private server";
     }
 
     // One frame: waits for its time as a display's refresh would, then
@@ -125,9 +126,10 @@ protected:
     Pivot& listener = scene.addNew<Pivot>("listener");
     Pivot& title = scene.addNew<Pivot>("title");
     SoundLibrary library;
-    SoundManager manager;
+    SoundOutput output;
+    SoundManager manager{output};
     std::vector<std::string> warnings;
-    std::vector<SoundManager::OutputChange> notices;
+    std::vector<SoundOutput::Event> notices;
     double longestUpdate = 0.0;
     long frames = 0;
 
@@ -143,7 +145,7 @@ TEST_F(PulseServer, KilledServerIsSurvivedAndSoundComesBackWhenItReturns) {
 
     ASSERT_EQ(shell(control("stop")), 0);
     const Clock::time_point killed = Clock::now();
-    ASSERT_TRUE(framesUntil([&] { return manager.isOutputLost(); }));
+    ASSERT_TRUE(framesUntil([&] { return output.isLost(); }));
     std::cout << "loss noticed " << secondsSince(killed) << " s after the kill\n";
 
     // Server gone: the frames go on, cues play nothing and say nothing. Two
@@ -160,7 +162,7 @@ TEST_F(PulseServer, KilledServerIsSurvivedAndSoundComesBackWhenItReturns) {
     longestUpdate = std::max(longestUpdate, longestBefore);
     EXPECT_EQ(manager.liveSources(), 0u);
     EXPECT_TRUE(warnings.empty());
-    EXPECT_EQ(notices, std::vector{SoundManager::OutputChange::Lost});
+    EXPECT_EQ(notices, std::vector{SoundOutput::Event::Lost});
 
     // The server comes back while the frames go on.
     std::atomic<bool> started = false;
@@ -174,14 +176,13 @@ TEST_F(PulseServer, KilledServerIsSurvivedAndSoundComesBackWhenItReturns) {
     ASSERT_TRUE(startedInTime);
     ASSERT_EQ(startCode, 0);
     const Clock::time_point back = Clock::now();
-    ASSERT_TRUE(framesUntil([&] { return manager.isActive(); })) << "sound never came back";
+    ASSERT_TRUE(framesUntil([&] { return output.isStarted(); })) << "sound never came back";
     const double recovered = secondsSince(back);
     std::cout << "output open again " << recovered << " s after the server answered\n";
 
     const int again = cueHeardOn("game_sink");
     EXPECT_GT(again, kHeard) << "a cue is heard again, without a restart";
-    EXPECT_EQ(notices, (std::vector{SoundManager::OutputChange::Lost,
-                                    SoundManager::OutputChange::Restored}));
+    EXPECT_EQ(notices, (std::vector{SoundOutput::Event::Lost, SoundOutput::Event::Restored}));
     EXPECT_TRUE(warnings.empty());
     std::cout << frames << " frames; the longest update took " << longestUpdate * 1000.0 << " ms\n";
 }
@@ -195,7 +196,7 @@ TEST_F(PulseServer, PausedOutputIsSilentAndGoesOnWhereItWas) {
     framesFor(0.5);
     EXPECT_GT(before.stopAndPeak(), kHeard) << "the tone is heard";
 
-    manager.setOutputPaused(true);
+    output.setPaused(true);
     std::this_thread::sleep_for(300ms); // what the server had buffered plays out
     Recording paused("game_sink");
     const Clock::time_point start = Clock::now();
@@ -206,7 +207,7 @@ TEST_F(PulseServer, PausedOutputIsSilentAndGoesOnWhereItWas) {
     const int peakPaused = paused.stopAndPeak();
     EXPECT_LT(peakPaused, kHeard) << "silent while paused";
 
-    manager.setOutputPaused(false);
+    output.setPaused(false);
     EXPECT_EQ(manager.liveSources(), 1u) << "the tone was kept";
     Recording after("game_sink");
     ASSERT_TRUE(framesUntil([&] { return after.bytes() > 0; })) << "nothing recorded";
@@ -226,8 +227,8 @@ TEST_F(PulseServer, RemovedSinkIsLeftForTheDefaultThatRemains) {
     const int onGame = cueHeardOn("game_sink");
     const int onOther = cueHeardOn("other_sink");
     std::cout << "after the default changed, a cue peaks at " << onGame << " on game_sink and "
-              << onOther << " on other_sink; the manager tried "
-              << manager.outputRecovery().attempts() << " time(s) to follow it\n";
+              << onOther << " on other_sink; the manager tried " << output.recovery().attempts()
+              << " time(s) to follow it\n";
 
     ASSERT_EQ(shell("pactl unload-module $(pactl list short modules | "
                     "awk '/sink_name=game_sink/ {print $1; exit}')"),
@@ -243,8 +244,7 @@ TEST_F(PulseServer, RemovedSinkIsLeftForTheDefaultThatRemains) {
               << " s after game_sink was removed (peak " << peak << ")\n";
     EXPECT_TRUE(warnings.empty());
     if (!notices.empty()) { // the stream had stayed on the removed sink
-        EXPECT_EQ(notices, (std::vector{SoundManager::OutputChange::Lost,
-                                        SoundManager::OutputChange::Restored}));
+        EXPECT_EQ(notices, (std::vector{SoundOutput::Event::Lost, SoundOutput::Event::Restored}));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/sound/SoundManager.h"
 
 #include "engine/core/SceneObjects.h"
+#include "engine/sound/SoundCues.h"
 #include "engine/sound/SoundEmitter.h"
 #include "engine/sound/SoundLibrary.h"
 
@@ -20,9 +21,11 @@ namespace {
 using engine::AudioDevice;
 using engine::Pivot;
 using engine::SampleData;
+using engine::SoundCues;
 using engine::SoundEmitter;
 using engine::SoundLibrary;
 using engine::SoundManager;
+using engine::SoundOutput;
 
 constexpr int kRate = AudioDevice::kOutputFrequency;
 constexpr float kSilence = 1e-4f;
@@ -134,14 +137,14 @@ protected:
     void SetUp() override {
         listener.setPosition({0.0f, 0.0f, 2.0f});
         title.setPosition({-4.4f, 2.7f, 3.1f});
-        ASSERT_TRUE(manager.activate(AudioDevice::openLoopback()));
+        ASSERT_TRUE(output.start(AudioDevice::openLoopback()));
         manager.setListener(&listener);
         manager.setWarningHandler([this](const std::string& text) { warnings.push_back(text); });
     }
 
     Stereo render(std::size_t frames) const {
         Stereo out{std::vector<float>(frames * 2)};
-        manager.device().render(out.samples);
+        output.device().render(out.samples);
         return out;
     }
 
@@ -159,7 +162,8 @@ protected:
     Pivot& title = scene.addNew<Pivot>("title");
     SoundLibrary library;
     std::vector<std::string> warnings;
-    SoundManager manager;
+    SoundOutput output;
+    SoundManager manager{output};
 };
 
 TEST_F(LoopbackSound, OneCueIsOnePlaybackOfTheSampleStartingAtOnce) {
@@ -298,11 +302,11 @@ TEST_F(LoopbackSound, StoppingOrDestroyingAPlayingEmitterSilencesAndFreesItsPlay
     EXPECT_EQ(title.behaviours().size(), 1u) << "only the hand-made emitter is left";
 }
 
-TEST_F(LoopbackSound, DeactivatingFreesWhatPlaysAndLaterCuesWarn) {
+TEST_F(LoopbackSound, StoppingTheOutputFreesWhatPlaysAndLaterCuesWarn) {
     library.add(tone("long", 3 * kRate));
     manager.playOnce(title, library, "long");
-    manager.deactivate();
-    EXPECT_FALSE(manager.isActive());
+    output.stop();
+    EXPECT_FALSE(output.isStarted());
     EXPECT_EQ(manager.liveSources(), 0u);
     EXPECT_EQ(manager.liveBuffers(), 0u);
 
@@ -386,7 +390,8 @@ TEST_F(LoopbackSound, TenThousandCuesLeaveNothingBehind) {
 // A manager that was never given an output: each cue asks for the message
 // box, as the game's design has it for a cue played before the sound starts.
 TEST(InactiveSoundManager, CueAsksForTheMessageBoxAndPlaysNothing) {
-    SoundManager manager;
+    SoundOutput output;
+    SoundManager manager{output};
     std::vector<std::string> warnings;
     manager.setWarningHandler([&warnings](const std::string& text) { warnings.push_back(text); });
 
@@ -403,9 +408,50 @@ TEST(InactiveSoundManager, CueAsksForTheMessageBoxAndPlaysNothing) {
     EXPECT_TRUE(title.behaviours().empty());
 }
 
+// An output opened ahead starts at the first sound asked for, which plays
+// at once; a muted cue asks nothing of it, and a stop drops the start.
+TEST(DeferredOutput, StartsAtTheFirstCueThatPlaysAndOnlyOnce) {
+    SoundOutput output;
+    SoundManager manager{output};
+    SoundLibrary library;
+    library.add(tone("cue", 2000));
+    Pivot title;
+    SoundCues cues{manager, title, library};
+    int opens = 0;
+    const auto openedAhead = [&opens] {
+        ++opens;
+        return AudioDevice::openLoopback();
+    };
+
+    output.deferStart(openedAhead);
+    cues.setMuted(true);
+    cues.playCue("cue");
+    EXPECT_EQ(opens, 0) << "a muted cue starts nothing";
+    EXPECT_TRUE(title.behaviours().empty()) << "and plays nothing";
+
+    cues.setMuted(false);
+    cues.playCue("cue");
+    ASSERT_EQ(opens, 1);
+    ASSERT_TRUE(output.isStarted());
+    EXPECT_EQ(manager.liveSources(), 1u) << "the cue that started it plays";
+    Stereo out{std::vector<float>(2 * 3000)};
+    output.device().render(out.samples);
+    EXPECT_TRUE(out.soundsFromTo(0, 2000));
+
+    output.startDeferred(); // the first frame, later
+    EXPECT_EQ(opens, 1) << "started once only";
+
+    output.deferStart(openedAhead);
+    output.stop();
+    output.startDeferred();
+    EXPECT_EQ(opens, 1) << "a stop drops a start still waiting";
+    EXPECT_FALSE(output.isStarted());
+}
+
 TEST(SoundEmitter, OutlivingItsManagerRefusesToPlay) {
     Pivot title;
-    auto manager = std::make_unique<SoundManager>();
+    SoundOutput output;
+    auto manager = std::make_unique<SoundManager>(output);
     auto& emitter = static_cast<SoundEmitter&>(
         title.addBehaviour(std::make_unique<SoundEmitter>(title, *manager)));
     manager.reset();

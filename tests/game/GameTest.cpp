@@ -60,12 +60,18 @@ Orientation OrientationOf(const engine::SceneObject& object) {
     return {object.direction(), object.up()};
 }
 
+// Keeps the names of the cues the game asks for.
+struct CueRecorder final : engine::CuePlayer {
+    explicit CueRecorder(std::vector<std::string>& names) : names(names) {}
+    void playCue(std::string_view name) override { names.emplace_back(name); }
+    std::vector<std::string>& names;
+};
+
 class GameTest : public ::testing::Test {
 protected:
     GameTest()
         : scene(scene::CreateGameScene(Media())),
-          presentation(*scene->messageText, *scene->title, ticks,
-                       [this](std::string_view name) { cues.emplace_back(name); }),
+          presentation(*scene->messageText, *scene->title, ticks, cueRecorder),
           game(*scene, presentation, ticks, random, [this] { ++repaints; }) {
         scene::BuildCardBoard(*scene);
         game.StartMainSide();
@@ -153,6 +159,7 @@ protected:
     engine::RandomGenerator random{1};
     std::uint32_t frameMs = kFrameMs;
     std::vector<std::string> cues;
+    CueRecorder cueRecorder{cues};
     int repaints = 0;
     std::unique_ptr<scene::GameScene> scene;
     ui::Presentation presentation;

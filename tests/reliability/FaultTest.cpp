@@ -12,6 +12,7 @@
 #include "app/view/ViewHost.h"
 #include "engine/core/SceneObjects.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/sound/SoundOutput.h"
 #include "engine/text/FontMatch.h"
 #include "engine/text/TextMeshBuilder.h"
 #include "game/Game.h"
@@ -65,8 +66,9 @@ TEST(NoSoundDevice, GameRunsWithoutSoundAndNoCueAsksForABox) {
     WindowDriver driver(1000, kSeed);
     app::MainWindow& mainWindow = driver.mainWindow();
     const engine::SoundManager& sound = mainWindow.scene().soundManager;
-    ASSERT_FALSE(sound.isActive());
-    EXPECT_TRUE(sound.isOutputLost()) << "missing, and tried again as a lost output";
+    const engine::SoundOutput& output = mainWindow.scene().soundOutput;
+    ASSERT_FALSE(output.isStarted());
+    EXPECT_TRUE(output.isLost()) << "missing, and tried again as a lost output";
 
     mainWindow.button(app::Button::Spin).click();
     driver.step(16); // the spin starts with its cue

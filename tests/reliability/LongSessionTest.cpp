@@ -54,16 +54,17 @@ TEST(LongSession, TenThousandCuesStayBoundedAndLeaveMemoryFlat) {
     WindowDriver driver(1000, 1);
     app::MainWindow& mainWindow = driver.mainWindow();
     engine::SoundManager& manager = mainWindow.scene().soundManager;
-    ASSERT_TRUE(manager.isActive()) << "the sound manager did not start: run with "
+    engine::SoundOutput& output = mainWindow.scene().soundOutput;
+    ASSERT_TRUE(output.isStarted()) << "the sound output did not start: run with "
                                        "ALSOFT_DRIVERS=null";
-    ASSERT_TRUE(manager.activate(engine::AudioDevice::openLoopback()));
+    ASSERT_TRUE(output.start(engine::AudioDevice::openLoopback()));
 
     const auto framesBetweenCues =
         static_cast<std::size_t>(engine::AudioDevice::kOutputFrequency * kSecondsBetweenCues);
     std::vector<float> mix(engine::AudioDevice::kLoopbackChannels * framesBetweenCues);
     const auto passTime = [&](double seconds) {
         for (double t = 0; t < seconds; t += kSecondsBetweenCues) {
-            manager.device().render(mix);
+            output.device().render(mix);
             manager.update(kSecondsBetweenCues);
         }
     };
@@ -77,7 +78,7 @@ TEST(LongSession, TenThousandCuesStayBoundedAndLeaveMemoryFlat) {
             scene::kSampleNames[cue % scene::kSampleNames.size()]);
         ASSERT_EQ(manager.liveBuffers(), copiesBefore + 1) << "cue " << cue << " did not play";
 
-        manager.device().render(mix);
+        output.device().render(mix);
         manager.update(kSecondsBetweenCues);
         loudest = std::max(loudest, std::ranges::max(mix, {}, [](float s) { return std::abs(s); }));
         most.sources = std::max(most.sources, manager.liveSources());

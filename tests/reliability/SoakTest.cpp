@@ -68,8 +68,8 @@ class Soak : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(driver.isExposed());
-        ASSERT_TRUE(mainWindow().scene().soundManager.isActive())
-            << "the sound manager did not start: run with ALSOFT_DRIVERS=null";
+        ASSERT_TRUE(mainWindow().scene().soundOutput.isStarted())
+            << "the sound output did not start: run with ALSOFT_DRIVERS=null";
         ASSERT_EQ(mainWindow().game().GameState, game::kStateAwaitMainSpin);
     }
 

@@ -85,8 +85,8 @@ TEST(SceneSounds, LibraryHoldsTheThreeSamplesAndOutputWaitsForTheWindow) {
     }
     EXPECT_EQ(s->samples.find("WINS"), &samples[2]);
 
+    EXPECT_FALSE(s->soundOutput.isStarted());
     const engine::SoundManager& sound = s->soundManager;
-    EXPECT_FALSE(sound.isActive());
     EXPECT_EQ(sound.maxChannels(), 32);
     EXPECT_FLOAT_EQ(sound.masterVolume(), 1.0f);
     EXPECT_EQ(sound.listener(), s->board);

@@ -11,13 +11,17 @@
 
 namespace {
 
+struct CueRecorder final : engine::CuePlayer {
+    void playCue(std::string_view name) override { names.emplace_back(name); }
+    std::vector<std::string> names;
+};
+
 struct PresentationFixture : ::testing::Test {
     engine::SpaceText messageText{"messageText"};
     engine::SpaceText title{"title"};
     engine::ManualTickCounter ticks{5000};
-    std::vector<std::string> cues;
-    ui::Presentation presentation{messageText, title, ticks,
-                                  [this](std::string_view name) { cues.emplace_back(name); }};
+    CueRecorder cues;
+    ui::Presentation presentation{messageText, title, ticks, cues};
 };
 
 TEST_F(PresentationFixture, TimedMessageStaysUntilMoreThanItsDurationHasPassed) {
@@ -100,7 +104,7 @@ TEST_F(PresentationFixture, TitleTurnsOneDegreePerStepForever) {
 TEST_F(PresentationFixture, CuesGoToThePlayerByName) {
     presentation.PlaySoundCue("sound1");
     presentation.PlaySoundCue("wins");
-    EXPECT_EQ(cues, (std::vector<std::string>{"sound1", "wins"}));
+    EXPECT_EQ(cues.names, (std::vector<std::string>{"sound1", "wins"}));
 }
 
 } // namespace
