@@ -23,14 +23,12 @@
 #include "ui/Presentation.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QMessageBox>
 #include <QWindowStateChangeEvent>
 
 namespace app {
 
 namespace {
-
 
 void showWarningBox(const QString& text) {
     QMessageBox::warning(nullptr, QString::fromLatin1(kWindowCaption), text);
@@ -84,9 +82,6 @@ void MainWindow::createScene() {
 }
 
 void MainWindow::createView() {
-    m_designLabel = new QLabel(QStringLiteral("Label1"), this);
-    m_designLabel->setGeometry(kDesignLabelRect);
-
     scene::GameScene& s = *m_scene;
     ScenePainter::Handlers handlers;
     handlers.openGlTooOld = [this](const QString& found) {
@@ -128,7 +123,6 @@ void MainWindow::createControls() {
         m_view->placeAbove(*button);
         button->setFont(buttonFont(design));
         button->setGeometry(design.rect);
-        button->setVisible(design.shown);
         if (previous) {
             setTabOrder(previous, button);
         }
@@ -141,9 +135,7 @@ void MainWindow::createControls() {
     // focus. It goes in before the last button, which then goes before it:
     // Qt 6.4 moves nothing to after the last widget of the chain.
     m_viewWidget->setFocusPolicy(Qt::TabFocus);
-    setTabOrder(&button(Button::Turn), m_viewWidget);
-    setTabOrder(&button(Button::Turn), &button(Button::Fire));
-    // The sound switch follows the fire's, before the board.
+    setTabOrder(&button(Button::Fire), m_viewWidget);
     setTabOrder(&button(Button::Fire), &button(Button::Sound));
     QPushButton& sound = button(Button::Sound);
     sound.setCheckable(true);
@@ -191,11 +183,10 @@ void MainWindow::createLoop() {
     qApp->installEventFilter(m_visibility.get());
 }
 
-// What assistive technology reads: the window without the design's
-// leftovers, the buttons as a player needs them, and the board.
+// What assistive technology reads: the window without the board's focus
+// frame, the buttons as a player needs them, and the board.
 void MainWindow::offerToAssistiveTechnology() {
-    offerWindow(*this, {m_designLabel, &button(Button::Light1), &button(Button::Light2),
-                        &button(Button::Turn), m_boardFocusFrame});
+    offerWindow(*this, {m_boardFocusFrame});
     offerSpinButton(button(Button::Spin), ui::kSpinKey);
     offerFireToggle(button(Button::Fire), [this] { return FireOn; });
     offerSoundSwitch(button(Button::Sound), ui::kSoundKey);
@@ -209,15 +200,6 @@ void MainWindow::clicked(Button which) {
         break;
     case Button::Spin:
         spinClicked();
-        break;
-    case Button::Light1:
-        light1Clicked();
-        break;
-    case Button::Light2:
-        light2Clicked();
-        break;
-    case Button::Turn:
-        turnClicked();
         break;
     case Button::Fire:
         toggleFireClicked();
@@ -349,18 +331,6 @@ void MainWindow::showSoundSwitch() {
                      ? QCoreApplication::translate("app::MainWindow", "Sound: on")
                      : QCoreApplication::translate("app::MainWindow", "Sound: off"));
 }
-
-void MainWindow::light1Clicked() {
-    QPushButton& light1 = button(Button::Light1);
-    light1.setText(ui::nextLight1Caption(light1.text()));
-}
-
-void MainWindow::light2Clicked() {
-    QPushButton& light2 = button(Button::Light2);
-    light2.setText(ui::nextLight2Caption(light2.text()));
-}
-
-void MainWindow::turnClicked() {}
 
 void MainWindow::onFrame(double /*deltaTime*/, double /*newTime*/) {
     m_scene->fire.setDisabled(!FireOn);

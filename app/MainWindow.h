@@ -23,7 +23,6 @@
 #include <memory>
 #include <optional>
 
-class QLabel;
 class QPushButton;
 
 namespace scene {
@@ -72,16 +71,12 @@ public:
     void startGame();
     void exitGame();
 
-    // Event handlers. The light and turn buttons are hidden, left from the
-    // window's design; the player never reaches them.
+    // Event handlers.
     void keyPressed(QKeyCombination pressed);
     void exitClicked();
     void spinClicked();
     void toggleFireClicked();
     void soundClicked();
-    void light1Clicked();
-    void light2Clicked();
-    void turnClicked();
     void onFrame(double deltaTime, double newTime);
     void viewMousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at);
     void viewMouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint at);
@@ -100,7 +95,6 @@ public:
     const FrameDriver& frameDriver() const { return *m_frameDriver; }
     QPushButton& button(Button which) { return *m_buttons[static_cast<std::size_t>(which)]; }
     QWidget& viewWidget() { return *m_viewWidget; }
-    QLabel& designLabel() { return *m_designLabel; }
     bool fireOn() const { return FireOn; }
     const PlayerSettings& settings() const { return m_settings; }
     const ui::MouseTracker& mouse() const { return m_mouse; }
@@ -143,7 +137,6 @@ private:
     std::unique_ptr<BoardNarrator> m_narrator; // what assistive technology reads
 
     QWidget* m_viewWidget = nullptr; // the widget that shows the view in the window
-    QLabel* m_designLabel = nullptr; // a caption from the design, beneath the view
     std::array<QPushButton*, kButtons.size()> m_buttons{};
     QWidget* m_boardFocusFrame = nullptr; // shows when the board has the keyboard focus
     HelpWindow* m_helpWindow = nullptr;   // made when first asked for

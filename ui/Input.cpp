@@ -70,14 +70,4 @@ std::optional<OrbitRequest> MouseTracker::MouseMove(bool buttonOrModifierHeld, s
     return orbit;
 }
 
-QString nextLight1Caption(const QString& caption) {
-    return caption == QLatin1String("Light1 OFF") ? QStringLiteral("Light1 ON")
-                                                  : QStringLiteral("Light1 OFF");
-}
-
-QString nextLight2Caption(const QString& caption) {
-    return caption == QLatin1String("Light2 OFF") ? QStringLiteral("Light2 ON")
-                                                  : QStringLiteral("Light2 OFF");
-}
-
 } // namespace ui

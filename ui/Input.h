@@ -57,8 +57,4 @@ public:
     std::int32_t LastMouseY = 0;
 };
 
-// The hidden light buttons' caption cycles.
-QString nextLight1Caption(const QString& caption);
-QString nextLight2Caption(const QString& caption);
-
 } // namespace ui

@@ -244,30 +244,6 @@ TEST_F(Accessibility, WindowIsAFrameNamedByItsCaptionOfferingWhatThePlayerUses) 
     EXPECT_EQ(Name(w->child(4)), QStringLiteral("Sound"));
 }
 
-TEST_F(Accessibility, LeftoversOfTheDesignCannotBeReadOrPressed) {
-    open();
-    const QString light1Caption = mainWindow->button(app::Button::Light1).text();
-    for (QWidget* const widget : std::initializer_list<QWidget*>{
-             &mainWindow->designLabel(), &mainWindow->button(app::Button::Light1),
-             &mainWindow->button(app::Button::Light2), &mainWindow->button(app::Button::Turn)}) {
-        QAccessibleInterface* const iface = QAccessible::queryAccessibleInterface(widget);
-        ASSERT_NE(iface, nullptr);
-        const std::string what = widget->metaObject()->className();
-        EXPECT_EQ(window()->indexOfChild(iface), -1) << what;
-        EXPECT_EQ(iface->actionInterface(), nullptr) << what;
-        EXPECT_TRUE(Name(iface).isEmpty()) << what;
-        EXPECT_TRUE(iface->state().invisible) << what;
-        EXPECT_TRUE(iface->state().disabled) << what;
-    }
-    EXPECT_EQ(mainWindow->button(app::Button::Light1).text(), light1Caption);
-    EXPECT_EQ(mainWindow->designLabel().parent(), mainWindow.get()) << "still in the window";
-
-    // The buttons the player uses still press.
-    pressSpin();
-    EXPECT_EQ(mainWindow->game().GameState, game::kStateStartMainSpin);
-    press(&mainWindow->button(app::Button::Fire), [&] { return mainWindow->fireOn(); });
-}
-
 TEST_F(Accessibility, BoardIsNamedDescribedAndHoldsTheMessageLine) {
     open();
     QAccessibleInterface* const b = board();

@@ -77,13 +77,9 @@ TEST_F(MainWindow, HasItsCaptionControlsAndFirstState) {
     EXPECT_EQ(mainWindow->button(app::Button::Exit).text(), QStringLiteral("Exit"));
     EXPECT_EQ(mainWindow->button(app::Button::Fire).text(), QStringLiteral("Toggle fire"));
     EXPECT_TRUE(mainWindow->button(app::Button::Spin).isVisible());
-    EXPECT_FALSE(mainWindow->button(app::Button::Light1).isVisible());
-    EXPECT_FALSE(mainWindow->button(app::Button::Light2).isVisible());
-    EXPECT_FALSE(mainWindow->button(app::Button::Turn).isVisible());
     EXPECT_EQ(mainWindow->viewWidget().geometry(), mainWindow->rect());
     EXPECT_EQ(mainWindow->button(app::Button::Spin).geometry(), QRect(1193, 203, 81, 65));
     EXPECT_EQ(mainWindow->button(app::Button::Exit).geometry(), QRect(1193, 932, 81, 45));
-    EXPECT_EQ(mainWindow->designLabel().geometry(), QRect(928, 80, 32, 13));
     EXPECT_EQ(mainWindow->game().GameState, 100);
     EXPECT_EQ(mainWindow->game().GameMode, 1);
     EXPECT_FALSE(mainWindow->fireOn());
@@ -91,14 +87,13 @@ TEST_F(MainWindow, HasItsCaptionControlsAndFirstState) {
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
-TEST_F(MainWindow, ButtonsStackAboveTheViewAndTheLabelBeneathIt) {
+TEST_F(MainWindow, ButtonsStackAboveTheView) {
     const QObjectList& children = mainWindow->children();
     const auto order = [&](const QObject* o) { return children.indexOf(o); };
-    EXPECT_LT(order(&mainWindow->designLabel()), order(&mainWindow->viewWidget()));
     EXPECT_LT(order(&mainWindow->viewWidget()), order(&mainWindow->button(app::Button::Exit)));
     EXPECT_LT(order(&mainWindow->button(app::Button::Exit)),
               order(&mainWindow->button(app::Button::Spin)));
-    EXPECT_LT(order(&mainWindow->button(app::Button::Turn)),
+    EXPECT_LT(order(&mainWindow->button(app::Button::Spin)),
               order(&mainWindow->button(app::Button::Fire)));
 }
 
@@ -412,17 +407,6 @@ TEST_F(MainWindow, CtrlQEndsTheGameAndQAloneDoesNot) {
     EXPECT_TRUE(mainWindow->isVisible());
     QTest::keyClick(mainWindow->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(mainWindow->isVisible());
-}
-
-TEST_F(MainWindow, HiddenButtonsCycleTheirCaptions) {
-    mainWindow->button(app::Button::Light1).click();
-    EXPECT_EQ(mainWindow->button(app::Button::Light1).text(), QStringLiteral("Light1 ON"));
-    mainWindow->button(app::Button::Light1).click();
-    EXPECT_EQ(mainWindow->button(app::Button::Light1).text(), QStringLiteral("Light1 OFF"));
-    mainWindow->button(app::Button::Light2).click();
-    EXPECT_EQ(mainWindow->button(app::Button::Light2).text(), QStringLiteral("Light2 OFF"));
-    mainWindow->button(app::Button::Light2).click();
-    EXPECT_EQ(mainWindow->button(app::Button::Light2).text(), QStringLiteral("Light2 ON"));
 }
 
 TEST_F(MainWindow, EscapeEndsTheGameFromTheMiddleOfASpin) {

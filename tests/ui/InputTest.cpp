@@ -1,4 +1,4 @@
-// What keys, mouse moves and the hidden buttons ask for.
+// What keys and mouse moves ask for.
 #include "ui/Input.h"
 
 #include <gtest/gtest.h>
@@ -52,14 +52,6 @@ TEST(MouseTracking, DragsOrbitByPixelDifferencesAndEveryMoveKeepsThePlace) {
     mouse.MouseDown(true, 10, 20);
     EXPECT_EQ(mouse.LastMouseX, 10);
     EXPECT_EQ(mouse.LastMouseY, 20);
-}
-
-TEST(HiddenButtons, CaptionsCycle) {
-    EXPECT_EQ(ui::nextLight1Caption("Light1 OFF"), "Light1 ON");
-    EXPECT_EQ(ui::nextLight1Caption("Light1 ON"), "Light1 OFF");
-    EXPECT_EQ(ui::nextLight1Caption("anything"), "Light1 OFF");
-    EXPECT_EQ(ui::nextLight2Caption("Light2 ON"), "Light2 OFF");
-    EXPECT_EQ(ui::nextLight2Caption("Light2 OFF"), "Light2 ON");
 }
 
 } // namespace
