@@ -2,8 +2,10 @@
 // at 96 pixels per inch: its caption and size, its buttons with their fonts,
 // and where a button stands when the window is larger. The
 // game's window and the benchmarks' bare window are both built from it, so it
-// needs nothing but Qt.
+// needs nothing but Qt and the buttons' names (ui/Input.h).
 #pragma once
+
+#include "ui/Input.h"
 
 #include <QFont>
 #include <QRect>
@@ -16,10 +18,8 @@ inline constexpr auto kWindowCaption = "3D quorvels - Orvistane";
 // The restored size, and the size the buttons' places are designed for.
 inline constexpr QSize kDesignedClientSize{993, 614};
 
-enum class Button { Exit, Spin, Fire, Sound };
-
 struct ButtonDesign {
-    Button button;
+    ui::Button button;
     const char* caption;
     QRect rect;     // in the designed client area
     int fontPixels; // the bold button face's height
@@ -29,10 +29,10 @@ struct ButtonDesign {
 // "Sound", the sound switch, is a checkable button above "Toggle fire"; the
 // window puts its state in its caption.
 inline constexpr std::array<ButtonDesign, 4> kButtons{{
-    {Button::Exit, "Exit", {906, 564, 81, 45}, 12},
-    {Button::Spin, "Spin", {906, 112, 81, 65}, 16},
-    {Button::Fire, "Toggle fire", {904, 520, 81, 30}, 12},
-    {Button::Sound, "Sound", {904, 480, 81, 30}, 12},
+    {ui::Button::Exit, "Exit", {906, 564, 81, 45}, 12},
+    {ui::Button::Spin, "Spin", {906, 112, 81, 65}, 16},
+    {ui::Button::Fire, "Toggle fire", {904, 520, 81, 30}, 12},
+    {ui::Button::Sound, "Sound", {904, 480, 81, 30}, 12},
 }};
 // The view's designed place; it fills the client area once the game starts.
 inline constexpr QRect kViewDesignedRect{0, 0, 881, 609};

@@ -107,10 +107,10 @@ Action RandomPlayer::act() {
         pressKey(kOtherKeys[m_random() % kOtherKeys.size()]);
         break;
     case Action::SpinButton:
-        QTest::mouseClick(&m_mainWindow.button(app::Button::Spin), Qt::LeftButton);
+        QTest::mouseClick(&m_mainWindow.button(ui::Button::Spin), Qt::LeftButton);
         break;
     case Action::FireButton:
-        QTest::mouseClick(&m_mainWindow.button(app::Button::Fire), Qt::LeftButton);
+        QTest::mouseClick(&m_mainWindow.button(ui::Button::Fire), Qt::LeftButton);
         break;
     case Action::MousePress:
         done = mousePress(); // releases instead when every button is held
@@ -143,10 +143,10 @@ void RandomPlayer::pressKey(Qt::Key key) {
 void RandomPlayer::focusSomeButton() {
     switch (m_random() % 3) {
     case 0:
-        m_mainWindow.button(app::Button::Spin).setFocus();
+        m_mainWindow.button(ui::Button::Spin).setFocus();
         break;
     case 1:
-        m_mainWindow.button(app::Button::Fire).setFocus();
+        m_mainWindow.button(ui::Button::Fire).setFocus();
         break;
     default:
         m_mainWindow.setFocus();
