@@ -38,7 +38,7 @@ HelpWindow::HelpWindow(QWidget* parent, std::function<void()> endGame)
 
 // Keys the text and the button leave reach the window here.
 void HelpWindow::keyPressEvent(QKeyEvent* event) {
-    if (ui::windowCommandFor(event->keyCombination()) == ui::WindowCommand::Quit) {
+    if (ui::commandForKey(event->keyCombination()) == ui::Action::ExitGame) {
         m_endGame();
         return;
     }

@@ -24,7 +24,6 @@
 #include "ui/Presentation.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QMessageBox>
 #include <QWindowStateChangeEvent>
 
@@ -84,9 +83,6 @@ void MainWindow::createScene() {
 }
 
 void MainWindow::createView() {
-    m_designLabel = new QLabel(QStringLiteral("Label1"), this);
-    m_designLabel->setGeometry(kDesignLabelRect);
-
     scene::GameScene& s = *m_scene;
     ScenePainter::Handlers handlers;
     handlers.openGlTooOld = [this](const QString& found) {
@@ -113,8 +109,16 @@ void MainWindow::createView() {
     }
     m_view = createViewHost(*this, *m_painter,
                             viewSurfaceFormat(m_services.swapInterval, m_services.glDebug));
-    connect(m_view.get(), &ViewHost::mousePressed, this, &MainWindow::viewMousePressed);
-    connect(m_view.get(), &ViewHost::mouseMoved, this, &MainWindow::viewMouseMoved);
+    connect(m_view.get(), &ViewHost::mousePressed, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers /*modifiers*/, QPoint at) {
+                m_orbitDrag.press(button, at);
+            });
+    connect(m_view.get(), &ViewHost::mouseMoved, this,
+            [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint at) {
+                if (const auto orbit = m_orbitDrag.move(buttons, modifiers, at)) {
+                    guarded([&] { orbitCamera(*orbit); });
+                }
+            });
     m_viewWidget = &m_view->widget();
     m_viewWidget->setGeometry(kViewDesignedRect);
 }
@@ -128,27 +132,23 @@ void MainWindow::createControls() {
         m_view->placeAbove(*button);
         button->setFont(buttonFont(design));
         button->setGeometry(design.rect);
-        button->setVisible(design.shown);
         if (previous) {
             setTabOrder(previous, button);
         }
         previous = button;
         connect(button, &QPushButton::clicked, this,
-                [this, which = design.button] { guarded([&] { clicked(which); }); });
+                [this, which = design.button] { perform(ui::actionForButton(which)); });
     }
     // The board comes after the buttons in the Tab order, for the keyboard
     // only (a click on the view orbits, as ever), and shows when it has the
     // focus. It goes in before the last button, which then goes before it:
     // Qt 6.4 moves nothing to after the last widget of the chain.
     m_viewWidget->setFocusPolicy(Qt::TabFocus);
-    setTabOrder(&button(Button::Turn), m_viewWidget);
-    setTabOrder(&button(Button::Turn), &button(Button::Fire));
-    // The sound switch follows the fire's, before the board.
-    setTabOrder(&button(Button::Fire), &button(Button::Sound));
-    QPushButton& sound = button(Button::Sound);
+    setTabOrder(&button(ui::Button::Fire), m_viewWidget);
+    setTabOrder(&button(ui::Button::Fire), &button(ui::Button::Sound));
+    QPushButton& sound = button(ui::Button::Sound);
     sound.setCheckable(true);
     sound.setAccessibleName(QCoreApplication::translate("app::MainWindow", "Sound"));
-    sound.setChecked(m_settings.soundOn());
     showSoundSwitch();
     m_boardFocusFrame = new FocusFrame(*m_viewWidget, *this);
     m_view->placeAbove(*m_boardFocusFrame);
@@ -165,7 +165,7 @@ void MainWindow::createGame() {
 }
 
 // The frame loop and the input that goes into it: each cycle advances the
-// fire and the sound and runs a game step (onFrame); keys reach keyPressed
+// fire and the sound and runs a game step (onFrame); keys reach perform
 // whichever control has the focus. The loop and the sound pause while
 // nobody can see the window.
 void MainWindow::createLoop() {
@@ -178,49 +178,54 @@ void MainWindow::createLoop() {
     m_frameDriver = std::make_unique<FrameDriver>(m_cadencer, *m_view, m_services.swapInterval > 0,
                                                   m_services.showError);
 
-    m_keyFilter = std::make_unique<KeyFilter>(
-        *this, m_view->window(), [this](QKeyCombination pressed) { keyPressed(pressed); });
+    m_keyFilter =
+        std::make_unique<KeyFilter>(*this, m_view->window(), [this](QKeyCombination pressed) {
+            perform(ui::actionForKey(pressed));
+        });
     qApp->installEventFilter(m_keyFilter.get());
     m_visibility =
         std::make_unique<VisibilityWatch>(*this, [this](bool seen) { seenChanged(seen); });
     qApp->installEventFilter(m_visibility.get());
 }
 
-// What assistive technology reads: the window without the design's
-// leftovers, the buttons as a player needs them, and the board.
+// What assistive technology reads: the window without the board's focus
+// frame, the buttons as a player needs them, and the board.
 void MainWindow::offerToAssistiveTechnology() {
-    offerWindow(*this, {m_designLabel, &button(Button::Light1), &button(Button::Light2),
-                        &button(Button::Turn), m_boardFocusFrame});
-    offerSpinButton(button(Button::Spin), ui::kSpinKey);
-    offerFireToggle(button(Button::Fire), [this] { return FireOn; });
-    offerSoundSwitch(button(Button::Sound), ui::kSoundKey);
+    offerWindow(*this, {m_boardFocusFrame});
+    offerSpinButton(button(ui::Button::Spin), ui::keyForButton(ui::Button::Spin));
+    offerFireToggle(button(ui::Button::Fire), [this] { return FireOn; });
+    offerSoundSwitch(button(ui::Button::Sound), ui::keyForButton(ui::Button::Sound));
     m_narrator = std::make_unique<BoardNarrator>(*m_viewWidget, *m_game, *m_presentation, *m_scene);
 }
 
-void MainWindow::clicked(Button which) {
-    switch (which) {
-    case Button::Exit:
-        exitClicked();
-        break;
-    case Button::Spin:
-        spinClicked();
-        break;
-    case Button::Light1:
-        light1Clicked();
-        break;
-    case Button::Light2:
-        light2Clicked();
-        break;
-    case Button::Turn:
-        turnClicked();
-        break;
-    case Button::Fire:
-        toggleFireClicked();
-        break;
-    case Button::Sound:
-        soundClicked();
-        break;
-    }
+void MainWindow::perform(ui::Action action) {
+    guarded([&] {
+        switch (action) {
+        case ui::Action::ExitGame:
+            exitGame();
+            break;
+        case ui::Action::RequestSpin:
+            m_game->RequestSpin();
+            break;
+        case ui::Action::OrbitCamera:
+            orbitCamera({ui::kKeyOrbitPitch, ui::kKeyOrbitTurn});
+            break;
+        case ui::Action::ToggleFire:
+            toggleFire();
+            break;
+        case ui::Action::ToggleSound:
+            toggleSound();
+            break;
+        case ui::Action::ShowHelp:
+            showHelp();
+            break;
+        case ui::Action::ToggleFullScreen:
+            toggleFullScreen();
+            break;
+        case ui::Action::None:
+            break;
+        }
+    });
 }
 
 void MainWindow::startGame() {
@@ -266,43 +271,9 @@ void MainWindow::guarded(const std::function<void()>& handler) {
     }
 }
 
-void MainWindow::keyPressed(QKeyCombination pressed) {
-    guarded([&] {
-        switch (ui::windowCommandFor(pressed)) {
-        case ui::WindowCommand::ShowHelp:
-            showHelp();
-            return;
-        case ui::WindowCommand::Quit:
-            exitGame();
-            return;
-        case ui::WindowCommand::ToggleFullScreen:
-            toggleFullScreen();
-            return;
-        case ui::WindowCommand::None:
-            break;
-        }
-        switch (ui::keyActionFor(pressed.key())) {
-        case ui::KeyAction::ExitGame:
-            exitGame();
-            break;
-        case ui::KeyAction::OrbitCamera:
-            orbitCamera(ui::kKeyOrbitPitch, ui::kKeyOrbitTurn);
-            break;
-        case ui::KeyAction::RequestSpin:
-            m_game->RequestSpin();
-            break;
-        case ui::KeyAction::ToggleSound:
-            button(Button::Sound).click();
-            break;
-        case ui::KeyAction::None:
-            break;
-        }
-    });
-}
-
 void MainWindow::showHelp() {
     if (!m_helpWindow) {
-        m_helpWindow = new HelpWindow(this, [this] { guarded([this] { exitGame(); }); });
+        m_helpWindow = new HelpWindow(this, [this] { perform(ui::Action::ExitGame); });
     }
     m_helpWindow->present();
 }
@@ -318,45 +289,27 @@ void MainWindow::seenChanged(bool seen) {
     m_scene->soundOutput.setPaused(!seen);
 }
 
-void MainWindow::exitClicked() {
-    exitGame();
-}
-
-void MainWindow::spinClicked() {
-    m_game->RequestSpin();
-}
-
-void MainWindow::toggleFireClicked() {
+void MainWindow::toggleFire() {
     FireOn = !FireOn;
-    fireToggled(button(Button::Fire));
+    fireToggled(button(ui::Button::Fire));
 }
 
-// The button has turned itself on or off; the cues follow it from the next one.
-void MainWindow::soundClicked() {
-    m_settings.setSoundOn(button(Button::Sound).isChecked());
+// A click has turned the button on or off already, a key has not: the
+// setting decides, and the button follows it. The cues follow from the next one.
+void MainWindow::toggleSound() {
+    m_settings.setSoundOn(!m_settings.soundOn());
     m_cues->setMuted(!m_settings.soundOn());
     showSoundSwitch();
 }
 
 // The caption says the state, which a pressed look alone shows too faintly.
 void MainWindow::showSoundSwitch() {
-    button(Button::Sound)
-        .setText(m_settings.soundOn()
-                     ? QCoreApplication::translate("app::MainWindow", "Sound: on")
-                     : QCoreApplication::translate("app::MainWindow", "Sound: off"));
+    QPushButton& sound = button(ui::Button::Sound);
+    sound.setChecked(m_settings.soundOn());
+    sound.setText(m_settings.soundOn()
+                      ? QCoreApplication::translate("app::MainWindow", "Sound: on")
+                      : QCoreApplication::translate("app::MainWindow", "Sound: off"));
 }
-
-void MainWindow::light1Clicked() {
-    QPushButton& light1 = button(Button::Light1);
-    light1.setText(ui::nextLight1Caption(light1.text()));
-}
-
-void MainWindow::light2Clicked() {
-    QPushButton& light2 = button(Button::Light2);
-    light2.setText(ui::nextLight2Caption(light2.text()));
-}
-
-void MainWindow::turnClicked() {}
 
 void MainWindow::onFrame(double /*deltaTime*/, double /*newTime*/) {
     m_scene->fire.setDisabled(!FireOn);
@@ -364,24 +317,8 @@ void MainWindow::onFrame(double /*deltaTime*/, double /*newTime*/) {
     m_narrator->afterStep();
 }
 
-void MainWindow::viewMousePressed(Qt::MouseButton button, Qt::KeyboardModifiers /*modifiers*/,
-                                  QPoint at) {
-    m_mouse.MouseDown(button == Qt::LeftButton || button == Qt::MiddleButton, at.x(), at.y());
-}
-
-void MainWindow::viewMouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
-                                QPoint at) {
-    constexpr Qt::MouseButtons kAnyButton = Qt::LeftButton | Qt::RightButton | Qt::MiddleButton;
-    constexpr Qt::KeyboardModifiers kAnyModifier =
-        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-    const bool held = (buttons & kAnyButton) || (modifiers & kAnyModifier);
-    if (const auto orbit = m_mouse.MouseMove(held, at.x(), at.y())) {
-        orbitCamera(orbit->pitchDelta, orbit->turnDelta);
-    }
-}
-
-void MainWindow::orbitCamera(float pitchDelta, float turnDelta) {
-    m_scene->camera->orbitAroundTarget(pitchDelta, turnDelta);
+void MainWindow::orbitCamera(ui::Orbit orbit) {
+    m_scene->camera->orbitAroundTarget(orbit.pitchDelta, orbit.turnDelta);
     // The loop's next frame shows the new view; once the loop has stopped,
     // only a frame asked for here does.
     if (m_frameDriver->isStopped()) {

@@ -1,12 +1,13 @@
 // The main window: the view, the buttons and every scene component, wired to
 // the game.
 //
-// The window owns everything the game is made of and only connects it:
-// input handlers ask the game for a spin, flip the fire switch, orbit the
-// camera, end the game, show the help or toggle full screen; the frame
-// driver runs one game step per presented frame, and none while nobody can
-// see the window, when the sound output is paused too. Its look (caption,
-// size, buttons, fonts) is WindowDesign.h's.
+// The window owns everything the game is made of and only connects it: keys
+// and button clicks are looked up in the input table (ui/Input.h) and the
+// action carried out (perform), mouse moves over the view go through the
+// orbit drag (ui/OrbitDrag.h) to the camera; the frame driver runs one game
+// step per presented frame, and none while nobody can see the window, when
+// the sound output is paused too. Its look (caption, size, buttons, fonts) is
+// WindowDesign.h's.
 #pragma once
 
 #include "app/PlayerSettings.h"
@@ -15,6 +16,7 @@
 #include "engine/timing/RandomGenerator.h"
 #include "engine/timing/TickCounter.h"
 #include "ui/Input.h"
+#include "ui/OrbitDrag.h"
 
 #include <QWidget>
 #include <array>
@@ -23,7 +25,6 @@
 #include <memory>
 #include <optional>
 
-class QLabel;
 class QPushButton;
 
 namespace engine {
@@ -71,24 +72,10 @@ public:
     explicit MainWindow(WindowServices services = {});
     ~MainWindow() override;
 
-    void startGame();
-    void exitGame();
-
-    // Event handlers. The light and turn buttons are hidden, left from the
-    // window's design; the player never reaches them.
-    void keyPressed(QKeyCombination pressed);
-    void exitClicked();
-    void spinClicked();
-    void toggleFireClicked();
-    void soundClicked();
-    void light1Clicked();
-    void light2Clicked();
-    void turnClicked();
+    // Carries out what the player asked for, by whichever input; an error
+    // it raises is shown and the loop goes on.
+    void perform(ui::Action action);
     void onFrame(double deltaTime, double newTime);
-    void viewMousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at);
-    void viewMouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint at);
-    void showHelp();
-    void toggleFullScreen();
     // Whether anybody can see the window; the loop and the sound pause while not.
     void seenChanged(bool seen);
 
@@ -100,12 +87,11 @@ public:
     const ScenePainter& painter() const { return *m_painter; }
     engine::Cadencer& cadencer() { return m_cadencer; }
     const FrameDriver& frameDriver() const { return *m_frameDriver; }
-    QPushButton& button(Button which) { return *m_buttons[static_cast<std::size_t>(which)]; }
+    QPushButton& button(ui::Button which) { return *m_buttons[static_cast<std::size_t>(which)]; }
     QWidget& viewWidget() { return *m_viewWidget; }
-    QLabel& designLabel() { return *m_designLabel; }
     bool fireOn() const { return FireOn; }
     const PlayerSettings& settings() const { return m_settings; }
-    const ui::MouseTracker& mouse() const { return m_mouse; }
+    const ui::OrbitDrag& orbitDrag() const { return m_orbitDrag; }
     // The help window, once F1 has opened it; null before.
     HelpWindow* helpWindow() { return m_helpWindow; }
 
@@ -120,8 +106,13 @@ private:
     void createGame();
     void createLoop();
     void offerToAssistiveTechnology();
-    void clicked(Button which);
-    void orbitCamera(float pitchDelta, float turnDelta);
+    void startGame();
+    void exitGame();
+    void toggleFire();
+    void toggleSound();
+    void showHelp();
+    void toggleFullScreen();
+    void orbitCamera(ui::Orbit orbit);
     void layoutControls();
     void showSoundSwitch();
     // Runs an input handler; an error it raises is shown and the loop goes on.
@@ -145,13 +136,12 @@ private:
     std::unique_ptr<BoardNarrator> m_narrator; // what assistive technology reads
 
     QWidget* m_viewWidget = nullptr; // the widget that shows the view in the window
-    QLabel* m_designLabel = nullptr; // a caption from the design, beneath the view
     std::array<QPushButton*, kButtons.size()> m_buttons{};
     QWidget* m_boardFocusFrame = nullptr; // shows when the board has the keyboard focus
     HelpWindow* m_helpWindow = nullptr;   // made when first asked for
 
     bool FireOn = false; // the fire switch, read into the fire at each frame
-    ui::MouseTracker m_mouse;
+    ui::OrbitDrag m_orbitDrag;
 };
 
 } // namespace app

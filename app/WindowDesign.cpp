@@ -25,9 +25,6 @@ QFont windowFont() {
 }
 
 QFont buttonFont(const ButtonDesign& design) {
-    if (design.fontPixels == 0) {
-        return windowFont();
-    }
     QFont font = designedFont(QStringLiteral("Tahoma"));
     font.setPixelSize(design.fontPixels);
     font.setBold(true);

@@ -1,9 +1,11 @@
 // The main window as it was designed, for a client area of 993 x 614 pixels
-// at 96 pixels per inch: its caption and size, its buttons and label with
-// their fonts, and where a button stands when the window is larger. The
+// at 96 pixels per inch: its caption and size, its buttons with their fonts,
+// and where a button stands when the window is larger. The
 // game's window and the benchmarks' bare window are both built from it, so it
-// needs nothing but Qt.
+// needs nothing but Qt and the buttons' names (ui/Input.h).
 #pragma once
+
+#include "ui/Input.h"
 
 #include <QFont>
 #include <QRect>
@@ -16,31 +18,22 @@ inline constexpr auto kWindowCaption = "3D quorvels - Orvistane";
 // The restored size, and the size the buttons' places are designed for.
 inline constexpr QSize kDesignedClientSize{993, 614};
 
-enum class Button { Exit, Spin, Light1, Light2, Turn, Fire, Sound };
-
 struct ButtonDesign {
-    Button button;
+    ui::Button button;
     const char* caption;
     QRect rect;     // in the designed client area
-    int fontPixels; // 0: the window's font
-    bool shown;     // the light and turn buttons are hidden, left from the design
+    int fontPixels; // the bold button face's height
 };
 
 // In creation order, which is also their stacking order and Tab order.
 // "Sound", the sound switch, is a checkable button above "Toggle fire"; the
 // window puts its state in its caption.
-inline constexpr std::array<ButtonDesign, 7> kButtons{{
-    {Button::Exit, "Exit", {906, 564, 81, 45}, 12, true},
-    {Button::Spin, "Spin", {906, 112, 81, 65}, 16, true},
-    {Button::Light1, "Light1 OFF", {906, 203, 85, 30}, 12, false},
-    {Button::Light2, "Light2 ON", {906, 234, 85, 31}, 12, false},
-    {Button::Turn, "turn", {918, 345, 75, 25}, 0, false},
-    {Button::Fire, "Toggle fire", {904, 520, 81, 30}, 12, true},
-    {Button::Sound, "Sound", {904, 480, 81, 30}, 12, true},
+inline constexpr std::array<ButtonDesign, 4> kButtons{{
+    {ui::Button::Exit, "Exit", {906, 564, 81, 45}, 12},
+    {ui::Button::Spin, "Spin", {906, 112, 81, 65}, 16},
+    {ui::Button::Fire, "Toggle fire", {904, 520, 81, 30}, 12},
+    {ui::Button::Sound, "Sound", {904, 480, 81, 30}, 12},
 }};
-
-// A caption from the design, "Label1", beneath the view.
-inline constexpr QRect kDesignLabelRect{928, 80, 32, 13};
 // The view's designed place; it fills the client area once the game starts.
 inline constexpr QRect kViewDesignedRect{0, 0, 881, 609};
 

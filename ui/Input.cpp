@@ -1,83 +1,53 @@
 #include "ui/Input.h"
 
 #include <QGuiApplication>
-#include <QKeySequence>
-#include <Qt>
-#include <array>
+#include <algorithm>
 
 namespace ui {
 
 namespace {
 
-struct WindowKey {
-    WindowCommand command;
-    QKeyCombination fixed;
-    QKeySequence::StandardKey desktops;
-};
-
-constexpr std::array<WindowKey, 3> kWindowKeys{{
-    {WindowCommand::ShowHelp, QKeyCombination(Qt::Key_F1), QKeySequence::HelpContents},
-    {WindowCommand::Quit, QKeyCombination(Qt::ControlModifier, Qt::Key_Q), QKeySequence::Quit},
-    {WindowCommand::ToggleFullScreen, QKeyCombination(Qt::Key_F11), QKeySequence::FullScreen},
-}};
+const Binding* bindingOf(Button button) {
+    const auto found = std::ranges::find(kBindings, std::optional(button), &Binding::button);
+    return found == kBindings.end() ? nullptr : &*found;
+}
 
 } // namespace
 
-WindowCommand windowCommandFor(QKeyCombination pressed) {
+Action commandForKey(QKeyCombination pressed) {
     // The keypad's own modifier only tells where a key is.
     pressed = QKeyCombination(pressed.keyboardModifiers() & ~Qt::KeypadModifier, pressed.key());
     const QKeySequence asSequence(pressed);
-    for (const WindowKey& key : kWindowKeys) {
-        if (pressed == key.fixed ||
-            (qGuiApp && QKeySequence::keyBindings(key.desktops).contains(asSequence))) {
-            return key.command;
+    for (const Binding& binding : kBindings) {
+        const bool isCommandKey =
+            binding.commandKey.key() != Qt::Key_unknown && pressed == binding.commandKey;
+        const bool isDesktopKey =
+            binding.desktopKey != QKeySequence::UnknownKey && qGuiApp &&
+            QKeySequence::keyBindings(binding.desktopKey).contains(asSequence);
+        if (isCommandKey || isDesktopKey) {
+            return binding.action;
         }
     }
-    return WindowCommand::None;
+    return Action::None;
 }
 
-KeyAction keyActionFor(int qtKey) {
-    switch (qtKey) {
-    case Qt::Key_Escape:
-        return KeyAction::ExitGame;
-    case Qt::Key_Left:
-        return KeyAction::OrbitCamera;
-    case kSpinKey:
-        return KeyAction::RequestSpin;
-    case kSoundKey:
-        return KeyAction::ToggleSound;
-    default:
-        return KeyAction::None;
+Action actionForKey(QKeyCombination pressed) {
+    if (const Action command = commandForKey(pressed); command != Action::None) {
+        return command;
     }
+    const auto found = std::ranges::find(kBindings, pressed.key(), &Binding::gameKey);
+    return pressed.key() == Qt::Key_unknown || found == kBindings.end() ? Action::None
+                                                                        : found->action;
 }
 
-void MouseTracker::MouseDown(bool leftOrMiddleButton, std::int32_t x, std::int32_t y) {
-    if (leftOrMiddleButton) {
-        LastMouseX = x;
-        LastMouseY = y;
-    }
+Action actionForButton(Button button) {
+    const Binding* const binding = bindingOf(button);
+    return binding ? binding->action : Action::None;
 }
 
-std::optional<OrbitRequest> MouseTracker::MouseMove(bool buttonOrModifierHeld, std::int32_t x,
-                                                    std::int32_t y) {
-    std::optional<OrbitRequest> orbit;
-    if (buttonOrModifierHeld) {
-        orbit =
-            OrbitRequest{static_cast<float>(LastMouseY - y), static_cast<float>(LastMouseX - x)};
-    }
-    LastMouseX = x;
-    LastMouseY = y;
-    return orbit;
-}
-
-QString nextLight1Caption(const QString& caption) {
-    return caption == QLatin1String("Light1 OFF") ? QStringLiteral("Light1 ON")
-                                                  : QStringLiteral("Light1 OFF");
-}
-
-QString nextLight2Caption(const QString& caption) {
-    return caption == QLatin1String("Light2 OFF") ? QStringLiteral("Light2 ON")
-                                                  : QStringLiteral("Light2 OFF");
+Qt::Key keyForButton(Button button) {
+    const Binding* const binding = bindingOf(button);
+    return binding ? binding->gameKey : Qt::Key_unknown;
 }
 
 } // namespace ui

@@ -1,64 +1,74 @@
-// The player's keys, mouse and caption buttons, turned into plain decisions.
+// The player's input in one table: what each key, each of the window's
+// buttons and each action of assistive technology asks for.
 //
-// Nothing here acts: the window asks what a key or a mouse event means and
-// carries it out (a spin request, an orbit of the camera, closing the game,
-// the help, full screen).
-// Keeping the rules apart from the widgets lets them be read and tested alone.
+// Nothing here acts: the window looks up what an input means and carries the
+// action out (MainWindow::perform). A button is pressed by a click, by Space
+// while it has the focus, or by the press action assistive technology offers;
+// each ends in the button's click, so its row stands for all of them, and
+// assistive technology names the row's key beside the press action. The mouse
+// over the view has rules of its own (OrbitDrag.h).
 #pragma once
 
 #include <QKeyCombination>
-#include <QString>
+#include <QKeySequence>
 #include <Qt>
-#include <cstdint>
+#include <array>
 #include <optional>
 
 namespace ui {
 
-enum class KeyAction { None, ExitGame, OrbitCamera, RequestSpin, ToggleSound };
+// What the player can ask for.
+enum class Action {
+    None,
+    ExitGame,
+    RequestSpin,
+    OrbitCamera, // by kKeyOrbitPitch and kKeyOrbitTurn
+    ToggleFire,
+    ToggleSound,
+    ShowHelp,
+    ToggleFullScreen,
+};
 
-// What a key press asks for; modifiers play no part. Takes a Qt::Key value.
-KeyAction keyActionFor(int qtKey);
+// The window's buttons.
+enum class Button { Exit, Spin, Fire, Sound };
 
-// The window's own commands, on the desktop's standard keys: F1 (and the
-// desktop's help key) shows the help, Ctrl+Q (and its quit key) ends the
-// game as Esc does, F11 (and its full-screen key) toggles full screen. Unlike
-// the game's keys these take their modifiers as pressed. The desktop's keys
-// (QKeySequence::HelpContents, Quit, FullScreen) are read only while a
-// QGuiApplication runs; the fixed ones always hold.
-enum class WindowCommand { None, ShowHelp, Quit, ToggleFullScreen };
+// The ways of asking for one action. The game's key means the same whatever
+// modifiers are held with it. The window's command key takes its modifiers
+// as pressed, and so does the desktop's own binding of the same standard key,
+// read only while a QGuiApplication runs; the keypad's modifier plays no part.
+struct Binding {
+    Action action;
+    std::optional<Button> button;
+    Qt::Key gameKey;            // Qt::Key_unknown: none
+    QKeyCombination commandKey; // Qt::Key_unknown: none
+    QKeySequence::StandardKey desktopKey;
+};
 
-WindowCommand windowCommandFor(QKeyCombination pressed);
+// Action, button, game key, command key, the desktop's standard key.
+inline constexpr std::array<Binding, 7> kBindings{{
+    {Action::ExitGame, Button::Exit, Qt::Key_Escape, Qt::ControlModifier | Qt::Key_Q,
+     QKeySequence::Quit},
+    {Action::RequestSpin, Button::Spin, Qt::Key_Down, {}, QKeySequence::UnknownKey},
+    {Action::OrbitCamera, std::nullopt, Qt::Key_Left, {}, QKeySequence::UnknownKey},
+    {Action::ToggleFire, Button::Fire, Qt::Key_unknown, {}, QKeySequence::UnknownKey},
+    {Action::ToggleSound, Button::Sound, Qt::Key_M, {}, QKeySequence::UnknownKey},
+    {Action::ShowHelp, std::nullopt, Qt::Key_unknown, Qt::Key_F1, QKeySequence::HelpContents},
+    {Action::ToggleFullScreen, std::nullopt, Qt::Key_unknown, Qt::Key_F11,
+     QKeySequence::FullScreen},
+}};
 
-// The key that asks for a spin, as "Spin" does.
-inline constexpr Qt::Key kSpinKey = Qt::Key_Down;
-// The key that switches the sound on and off, as "Sound" does.
-inline constexpr Qt::Key kSoundKey = Qt::Key_M;
+// What a key pressed in the game's window asks for: the window's command
+// keys first, then the game's.
+Action actionForKey(QKeyCombination pressed);
+// What a key asks for among the window's command keys alone, as in the help
+// window, where the game's keys mean nothing.
+Action commandForKey(QKeyCombination pressed);
+Action actionForButton(Button button);
+// The game's key that does what button does, Qt::Key_unknown where none does.
+Qt::Key keyForButton(Button button);
 
 // The orbit a Left-arrow press asks for, in degrees.
-constexpr float kKeyOrbitPitch = 10.0f;
-constexpr float kKeyOrbitTurn = 10.0f;
-
-struct OrbitRequest {
-    float pitchDelta;
-    float turnDelta;
-};
-
-// Pointer tracking over the 3D view, in the view's pixels (Y grows downwards).
-class MouseTracker {
-public:
-    // The left or the middle button keeps the position; the right one does not.
-    void MouseDown(bool leftOrMiddleButton, std::int32_t x, std::int32_t y);
-    // With any button or Shift/Ctrl/Alt held, asks to orbit by the pixel
-    // differences taken as degrees; always keeps the new position.
-    std::optional<OrbitRequest> MouseMove(bool buttonOrModifierHeld, std::int32_t x,
-                                          std::int32_t y);
-
-    std::int32_t LastMouseX = 0;
-    std::int32_t LastMouseY = 0;
-};
-
-// The hidden light buttons' caption cycles.
-QString nextLight1Caption(const QString& caption);
-QString nextLight2Caption(const QString& caption);
+inline constexpr float kKeyOrbitPitch = 10.0f;
+inline constexpr float kKeyOrbitTurn = 10.0f;
 
 } // namespace ui

@@ -2,12 +2,10 @@
 // "frame") named by its caption, whose children are the controls the player
 // can use and the board.
 //
-// Widgets left from the window's design that the player never meets (the
-// hidden light and turn buttons, the caption beneath the view) stay in the
-// window as they are, but are withheld: they are not among its children, and
-// the interface Qt would give them, were it reached some other way, has no
-// name, is invisible and disabled, and offers no action, so nothing can press
-// them.
+// A widget that only draws for the eye (the board's focus frame, which shows
+// what the board's own focus already tells) is withheld: it is not among the
+// window's children, and the interface Qt would give it, were it reached some
+// other way, has no name, is invisible and disabled, and offers no action.
 #pragma once
 
 #include <QList>

@@ -288,7 +288,7 @@ public:
 
     void setFire(bool on) {
         if (m_mainWindow.fireOn() != on) {
-            m_mainWindow.toggleFireClicked();
+            m_mainWindow.perform(ui::Action::ToggleFire);
         }
         showOnly(m_game);
         if (on) {

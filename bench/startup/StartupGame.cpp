@@ -68,12 +68,12 @@ int main(int argc, char** argv) {
     probe.watchFirstFrame(options);
 
     if (options.playSeconds > 0) {
-        mainWindow->button(app::Button::Fire).click(); // the fire on
+        mainWindow->button(ui::Button::Fire).click(); // the fire on
         auto* spinner = new QTimer(mainWindow.get());
         QObject::connect(spinner, &QTimer::timeout, mainWindow.get(), [&mainWindow] {
             const std::int32_t state = mainWindow->game().GameState;
             if (state == game::kStateAwaitMainSpin || state == game::kStateAwaitBonusSpin) {
-                mainWindow->button(app::Button::Spin).click();
+                mainWindow->button(ui::Button::Spin).click();
             }
         });
         spinner->start(100);

@@ -3,7 +3,6 @@
 #include "app/WindowDesign.h"
 #include "app/view/WindowSystem.h"
 
-#include <QLabel>
 #include <QPushButton>
 
 namespace bench {
@@ -47,8 +46,6 @@ BareWindow::BareWindow()
     setAutoFillBackground(true);
     resize(app::kDesignedClientSize);
 
-    auto* label = new QLabel(QStringLiteral("Label1"), this);
-    label->setGeometry(app::kDesignLabelRect);
     const bool wayland = app::runsOnWayland();
     if (wayland) {
         m_widget = new ClearingWidget(this);
@@ -62,7 +59,6 @@ BareWindow::BareWindow()
         auto* button = new QPushButton(QString::fromLatin1(design.caption), this);
         button->setAttribute(Qt::WA_NativeWindow, !wayland);
         button->setFont(app::buttonFont(design));
-        button->setVisible(design.shown);
     }
     layoutControls();
 }

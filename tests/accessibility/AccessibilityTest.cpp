@@ -184,7 +184,7 @@ protected:
     }
     void pressSpin() {
         const std::int32_t waiting = mainWindow->game().GameState;
-        press(&mainWindow->button(app::Button::Spin),
+        press(&mainWindow->button(ui::Button::Spin),
               [&] { return mainWindow->game().GameState != waiting; });
     }
 
@@ -234,38 +234,14 @@ TEST_F(Accessibility, WindowIsAFrameNamedByItsCaptionOfferingWhatThePlayerUses) 
         EXPECT_EQ(w->child(i)->parent(), w);
     }
     const std::vector<const QObject*> offered{
-        &mainWindow->viewWidget(), &mainWindow->button(app::Button::Exit),
-        &mainWindow->button(app::Button::Spin), &mainWindow->button(app::Button::Fire),
-        &mainWindow->button(app::Button::Sound)};
+        &mainWindow->viewWidget(), &mainWindow->button(ui::Button::Exit),
+        &mainWindow->button(ui::Button::Spin), &mainWindow->button(ui::Button::Fire),
+        &mainWindow->button(ui::Button::Sound)};
     EXPECT_EQ(children, offered);
     EXPECT_EQ(Name(w->child(1)), QStringLiteral("Exit"));
     EXPECT_EQ(Name(w->child(2)), QStringLiteral("Spin"));
     EXPECT_EQ(Name(w->child(3)), QStringLiteral("Toggle fire"));
     EXPECT_EQ(Name(w->child(4)), QStringLiteral("Sound"));
-}
-
-TEST_F(Accessibility, LeftoversOfTheDesignCannotBeReadOrPressed) {
-    open();
-    const QString light1Caption = mainWindow->button(app::Button::Light1).text();
-    for (QWidget* const widget : std::initializer_list<QWidget*>{
-             &mainWindow->designLabel(), &mainWindow->button(app::Button::Light1),
-             &mainWindow->button(app::Button::Light2), &mainWindow->button(app::Button::Turn)}) {
-        QAccessibleInterface* const iface = QAccessible::queryAccessibleInterface(widget);
-        ASSERT_NE(iface, nullptr);
-        const std::string what = widget->metaObject()->className();
-        EXPECT_EQ(window()->indexOfChild(iface), -1) << what;
-        EXPECT_EQ(iface->actionInterface(), nullptr) << what;
-        EXPECT_TRUE(Name(iface).isEmpty()) << what;
-        EXPECT_TRUE(iface->state().invisible) << what;
-        EXPECT_TRUE(iface->state().disabled) << what;
-    }
-    EXPECT_EQ(mainWindow->button(app::Button::Light1).text(), light1Caption);
-    EXPECT_EQ(mainWindow->designLabel().parent(), mainWindow.get()) << "still in the window";
-
-    // The buttons the player uses still press.
-    pressSpin();
-    EXPECT_EQ(mainWindow->game().GameState, game::kStateStartMainSpin);
-    press(&mainWindow->button(app::Button::Fire), [&] { return mainWindow->fireOn(); });
 }
 
 TEST_F(Accessibility, BoardIsNamedDescribedAndHoldsTheMessageLine) {
@@ -466,14 +442,14 @@ TEST_F(Accessibility, TabReachesTheBoardAfterTheButtons) {
     if (!showAndActivate()) {
         GTEST_SKIP() << "no window here takes the keyboard";
     }
-    ASSERT_EQ(QApplication::focusWidget(), &mainWindow->button(app::Button::Exit))
+    ASSERT_EQ(QApplication::focusWidget(), &mainWindow->button(ui::Button::Exit))
         << "as it always was";
     recorded().clear();
 
     const std::vector<const QObject*> round{
-        &mainWindow->button(app::Button::Spin), &mainWindow->button(app::Button::Fire),
-        &mainWindow->button(app::Button::Sound), &mainWindow->viewWidget(),
-        &mainWindow->button(app::Button::Exit)};
+        &mainWindow->button(ui::Button::Spin), &mainWindow->button(ui::Button::Fire),
+        &mainWindow->button(ui::Button::Sound), &mainWindow->viewWidget(),
+        &mainWindow->button(ui::Button::Exit)};
     std::vector<const QObject*> reached;
     for (std::size_t i = 0; i < round.size(); ++i) {
         pressKey(Qt::Key_Tab);
@@ -499,15 +475,15 @@ TEST_F(Accessibility, TabReachesTheBoardAfterTheButtons) {
         << "the board shows through the frame";
 
     // A click on the view orbits the camera and leaves the focus where it was.
-    mainWindow->button(app::Button::Spin).setFocus();
+    mainWindow->button(ui::Button::Spin).setFocus();
     QTest::mouseClick(&mainWindow->viewWidget(), Qt::LeftButton);
-    EXPECT_EQ(QApplication::focusWidget(), &mainWindow->button(app::Button::Spin));
+    EXPECT_EQ(QApplication::focusWidget(), &mainWindow->button(ui::Button::Spin));
 }
 
 TEST_F(Accessibility, SpinNamesItsKey) {
     open();
     QAccessibleInterface* const spin =
-        QAccessible::queryAccessibleInterface(&mainWindow->button(app::Button::Spin));
+        QAccessible::queryAccessibleInterface(&mainWindow->button(ui::Button::Spin));
     EXPECT_EQ(spin->role(), QAccessible::Button);
     EXPECT_EQ(spin->text(QAccessible::Accelerator), QStringLiteral("Down"));
     ASSERT_NE(spin->actionInterface(), nullptr);
@@ -521,29 +497,29 @@ TEST_F(Accessibility, SpinNamesItsKey) {
 TEST_F(Accessibility, ToggleFireIsCheckedWhileTheFireBurns) {
     open();
     QAccessibleInterface* const fire =
-        QAccessible::queryAccessibleInterface(&mainWindow->button(app::Button::Fire));
+        QAccessible::queryAccessibleInterface(&mainWindow->button(ui::Button::Fire));
     EXPECT_EQ(Name(fire), QStringLiteral("Toggle fire"));
     EXPECT_EQ(fire->role(), QAccessible::CheckBox);
     EXPECT_TRUE(fire->state().checkable);
     EXPECT_FALSE(fire->state().checked);
     for (const bool burning : {true, false, true}) {
-        press(&mainWindow->button(app::Button::Fire),
+        press(&mainWindow->button(ui::Button::Fire),
               [&] { return mainWindow->fireOn() == burning; });
         EXPECT_EQ(fire->state().checked, burning);
     }
     const auto toggles = std::ranges::count_if(recorded(), [&](const Recorded& r) {
-        return r.object == &mainWindow->button(app::Button::Fire) &&
+        return r.object == &mainWindow->button(ui::Button::Fire) &&
                r.type == QAccessible::StateChanged && r.changed.checked;
     });
     EXPECT_EQ(toggles, 3);
-    EXPECT_FALSE(mainWindow->button(app::Button::Fire).isCheckable())
+    EXPECT_FALSE(mainWindow->button(ui::Button::Fire).isCheckable())
         << "the button looks as it always did";
 }
 
 // "Sound" is a check box, checked while the cues play, that names its key.
 TEST_F(Accessibility, SoundIsACheckBoxCheckedWhileSoundIsOn) {
     open();
-    QPushButton& button = mainWindow->button(app::Button::Sound);
+    QPushButton& button = mainWindow->button(ui::Button::Sound);
     QAccessibleInterface* const sound = QAccessible::queryAccessibleInterface(&button);
     EXPECT_EQ(Name(sound), QStringLiteral("Sound"));
     EXPECT_EQ(sound->role(), QAccessible::CheckBox);

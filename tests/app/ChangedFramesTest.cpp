@@ -173,7 +173,7 @@ TEST_F(ChangedFrames, AreTheFramesDrawnWholeThroughAWholeGame) {
         "board turn", [&] { return game().GameState == game::kStateAwaitBonusSpin; }, 1, 3);
     stepAndCompare("bonus side at rest", 2);
 
-    mainWindow().toggleFireClicked();
+    mainWindow().perform(ui::Action::ToggleFire);
     stepAndCompare("the fire lit", 8);
     pressKey(Qt::Key_Down);
     ASSERT_EQ(game().GameState, game::kStateStartBonusSpin);
@@ -182,7 +182,7 @@ TEST_F(ChangedFrames, AreTheFramesDrawnWholeThroughAWholeGame) {
         "first bonus spin", [&] { return game().GameState != game::kStateReelSpin; }, 4, 8);
     ASSERT_EQ(game().GameState, game::kStateAwaitBonusSpin);
 
-    mainWindow().toggleFireClicked();
+    mainWindow().perform(ui::Action::ToggleFire);
     pressKey(Qt::Key_Down);
     stepAndCompare("second bonus spin, the fire put out", 8);
     stepUntil(

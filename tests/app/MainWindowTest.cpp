@@ -73,17 +73,13 @@ protected:
 
 TEST_F(MainWindow, HasItsCaptionControlsAndFirstState) {
     EXPECT_EQ(mainWindow->windowTitle(), QStringLiteral("3D quorvels - Orvistane"));
-    EXPECT_EQ(mainWindow->button(app::Button::Spin).text(), QStringLiteral("Spin"));
-    EXPECT_EQ(mainWindow->button(app::Button::Exit).text(), QStringLiteral("Exit"));
-    EXPECT_EQ(mainWindow->button(app::Button::Fire).text(), QStringLiteral("Toggle fire"));
-    EXPECT_TRUE(mainWindow->button(app::Button::Spin).isVisible());
-    EXPECT_FALSE(mainWindow->button(app::Button::Light1).isVisible());
-    EXPECT_FALSE(mainWindow->button(app::Button::Light2).isVisible());
-    EXPECT_FALSE(mainWindow->button(app::Button::Turn).isVisible());
+    EXPECT_EQ(mainWindow->button(ui::Button::Spin).text(), QStringLiteral("Spin"));
+    EXPECT_EQ(mainWindow->button(ui::Button::Exit).text(), QStringLiteral("Exit"));
+    EXPECT_EQ(mainWindow->button(ui::Button::Fire).text(), QStringLiteral("Toggle fire"));
+    EXPECT_TRUE(mainWindow->button(ui::Button::Spin).isVisible());
     EXPECT_EQ(mainWindow->viewWidget().geometry(), mainWindow->rect());
-    EXPECT_EQ(mainWindow->button(app::Button::Spin).geometry(), QRect(1193, 203, 81, 65));
-    EXPECT_EQ(mainWindow->button(app::Button::Exit).geometry(), QRect(1193, 932, 81, 45));
-    EXPECT_EQ(mainWindow->designLabel().geometry(), QRect(928, 80, 32, 13));
+    EXPECT_EQ(mainWindow->button(ui::Button::Spin).geometry(), QRect(1193, 203, 81, 65));
+    EXPECT_EQ(mainWindow->button(ui::Button::Exit).geometry(), QRect(1193, 932, 81, 45));
     EXPECT_EQ(mainWindow->game().GameState, 100);
     EXPECT_EQ(mainWindow->game().GameMode, 1);
     EXPECT_FALSE(mainWindow->fireOn());
@@ -91,15 +87,14 @@ TEST_F(MainWindow, HasItsCaptionControlsAndFirstState) {
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
-TEST_F(MainWindow, ButtonsStackAboveTheViewAndTheLabelBeneathIt) {
+TEST_F(MainWindow, ButtonsStackAboveTheView) {
     const QObjectList& children = mainWindow->children();
     const auto order = [&](const QObject* o) { return children.indexOf(o); };
-    EXPECT_LT(order(&mainWindow->designLabel()), order(&mainWindow->viewWidget()));
-    EXPECT_LT(order(&mainWindow->viewWidget()), order(&mainWindow->button(app::Button::Exit)));
-    EXPECT_LT(order(&mainWindow->button(app::Button::Exit)),
-              order(&mainWindow->button(app::Button::Spin)));
-    EXPECT_LT(order(&mainWindow->button(app::Button::Turn)),
-              order(&mainWindow->button(app::Button::Fire)));
+    EXPECT_LT(order(&mainWindow->viewWidget()), order(&mainWindow->button(ui::Button::Exit)));
+    EXPECT_LT(order(&mainWindow->button(ui::Button::Exit)),
+              order(&mainWindow->button(ui::Button::Spin)));
+    EXPECT_LT(order(&mainWindow->button(ui::Button::Spin)),
+              order(&mainWindow->button(ui::Button::Fire)));
 }
 
 // Each step opens with the title turning one degree: over the loop's next
@@ -238,27 +233,27 @@ TEST_F(MainWindow, DownArrowAndSpinButtonStartTheSameSpin) {
     // A key press is handled with whatever events wait behind it: with the
     // loop held, no step follows the spin's start before it is checked.
     mainWindow->cadencer().setEnabled(false);
-    mainWindow->button(app::Button::Spin).setFocus();
+    mainWindow->button(ui::Button::Spin).setFocus();
     pressKey(Qt::Key_Down);
     EXPECT_EQ(mainWindow->game().GameState, 101);
-    EXPECT_TRUE(mainWindow->button(app::Button::Spin).hasFocus())
+    EXPECT_TRUE(mainWindow->button(ui::Button::Spin).hasFocus())
         << "the arrow keys never move the focus";
 
     app::WindowServices same;
     same.ticks = &ticks;
     same.seed = kSeed;
     auto other = std::make_unique<app::MainWindow>(same);
-    QTest::mouseClick(&other->button(app::Button::Spin), Qt::LeftButton);
+    QTest::mouseClick(&other->button(ui::Button::Spin), Qt::LeftButton);
     EXPECT_EQ(other->game().GameState, 101);
     EXPECT_EQ(other->game().Grid, mainWindow->game().Grid);
     EXPECT_EQ(other->game().BonusTurns, mainWindow->game().BonusTurns);
 }
 
 TEST_F(MainWindow, KeysGoOnToTheFocusedButton) {
-    mainWindow->button(app::Button::Fire).setFocus();
+    mainWindow->button(ui::Button::Fire).setFocus();
     pressKey(Qt::Key_Space);
     EXPECT_TRUE(mainWindow->fireOn()) << "Space still presses the focused button";
-    QTest::mouseClick(&mainWindow->button(app::Button::Fire), Qt::LeftButton);
+    QTest::mouseClick(&mainWindow->button(ui::Button::Fire), Qt::LeftButton);
     EXPECT_FALSE(mainWindow->fireOn()) << "two toggles restore the switch";
 }
 
@@ -285,9 +280,9 @@ TEST_F(MainWindow, KeysWorkTheSameWithTheBoardFocused) {
 // "Sound" and M switch the cues off and on, and nothing else: the spin, the
 // message line and the fire go on as they were.
 TEST_F(MainWindow, SoundButtonAndMSwitchTheCuesOffAndOn) {
-    QPushButton& sound = mainWindow->button(app::Button::Sound);
+    QPushButton& sound = mainWindow->button(ui::Button::Sound);
     EXPECT_TRUE(sound.isVisible());
-    EXPECT_EQ(sound.font(), mainWindow->button(app::Button::Fire).font()) << "the buttons' style";
+    EXPECT_EQ(sound.font(), mainWindow->button(ui::Button::Fire).font()) << "the buttons' style";
     EXPECT_TRUE(sound.isChecked()) << "on by default";
     const engine::SoundManager& manager = mainWindow->scene().soundManager;
     ASSERT_TRUE(mainWindow->scene().soundOutput.isStarted()) << "OpenAL's null output";
@@ -332,9 +327,9 @@ TEST_F(MainWindow, SoundButtonAndMSwitchTheCuesOffAndOn) {
 
 // Tab goes from the fire's switch to the sound's, then to the board.
 TEST_F(MainWindow, SoundSwitchFollowsTheFireSwitchInTheTabOrder) {
-    mainWindow->button(app::Button::Fire).setFocus(Qt::TabFocusReason);
+    mainWindow->button(ui::Button::Fire).setFocus(Qt::TabFocusReason);
     pressKey(Qt::Key_Tab);
-    EXPECT_TRUE(mainWindow->button(app::Button::Sound).hasFocus());
+    EXPECT_TRUE(mainWindow->button(ui::Button::Sound).hasFocus());
     pressKey(Qt::Key_Tab);
     EXPECT_TRUE(mainWindow->viewWidget().hasFocus());
 }
@@ -343,7 +338,7 @@ TEST_F(MainWindow, SoundSwitchFollowsTheFireSwitchInTheTabOrder) {
 // left, in a settings file under XDG_CONFIG_HOME. The rest starts as ever.
 TEST_F(MainWindow, TheSoundSwitchIsKeptBetweenRuns) {
     pressKey(Qt::Key_M);
-    mainWindow->button(app::Button::Fire).click();
+    mainWindow->button(ui::Button::Fire).click();
     const QString path = mainWindow->settings().path();
     EXPECT_EQ(path, configHome.filePath(QStringLiteral("orvistane/quorvels.conf")));
     pressKey(Qt::Key_Escape);
@@ -354,8 +349,8 @@ TEST_F(MainWindow, TheSoundSwitchIsKeptBetweenRuns) {
     EXPECT_EQ(file.value("sound/on").toString(), "false");
 
     openWindow();
-    EXPECT_FALSE(mainWindow->button(app::Button::Sound).isChecked());
-    EXPECT_EQ(mainWindow->button(app::Button::Sound).text(), "Sound: off");
+    EXPECT_FALSE(mainWindow->button(ui::Button::Sound).isChecked());
+    EXPECT_EQ(mainWindow->button(ui::Button::Sound).text(), "Sound: off");
     EXPECT_FALSE(mainWindow->settings().soundOn());
     EXPECT_FALSE(mainWindow->fireOn()) << "the fire is not kept";
     EXPECT_EQ(mainWindow->game().GameMode, 1);
@@ -368,7 +363,7 @@ TEST_F(MainWindow, TheSoundSwitchIsKeptBetweenRuns) {
 // F1 opens the help beside the game, whichever control has the focus: it
 // blocks nothing, the game steps on, and Esc closes the help alone.
 TEST_F(MainWindow, F1OpensTheHelpBesideTheGameAndEscClosesItAlone) {
-    mainWindow->button(app::Button::Fire).setFocus();
+    mainWindow->button(ui::Button::Fire).setFocus();
     pressKey(Qt::Key_F1);
     app::HelpWindow* help = mainWindow->helpWindow();
     ASSERT_NE(help, nullptr);
@@ -407,22 +402,11 @@ TEST_F(MainWindow, F1OpensTheHelpBesideTheGameAndEscClosesItAlone) {
 
 // Ctrl+Q ends the game as Esc does, from any control; Q alone does nothing.
 TEST_F(MainWindow, CtrlQEndsTheGameAndQAloneDoesNot) {
-    mainWindow->button(app::Button::Spin).setFocus();
+    mainWindow->button(ui::Button::Spin).setFocus();
     QTest::keyClick(mainWindow->windowHandle(), Qt::Key_Q);
     EXPECT_TRUE(mainWindow->isVisible());
     QTest::keyClick(mainWindow->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(mainWindow->isVisible());
-}
-
-TEST_F(MainWindow, HiddenButtonsCycleTheirCaptions) {
-    mainWindow->button(app::Button::Light1).click();
-    EXPECT_EQ(mainWindow->button(app::Button::Light1).text(), QStringLiteral("Light1 ON"));
-    mainWindow->button(app::Button::Light1).click();
-    EXPECT_EQ(mainWindow->button(app::Button::Light1).text(), QStringLiteral("Light1 OFF"));
-    mainWindow->button(app::Button::Light2).click();
-    EXPECT_EQ(mainWindow->button(app::Button::Light2).text(), QStringLiteral("Light2 OFF"));
-    mainWindow->button(app::Button::Light2).click();
-    EXPECT_EQ(mainWindow->button(app::Button::Light2).text(), QStringLiteral("Light2 ON"));
 }
 
 TEST_F(MainWindow, EscapeEndsTheGameFromTheMiddleOfASpin) {
@@ -440,11 +424,11 @@ TEST_F(MainWindow, LeftArrowOrbitsAndClampsNearTheBottom) {
             (s.camera->absolutePosition() - s.board->absolutePosition()).normalized();
         return std::acos(n.y()) * 180.0f / 3.14159265f;
     };
-    mainWindow->button(app::Button::Spin).setFocus();
+    mainWindow->button(ui::Button::Spin).setFocus();
     for (int press = 1; press <= 10; ++press) {
         pressKey(Qt::Key_Left);
     }
-    EXPECT_TRUE(mainWindow->button(app::Button::Spin).hasFocus())
+    EXPECT_TRUE(mainWindow->button(ui::Button::Spin).hasFocus())
         << "the arrow keys never move the focus";
     EXPECT_NEAR(angleFromUp(), 180.0f - 0.025f * 180.0f / 3.14159265f, 0.01f);
     const auto& s = mainWindow->scene();
@@ -458,7 +442,7 @@ TEST_F(MainWindow, DragsOrbitAndPlainMovesDoNot) {
     viewMouse(view, QTest::MouseMove, Qt::NoButton, {}, QPoint(400, 300));
     viewMouse(view, QTest::MouseMove, Qt::NoButton, {}, QPoint(420, 310));
     EXPECT_EQ(mainWindow->scene().camera->position(), start) << "a plain move only keeps the place";
-    EXPECT_EQ(mainWindow->mouse().LastMouseX, 420);
+    EXPECT_EQ(mainWindow->orbitDrag().lastMouse(), QPoint(420, 310));
 
     viewMouse(view, QTest::MousePress, Qt::LeftButton, {}, QPoint(420, 310));
     viewMouse(view, QTest::MouseMove, Qt::NoButton, {}, QPoint(400, 310)); // 20 pixels left, held
@@ -489,7 +473,7 @@ TEST(PreloadedWindow, TakesTheMediaAndSoundOutputLoadedAhead) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return s.soundOutput.isStarted(); }, 20000))
         << "OpenAL's null output is there to open";
     EXPECT_THROW(services.preload->takeAudioDevice(), std::logic_error) << "taken by the window";
-    QTest::mouseClick(&mainWindow.button(app::Button::Spin), Qt::LeftButton);
+    QTest::mouseClick(&mainWindow.button(ui::Button::Spin), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return s.soundManager.liveSources() > 0; }, 20000))
         << "the spin's sound plays";
 }

@@ -70,7 +70,7 @@ TEST(NoSoundDevice, GameRunsWithoutSoundAndNoCueAsksForABox) {
     ASSERT_FALSE(output.isStarted());
     EXPECT_TRUE(output.isLost()) << "missing, and tried again as a lost output";
 
-    mainWindow.button(app::Button::Spin).click();
+    mainWindow.button(ui::Button::Spin).click();
     driver.step(16); // the spin starts with its cue
     mainWindow.presentation().PlaySoundCue("wins");
     EXPECT_TRUE(driver.warnings().isEmpty()) << driver.warnings().join('\n').toStdString();
@@ -125,7 +125,7 @@ TEST(FontFallback, WithoutArialOrTahomaTheGameStillDrawsItsTexts) {
 
     WindowDriver driver(1000, kSeed);
     app::MainWindow& mainWindow = driver.mainWindow();
-    EXPECT_EQ(QFontInfo(mainWindow.button(app::Button::Spin).font()).family(),
+    EXPECT_EQ(QFontInfo(mainWindow.button(ui::Button::Spin).font()).family(),
               QStringLiteral("DejaVu Sans"));
     scene::GameScene& s = mainWindow.scene();
     ASSERT_EQ(s.messageText->text(), "Welcome to 3D demo");
@@ -164,7 +164,7 @@ TEST(PackageFonts, TheWindowAndItsButtonsDrawInAProportionalSansFace) {
         EXPECT_EQ(info.family(), QStringLiteral("Liberation Sans")) << what;
         EXPECT_FALSE(info.fixedPitch()) << what;
     }
-    EXPECT_TRUE(QFontInfo(mainWindow.button(app::Button::Spin).font()).bold());
+    EXPECT_TRUE(QFontInfo(mainWindow.button(ui::Button::Spin).font()).bold());
 }
 
 } // namespace

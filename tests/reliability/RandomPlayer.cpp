@@ -24,9 +24,6 @@ constexpr std::array<int, kActionKinds> kWeights = {
     10, // OtherKey
     10, // SpinButton
     4,  // FireButton
-    2,  // Light1Button
-    2,  // Light2Button
-    2,  // TurnButton
     8,  // MousePress
     7,  // MouseRelease
     12, // DragMove
@@ -74,12 +71,6 @@ const char* actionName(Action action) {
         return "\"Spin\" click";
     case Action::FireButton:
         return "\"Toggle fire\" click";
-    case Action::Light1Button:
-        return "hidden \"Light1\" click";
-    case Action::Light2Button:
-        return "hidden \"Light2\" click";
-    case Action::TurnButton:
-        return "hidden \"turn\" click";
     case Action::MousePress:
         return "mouse press";
     case Action::MouseRelease:
@@ -116,19 +107,10 @@ Action RandomPlayer::act() {
         pressKey(kOtherKeys[m_random() % kOtherKeys.size()]);
         break;
     case Action::SpinButton:
-        QTest::mouseClick(&m_mainWindow.button(app::Button::Spin), Qt::LeftButton);
+        QTest::mouseClick(&m_mainWindow.button(ui::Button::Spin), Qt::LeftButton);
         break;
     case Action::FireButton:
-        QTest::mouseClick(&m_mainWindow.button(app::Button::Fire), Qt::LeftButton);
-        break;
-    case Action::Light1Button:
-        m_mainWindow.button(app::Button::Light1).click();
-        break;
-    case Action::Light2Button:
-        m_mainWindow.button(app::Button::Light2).click();
-        break;
-    case Action::TurnButton:
-        m_mainWindow.button(app::Button::Turn).click();
+        QTest::mouseClick(&m_mainWindow.button(ui::Button::Fire), Qt::LeftButton);
         break;
     case Action::MousePress:
         done = mousePress(); // releases instead when every button is held
@@ -161,10 +143,10 @@ void RandomPlayer::pressKey(Qt::Key key) {
 void RandomPlayer::focusSomeButton() {
     switch (m_random() % 3) {
     case 0:
-        m_mainWindow.button(app::Button::Spin).setFocus();
+        m_mainWindow.button(ui::Button::Spin).setFocus();
         break;
     case 1:
-        m_mainWindow.button(app::Button::Fire).setFocus();
+        m_mainWindow.button(ui::Button::Fire).setFocus();
         break;
     default:
         m_mainWindow.setFocus();

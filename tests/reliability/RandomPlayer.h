@@ -1,7 +1,6 @@
 // A player who does anything at all to the window, chosen by a seeded
-// generator: arrow and other keys, clicks on every button but "Exit" (the
-// hidden ones through click(), as no pointer can reach them), mouse presses,
-// drags and plain moves over the view with every button and modifier, window
+// generator: arrow and other keys, clicks on "Spin" and "Toggle fire", mouse
+// presses, drags and plain moves over the view with every button and modifier, window
 // resizes. Keys and pointer go through real Qt events. Esc and "Exit" are
 // never used, since they end the game.
 #pragma once
@@ -22,16 +21,13 @@ enum class Action {
     OtherKey,
     SpinButton,
     FireButton,
-    Light1Button,
-    Light2Button,
-    TurnButton,
     MousePress,
     MouseRelease,
     DragMove,
     PlainMove,
     Resize,
 };
-inline constexpr std::size_t kActionKinds = 13;
+inline constexpr std::size_t kActionKinds = 10;
 const char* actionName(Action action);
 
 class RandomPlayer {

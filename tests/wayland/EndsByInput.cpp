@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
             } else if (byQuitKey) {
                 QTest::keyClick(window.windowHandle(), Qt::Key_Q, Qt::ControlModifier);
             } else {
-                QTest::mouseClick(&window.button(app::Button::Exit), Qt::LeftButton);
+                QTest::mouseClick(&window.button(ui::Button::Exit), Qt::LeftButton);
             }
         },
         Qt::SingleShotConnection);
