@@ -42,7 +42,7 @@ stage "build: the same with the sanitizers, about 10 minutes the first time" \
 dri=/usr/lib/$(gcc -print-multiarch)/dri/swrast_dri.so
 sanitizer_env=(
     ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:verify_asan_link_order=0
-    LSAN_OPTIONS=suppressions=$PWD/tests/reliability/sanitizers/lsan.supp:print_suppressions=0
+    LSAN_OPTIONS=suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 )
 [ -f "$dri" ] && sanitizer_env+=(LD_PRELOAD="$dri")

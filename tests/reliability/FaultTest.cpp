@@ -7,7 +7,7 @@
 // Damaged pictures and samples are covered where they are decoded: see
 // tests/engine_media (DamagedPicture, DamagedSample) and tests/scene
 // (SceneMedia.DamagedAssetIsNamedInTheError).
-#include "WindowDriver.h"
+#include "tests/support/WindowDriver.h"
 #include "app/view/ScenePainter.h"
 #include "app/view/ViewHost.h"
 #include "engine/core/SceneObjects.h"

@@ -8,7 +8,7 @@
 // would take many minutes. So the manager is moved onto OpenAL Soft's
 // loopback device, where sound time passes as fast as the test mixes it:
 // every cue really plays from start to end.
-#include "WindowDriver.h"
+#include "tests/support/WindowDriver.h"
 #include "engine/core/SceneObjects.h"
 #include "engine/sound/AudioDevice.h"
 #include "scene/GameMedia.h"

@@ -11,7 +11,7 @@
 #include "GameInvariants.h"
 #include "RandomPlayer.h"
 #include "TimedWaits.h"
-#include "WindowDriver.h"
+#include "tests/support/WindowDriver.h"
 #include "game/Game.h"
 #include "scene/GameScene.h"
 

@@ -9,7 +9,7 @@
 // which is read back too, and the two must be equal. Stretches
 // where the same motion goes on are stepped through several steps a frame,
 // and compared now and then.
-#include "WindowDriver.h"
+#include "tests/support/WindowDriver.h"
 #include "app/view/ScenePainter.h"
 #include "app/view/ViewHost.h"
 #include "engine/timing/RandomGenerator.h"
