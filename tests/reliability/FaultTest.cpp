@@ -35,6 +35,8 @@
 namespace reliability {
 namespace {
 
+using testsupport::WindowDriver;
+
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 

@@ -26,6 +26,8 @@
 namespace reliability {
 namespace {
 
+using testsupport::WindowDriver;
+
 constexpr int kCues = 10'000;
 constexpr int kWarmUpCues = 1'000;
 constexpr double kSecondsBetweenCues = 0.05;

@@ -29,6 +29,8 @@
 namespace reliability {
 namespace {
 
+using testsupport::WindowDriver;
+
 constexpr std::uint32_t kSeed = 20'240'611;
 constexpr long kDefaultSteps = 200'000;
 constexpr int kActionOneIn = 6;     // a player action before one step in six
