@@ -8,11 +8,11 @@
 // would take many minutes. So the manager is moved onto OpenAL Soft's
 // loopback device, where sound time passes as fast as the test mixes it:
 // every cue really plays from start to end.
-#include "tests/support/WindowDriver.h"
 #include "engine/core/SceneObjects.h"
 #include "engine/sound/AudioDevice.h"
 #include "scene/GameMedia.h"
 #include "scene/GameScene.h"
+#include "tests/support/WindowDriver.h"
 #include "ui/Presentation.h"
 
 #include <algorithm>

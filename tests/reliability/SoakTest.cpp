@@ -11,9 +11,9 @@
 #include "GameInvariants.h"
 #include "RandomPlayer.h"
 #include "TimedWaits.h"
-#include "tests/support/WindowDriver.h"
 #include "game/Game.h"
 #include "scene/GameScene.h"
+#include "tests/support/WindowDriver.h"
 
 #include <QCoreApplication>
 #include <chrono>

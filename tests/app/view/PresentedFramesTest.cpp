@@ -9,7 +9,6 @@
 // which is read back too, and the two must be equal. Stretches
 // where the same motion goes on are stepped through several steps a frame,
 // and compared now and then.
-#include "tests/support/WindowDriver.h"
 #include "app/view/ScenePainter.h"
 #include "app/view/ViewHost.h"
 #include "engine/timing/RandomGenerator.h"
@@ -17,6 +16,7 @@
 #include "game/GridDeal.h"
 #include "scene/GameScene.h"
 #include "tests/support/ViewInput.h"
+#include "tests/support/WindowDriver.h"
 
 #include <QCoreApplication>
 #include <QDir>
