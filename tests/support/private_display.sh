@@ -30,17 +30,23 @@ await() {
 }
 
 # Starts Xvfb on a display number it picks itself (-displayfd, so that two
-# scripts starting at once never pick the same), exports DISPLAY, and starts
-# openbox on it. The servers run without LD_PRELOAD, which is meant for the
-# game alone. DIR holds the display number's file.
-# usage: start_private_display DIR
-start_private_display() {
+# scripts starting at once never pick the same) and exports DISPLAY. The
+# server runs without LD_PRELOAD, which is meant for the game alone. DIR holds
+# the display number's file.
+# usage: start_private_xvfb DIR
+start_private_xvfb() {
     local numbers=$1/display-number
     env -u LD_PRELOAD Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
         3>"$numbers" >/dev/null 2>&1 &
     started $!
     await 30 "the X display" test -s "$numbers"
     export DISPLAY=:$(head -1 "$numbers")
+}
+
+# The same, with openbox managing its windows.
+# usage: start_private_display DIR
+start_private_display() {
+    start_private_xvfb "$1"
     env -u LD_PRELOAD openbox --sm-disable >/dev/null 2>&1 &
     started $!
     await 30 "the window manager" window_manager_up
