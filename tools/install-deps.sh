@@ -50,7 +50,7 @@ test_packages=(
     # output module into libao (its null driver), so nothing is heard
     orca speech-dispatcher speech-dispatcher-audio-plugins libao4
     # sound tests on a private PulseAudio server with a null sink, recorded
-    # from its monitor (tests/engine_sound/with_pulseaudio.sh)
+    # from its monitor (tests/support/with_pulseaudio.sh)
     pulseaudio pulseaudio-utils
     # packaging and its checks (cpack's dependency scan runs file)
     dpkg-dev file lintian appstream desktop-file-utils

@@ -19,12 +19,16 @@ export ALSOFT_DRIVERS=null
 # -noreset: the X server otherwise resets as its last client leaves, and a
 # test starting in that moment cannot connect.
 screen=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
+# Two tests at a time, one a core: most of a test's time is spent waiting on
+# its servers and windows. Those showing windows on the shared virtual screen
+# take it in turn (RESOURCE_LOCK shared_x_display, tests/CMakeLists.txt).
+jobs=(--parallel 2)
 
 stage "configure: build/" build/configure.log cmake --preset default
 stage "build: the game, tests and benchmarks, 10 to 15 minutes the first time on 2 cores" \
     build/build.log cmake --build --preset default
 echo "tests: build/, on a virtual screen"
-"${screen[@]}" ctest --preset default --progress "$@"
+"${screen[@]}" ctest --preset default --progress "${jobs[@]}" "$@"
 
 if [ "${QUORVELS_SANITIZERS:-1}" = 0 ]; then
     echo "test.sh: passed in $(stage_duration $((SECONDS - start)))"
@@ -32,7 +36,7 @@ if [ "${QUORVELS_SANITIZERS:-1}" = 0 ]; then
 fi
 
 stage "configure: build-asan/, with the sanitizers" build-asan/configure.log cmake --preset asan
-stage "build: the same with the sanitizers, about 10 minutes the first time" \
+stage "build: the game and tests with the sanitizers (no benchmarks), about 10 minutes the first time" \
     build-asan/build.log cmake --build --preset asan
 # Mesa unloads its driver when the display closes, before the leak check at
 # exit; what the driver still held then would read as leaks from an unknown
@@ -42,7 +46,7 @@ stage "build: the same with the sanitizers, about 10 minutes the first time" \
 dri=/usr/lib/$(gcc -print-multiarch)/dri/swrast_dri.so
 sanitizer_env=(
     ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:verify_asan_link_order=0
-    LSAN_OPTIONS=suppressions=$PWD/tests/reliability/sanitizers/lsan.supp:print_suppressions=0
+    LSAN_OPTIONS=suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 )
 [ -f "$dri" ] && sanitizer_env+=(LD_PRELOAD="$dri")
@@ -54,6 +58,6 @@ echo "tests: build-asan/, with the sanitizers, on a virtual screen"
 # the normal build; here zink and lavapipe leave 206 bytes of their own (4 blocks,
 # from swrast_dri.so and the unloaded lavapipe) to the leak check at exit,
 # whatever the test did, while the same tests on llvmpipe leave none.
-"${screen[@]}" env "${sanitizer_env[@]}" ctest --preset asan --progress -LE '^zink$' \
+"${screen[@]}" env "${sanitizer_env[@]}" ctest --preset asan --progress "${jobs[@]}" -LE '^zink$' \
     -E '^(Packaging\.|Wayland\.|Mutter\.|ScreenReader\.OrcaSpeaksTheGame$)' "$@"
 echo "test.sh: passed in $(stage_duration $((SECONDS - start)))"

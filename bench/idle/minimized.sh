@@ -19,37 +19,11 @@ for tool in Xvfb openbox xdotool; do
         { echo "minimized.sh: $tool is missing (tools/install-deps.sh test)" >&2; exit 1; }
 done
 
-pids=()
-game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
-    wait 2>/dev/null
-}
-trap cleanup EXIT
 fail() { echo "minimized.sh: $*" >&2; exit 1; }
-await() { # seconds what command...
-    local deadline=$((SECONDS + $1)) what=$2
-    shift 2
-    until "$@"; do
-        [ $SECONDS -lt $deadline ] || fail "gave up waiting for $what"
-        sleep 0.1
-    done
-}
-
-display=""
-for n in $(seq 270 330); do
-    [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] || { display=:$n; break; }
-done
-[ -n "$display" ] || fail "no free X display"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY=$display
-await 30 "the X display" test -e "/tmp/.X11-unix/X${display#:}"
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-wm_up() { xdotool get_num_desktops >/dev/null 2>&1; }
-await 30 "the window manager" wm_up
+. "$(dirname "$0")/../../tests/support/private_display.sh"
+work=$(mktemp -d)
+trap 'stop_started; rm -rf "$work"' EXIT
+start_private_display "$work"
 
 export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
 "$game" >/dev/null 2>&1 &

@@ -8,15 +8,9 @@
 # usage: exit_code.sh GAME_BINARY escape|ctrl-q|exit-button [GAME_ARGUMENTS...]
 set -u
 . "$(dirname "$0")/../support/first_frame.sh"
+. "$(dirname "$0")/../support/game_process.sh"
 game=$1 how=$2
 shift 2
-work=$(mktemp -d)
-pid=
-cleanup() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
 fail() {
     echo "$*"
     [ -s "$work/game.log" ] && cat "$work/game.log"
@@ -48,13 +42,6 @@ case $how in
         xdotool mousemove --window "$win" $((WIDTH - 87 + 40)) $(((586 * HEIGHT + 307) / 614)) \
             click 1 2>/dev/null ;;
 esac
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the game did not end within 10 s"
-wait "$pid"
-code=$?
-pid=
+wait_for_game_end fail "the game did not end within 10 s"
 echo "exit code $code"
 [ "$code" -eq 0 ] || fail "the game ended with code $code"

@@ -9,18 +9,11 @@ set -euo pipefail
 debs=("$1"/*.deb) version=$2
 fail() { echo "deb_package: $*" >&2; exit 1; }
 . "$(dirname "$0")/../support/first_frame.sh"
+. "$(dirname "$0")/../support/game_process.sh"
 
 [ -n "${DISPLAY:-}" ] || fail "no X display; run under xvfb-run"
 [ -f "${debs[0]}" ] || fail "no .deb in $1"
 deb=${debs[0]}
-
-work=$(mktemp -d)
-pid=
-cleanup() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 expect_field() {
     local actual
@@ -93,13 +86,6 @@ xdotool search --all --pid "$pid" --class "^$wm_class\$" 2>/dev/null | grep -qx 
 # key release is sent and xdotool then reports BadWindow; whether the game ended
 # is what counts.
 xdotool key --window "$win" Escape 2>/dev/null || true
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && game_failed "the installed game did not end within 10 s of Esc"
-code=0
-wait "$pid" || code=$?
-pid=
+wait_for_game_end game_failed "the installed game did not end within 10 s of Esc"
 [ "$code" -eq 0 ] || game_failed "the installed game ended with exit code $code after Esc"
 echo "deb_package: $(basename "$deb") ran from its staging root: first frame had $colours colours, Esc ended it with code 0"

@@ -7,7 +7,6 @@
 // Damaged pictures and samples are covered where they are decoded: see
 // tests/engine_media (DamagedPicture, DamagedSample) and tests/scene
 // (SceneMedia.DamagedAssetIsNamedInTheError).
-#include "WindowDriver.h"
 #include "app/view/ScenePainter.h"
 #include "app/view/ViewHost.h"
 #include "engine/core/SceneObjects.h"
@@ -18,6 +17,7 @@
 #include "game/Game.h"
 #include "scene/GameScene.h"
 #include "tests/support/ViewInput.h"
+#include "tests/support/WindowDriver.h"
 #include "ui/Presentation.h"
 
 #include <QEventLoop>
@@ -35,6 +35,8 @@
 
 namespace reliability {
 namespace {
+
+using testsupport::WindowDriver;
 
 using ::testing::EndsWith;
 using ::testing::HasSubstr;

@@ -8,11 +8,11 @@
 // would take many minutes. So the manager is moved onto OpenAL Soft's
 // loopback device, where sound time passes as fast as the test mixes it:
 // every cue really plays from start to end.
-#include "WindowDriver.h"
 #include "engine/core/SceneObjects.h"
 #include "engine/sound/AudioDevice.h"
 #include "scene/GameMedia.h"
 #include "scene/GameScene.h"
+#include "tests/support/WindowDriver.h"
 #include "ui/Presentation.h"
 
 #include <algorithm>
@@ -25,6 +25,8 @@
 
 namespace reliability {
 namespace {
+
+using testsupport::WindowDriver;
 
 constexpr int kCues = 10'000;
 constexpr int kWarmUpCues = 1'000;

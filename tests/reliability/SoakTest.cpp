@@ -11,9 +11,9 @@
 #include "GameInvariants.h"
 #include "RandomPlayer.h"
 #include "TimedWaits.h"
-#include "WindowDriver.h"
 #include "game/Game.h"
 #include "scene/GameScene.h"
+#include "tests/support/WindowDriver.h"
 
 #include <QCoreApplication>
 #include <chrono>
@@ -28,6 +28,8 @@
 
 namespace reliability {
 namespace {
+
+using testsupport::WindowDriver;
 
 constexpr std::uint32_t kSeed = 20'240'611;
 constexpr long kDefaultSteps = 200'000;

@@ -1,5 +1,5 @@
 // A recording of what reaches a PulseAudio sink, from its monitor with
-// parec, for tests that run under tests/engine_sound/with_pulseaudio.sh.
+// parec, for tests that run under tests/support/with_pulseaudio.sh.
 #pragma once
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-namespace reliability {
+namespace testsupport {
 
 namespace {
 
@@ -57,4 +57,4 @@ bool WindowDriver::presentFrame() {
     return QTest::qWaitFor([&] { return m_framesPresented > before; }, kFrameTimeoutMs);
 }
 
-} // namespace reliability
+} // namespace testsupport

@@ -9,7 +9,6 @@
 // which is read back too, and the two must be equal. Stretches
 // where the same motion goes on are stepped through several steps a frame,
 // and compared now and then.
-#include "WindowDriver.h"
 #include "app/view/ScenePainter.h"
 #include "app/view/ViewHost.h"
 #include "engine/timing/RandomGenerator.h"
@@ -17,6 +16,7 @@
 #include "game/GridDeal.h"
 #include "scene/GameScene.h"
 #include "tests/support/ViewInput.h"
+#include "tests/support/WindowDriver.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,7 +28,7 @@
 
 namespace {
 
-using reliability::WindowDriver;
+using testsupport::WindowDriver;
 
 constexpr std::uint32_t kStartTicks = 1000;
 constexpr std::uint32_t kStepMs = 17;
@@ -47,7 +47,7 @@ std::uint32_t seedForTwoBonusSpins() {
     }
 }
 
-class ChangedFrames : public ::testing::Test {
+class PresentedFrames : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(driver.isExposed());
@@ -148,7 +148,7 @@ protected:
     int m_compared = 0;
 };
 
-TEST_F(ChangedFrames, AreTheFramesDrawnWholeThroughAWholeGame) {
+TEST_F(PresentedFrames, AreTheFramesDrawnWholeThroughAWholeGame) {
     // At rest: the title turns under the welcome message, which then expires.
     stepAndCompare("at rest", 3);
     stepAndCompare("the welcome message expired", 1, 3000);

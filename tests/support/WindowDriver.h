@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <memory>
 
-namespace reliability {
+namespace testsupport {
 
 class WindowDriver {
 public:
@@ -56,4 +56,4 @@ private:
     bool m_exposed = false;
 };
 
-} // namespace reliability
+} // namespace testsupport

@@ -37,15 +37,8 @@ need speech-dispatcher speech-dispatcher
 
 work=$(mktemp -d /tmp/quorvels-orca.XXXXXX)
 log=$work/orca-debug.log
-pids=()
-game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/../../support/private_display.sh"
+trap 'stop_started; rm -rf "$work"' EXIT
 
 fail() {
     echo "orca_speech: $*" >&2
@@ -53,17 +46,6 @@ fail() {
     grep -a "SPEECH OUTPUT" "$log" >&2 2>/dev/null
     cp "$log" /tmp/orca-last.log 2>/dev/null
     exit 1
-}
-
-# Polls until COMMAND succeeds, for at most SECONDS; fails naming WHAT.
-await() { # seconds what command...
-    local seconds=$1 what=$2
-    shift 2
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        [ $SECONDS -lt $deadline ] || fail "gave up after $seconds s waiting for $what"
-        sleep 0.1
-    done
 }
 
 # Orca's speech from line FROM of its log on: each utterance, all of its
@@ -83,19 +65,7 @@ expect_said() { # label from regex what
 }
 
 # The private display, with its window manager.
-display=""
-for n in $(seq 200 260); do
-    [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] || { display=:$n; break; }
-done
-[ -n "$display" ] || fail "no free X display"
-env -u LD_PRELOAD Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY=$display
-await 30 "the X display" test -e "/tmp/.X11-unix/X${display#:}"
-env -u LD_PRELOAD openbox >/dev/null 2>&1 &
-pids+=($!)
-wm_up() { xdotool get_num_desktops >/dev/null 2>&1; }
-await 30 "the window manager" wm_up
+start_private_display "$work"
 
 # Homes of their own for Orca, speech-dispatcher and libao.
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data \
@@ -112,7 +82,7 @@ export SPEECHD_ADDRESS=unix_socket:$work/speechd.sock
 env -u LD_PRELOAD speech-dispatcher --run-single --config-dir "$work/speechd" \
     --communication-method unix_socket --socket-path "$work/speechd.sock" --timeout 0 \
     --log-dir "$work" >/dev/null 2>&1 &
-pids+=($!)
+started $!
 await 30 "speech-dispatcher's socket" test -S "$work/speechd.sock"
 
 # Orca, its first start: it writes its default settings and asks nothing. Its
@@ -126,7 +96,7 @@ EOF
 env -u LD_PRELOAD orca --user-prefs "$XDG_DATA_HOME/orca" --debug-file "$log" \
     >"$work/orca.out" 2>&1 &
 orca_pid=$!
-pids+=($orca_pid)
+started "$orca_pid"
 orca_ready() {
     kill -0 "$orca_pid" 2>/dev/null ||
         fail "Orca ended at start: $(cat "$work/orca.out")"

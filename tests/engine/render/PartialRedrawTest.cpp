@@ -45,9 +45,9 @@ struct Target {
 
 // A scene with something of every kind: a sky, lit and textured surfaces, a
 // text, a see-through pane, a box hiding another, and a fire.
-class ChangedFrame : public RenderFixture, public ::testing::WithParamInterface<Storage> {
+class PartialRedraw : public RenderFixture, public ::testing::WithParamInterface<Storage> {
 protected:
-    ChangedFrame()
+    PartialRedraw()
         : floorPicture(quarteredImage(4, kRed, kGreen, kBlue, kWhite)),
           cloudPicture(solidImage(QColor(150, 80, 200))), otherPicture(solidImage(kGreen)),
           fire(fireSettings()) {
@@ -175,7 +175,7 @@ struct Change {
     Redrawn redrawn;
 };
 
-TEST_P(ChangedFrame, IsTheWholeFrameChangeAfterChange) {
+TEST_P(PartialRedraw, IsTheWholeFrameChangeAfterChange) {
     const Change changes[] = {
         {"nothing", [] {}, Redrawn::Nothing},
         {"a box moved",
@@ -245,7 +245,7 @@ TEST_P(ChangedFrame, IsTheWholeFrameChangeAfterChange) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stored, ChangedFrame,
+INSTANTIATE_TEST_SUITE_P(Stored, PartialRedraw,
                          ::testing::Values(Storage::Upright, Storage::TopRowFirst,
                                            Storage::KeptFrame),
                          [](const auto& info) {

@@ -1,0 +1,29 @@
+# Sourced by the scripts that run the real game as a process of their own: a
+# work directory, and the game ended if it still runs, both cleared on exit
+# however the script ends.
+#
+# Sets work to a fresh directory and pid to empty; the script sets pid once it
+# has started the game, and empties it again once the game has been waited for.
+work=$(mktemp -d)
+pid=
+end_game_process() {
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
+    rm -rf "$work"
+}
+trap end_game_process EXIT
+
+# Waits up to 10 s for the game to end, then sets code to its exit code and
+# empties pid. FAIL names the script's function that reports a failure and
+# exits; it is called with WHAT when the game is still running.
+# usage: wait_for_game_end FAIL WHAT
+wait_for_game_end() {
+    local fail=$1 what=$2
+    for _ in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && "$fail" "$what"
+    code=0
+    wait "$pid" || code=$?
+    pid=
+}
