@@ -84,8 +84,8 @@ TEST_F(MainWindow, HasItsCaptionControlsAndFirstState) {
     EXPECT_EQ(mainWindow->button(app::Button::Spin).geometry(), QRect(1193, 203, 81, 65));
     EXPECT_EQ(mainWindow->button(app::Button::Exit).geometry(), QRect(1193, 932, 81, 45));
     EXPECT_EQ(mainWindow->designLabel().geometry(), QRect(928, 80, 32, 13));
-    EXPECT_EQ(mainWindow->game().GameState, 100);
-    EXPECT_EQ(mainWindow->game().GameMode, 1);
+    EXPECT_EQ(mainWindow->game().state(), game::GameState::AwaitMainSpin);
+    EXPECT_EQ(mainWindow->game().side(), game::Side::Main);
     EXPECT_FALSE(mainWindow->fireOn());
     EXPECT_EQ(mainWindow->scene().messageText->text(), "Welcome to 3D demo");
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
@@ -114,7 +114,7 @@ TEST_F(MainWindow, FrameDriverStepsTheGameOncePerFrame) {
         turned += 360.0f;
     }
     EXPECT_EQ(turned, static_cast<float>(loopFrames.count())) << "one step per frame";
-    EXPECT_EQ(mainWindow->game().GameState, 100);
+    EXPECT_EQ(mainWindow->game().state(), game::GameState::AwaitMainSpin);
 }
 
 // Uncovering the view makes the window system ask for a repaint. It draws
@@ -240,7 +240,7 @@ TEST_F(MainWindow, DownArrowAndSpinButtonStartTheSameSpin) {
     mainWindow->cadencer().setEnabled(false);
     mainWindow->button(app::Button::Spin).setFocus();
     pressKey(Qt::Key_Down);
-    EXPECT_EQ(mainWindow->game().GameState, 101);
+    EXPECT_EQ(mainWindow->game().state(), game::GameState::StartMainSpin);
     EXPECT_TRUE(mainWindow->button(app::Button::Spin).hasFocus())
         << "the arrow keys never move the focus";
 
@@ -249,9 +249,9 @@ TEST_F(MainWindow, DownArrowAndSpinButtonStartTheSameSpin) {
     same.seed = kSeed;
     auto other = std::make_unique<app::MainWindow>(same);
     QTest::mouseClick(&other->button(app::Button::Spin), Qt::LeftButton);
-    EXPECT_EQ(other->game().GameState, 101);
-    EXPECT_EQ(other->game().Grid, mainWindow->game().Grid);
-    EXPECT_EQ(other->game().BonusTurns, mainWindow->game().BonusTurns);
+    EXPECT_EQ(other->game().state(), game::GameState::StartMainSpin);
+    EXPECT_EQ(other->game().grid(), mainWindow->game().grid());
+    EXPECT_EQ(other->game().bonusTurns(), mainWindow->game().bonusTurns());
 }
 
 TEST_F(MainWindow, KeysGoOnToTheFocusedButton) {
@@ -275,7 +275,7 @@ TEST_F(MainWindow, KeysWorkTheSameWithTheBoardFocused) {
     pressKey(Qt::Key_Left);
     EXPECT_NE(mainWindow->scene().camera->absolutePosition(), camera);
     pressKey(Qt::Key_Down);
-    EXPECT_EQ(mainWindow->game().GameState, 101);
+    EXPECT_EQ(mainWindow->game().state(), game::GameState::StartMainSpin);
     EXPECT_TRUE(mainWindow->viewWidget().hasFocus());
     EXPECT_EQ(QGuiApplication::focusWindow(), mainWindow->windowHandle());
     pressKey(Qt::Key_Escape);
@@ -323,7 +323,8 @@ TEST_F(MainWindow, SoundButtonAndMSwitchTheCuesOffAndOn) {
     mainWindow->cadencer().setEnabled(false);
     const std::size_t before = manager.liveEmitters();
     pressKey(Qt::Key_Down);
-    EXPECT_EQ(mainWindow->game().GameState, 101) << "the spin starts, in silence";
+    EXPECT_EQ(mainWindow->game().state(), game::GameState::StartMainSpin)
+        << "the spin starts, in silence";
     EXPECT_EQ(manager.liveEmitters(), before);
     EXPECT_FALSE(mainWindow->fireOn());
     EXPECT_EQ(mainWindow->scene().messageText->text(), "Welcome to 3D demo");
@@ -358,7 +359,7 @@ TEST_F(MainWindow, TheSoundSwitchIsKeptBetweenRuns) {
     EXPECT_EQ(mainWindow->button(app::Button::Sound).text(), "Sound: off");
     EXPECT_FALSE(mainWindow->settings().soundOn());
     EXPECT_FALSE(mainWindow->fireOn()) << "the fire is not kept";
-    EXPECT_EQ(mainWindow->game().GameMode, 1);
+    EXPECT_EQ(mainWindow->game().side(), game::Side::Main);
     EXPECT_EQ(mainWindow->scene().messageText->text(), "Welcome to 3D demo");
     pressKey(Qt::Key_M);
     mainWindow.reset();
@@ -428,7 +429,7 @@ TEST_F(MainWindow, HiddenButtonsCycleTheirCaptions) {
 TEST_F(MainWindow, EscapeEndsTheGameFromTheMiddleOfASpin) {
     pressKey(Qt::Key_Down);
     waitForSteps(5);
-    ASSERT_EQ(mainWindow->game().GameState, 102);
+    ASSERT_EQ(mainWindow->game().state(), game::GameState::MainSpin);
     pressKey(Qt::Key_Escape);
     EXPECT_FALSE(mainWindow->isVisible());
 }
