@@ -52,7 +52,7 @@ ui::ShownCards CardsFor(const game::CardGrid& grid, bool backsShown) {
     ui::ShownCards cards{};
     for (std::size_t i = 0; i < cards.size(); ++i) {
         const bool clover = (grid[i] == 0) != backsShown;
-        cards[i] = clover ? ui::CardFace::Clover : ui::CardFace::Hat;
+        cards[i] = clover ? ui::Symbol::Clover : ui::Symbol::Hat;
     }
     return cards;
 }
