@@ -62,7 +62,7 @@ struct GameScene {
     engine::Pivot* titleGroup = nullptr;
     engine::LightSource* light = nullptr;
     engine::SpaceText* title = nullptr;
-    engine::Pivot* fireAnchor = nullptr; // hidden; where the fire burns
+    engine::Pivot* fireAnchor = nullptr;  // hidden; where the fire burns
     engine::Pivot* fireCarrier = nullptr; // carries the fire in the drawing order
     engine::Camera* camera = nullptr;
 
