@@ -71,123 +71,122 @@ Game::Game(scene::GameScene& scene, ui::Presentation& presentation,
 
 void Game::StartMainSide() {
     DealGrid(0);
-    scene::ApplyCardFaces(m_scene, Grid);
-    GameMode = kMainSide;
-    GameState = kStateAwaitMainSpin;
+    scene::ApplyCardFaces(m_scene, m_vars.grid);
+    m_vars.side = Side::Main;
+    m_vars.state = GameState::AwaitMainSpin;
 }
 
 void Game::DealGrid(std::uint8_t n) {
-    const Deal deal = game::DealGrid(n, m_random);
-    Grid = deal.Grid;
-    LineSum = deal.LineSum;
-    WinCount = deal.WinCount;
+    TakeDeal(game::DealGrid(n, m_random));
+}
+
+void Game::TakeDeal(const Deal& deal) {
+    m_vars.grid = deal.Grid;
+    m_vars.lineSums = deal.LineSum;
+    m_vars.winCount = deal.WinCount;
 }
 
 bool Game::IsWinningLine(std::uint8_t k) const {
-    return game::IsWinningLine(LineSum, k);
-}
-
-void Game::DrawOutcome() {
-    BonusTurns = PrizeForDraw(m_random.nextBelow(kPrizeDrawRange));
-    DealGrid(BonusTurns);
+    return game::IsWinningLine(m_vars.lineSums, k);
 }
 
 void Game::RequestSpin() {
-    if (GameMode == kMainSide) {
-        if (GameState == kStateAwaitMainSpin && BonusTurns == 0) {
-            DrawOutcome();
-            GameState = kStateStartMainSpin;
+    if (m_vars.side == Side::Main) {
+        if (m_vars.state == GameState::AwaitMainSpin && m_vars.bonusTurns == 0) {
+            const Outcome outcome = DrawOutcome(m_random);
+            m_vars.bonusTurns = outcome.BonusTurns;
+            TakeDeal(outcome.deal);
+            m_vars.state = GameState::StartMainSpin;
         }
-    } else if (GameMode == kBonusSide) {
-        if (GameState == kStateAwaitBonusSpin && BonusTurns > 0) {
-            GameState = kStateStartBonusSpin;
+    } else {
+        if (m_vars.state == GameState::AwaitBonusSpin && m_vars.bonusTurns > 0) {
+            m_vars.state = GameState::StartBonusSpin;
         }
     }
 }
 
 void Game::StepGame() {
     m_presentation.OpenStep();
-    switch (GameState) {
-    case kStateAwaitMainSpin:
+    switch (m_vars.state) {
+    case GameState::NotStarted:
+    case GameState::AwaitMainSpin:
         break;
-    case kStateStartMainSpin:
+    case GameState::StartMainSpin:
         StartMainSpin();
         break;
-    case kStateMainSpin:
+    case GameState::MainSpin:
         StepMainSpin();
         break;
-    case kStateCelebrate:
+    case GameState::Celebrate:
         StepCelebration();
         break;
-    case kStatePauseBeforeBonus:
-    case kStatePauseBeforeMain:
+    case GameState::PauseBeforeBonus:
+    case GameState::PauseBeforeMain:
         if (MoreThanSinceStateClock(kPauseBeforeTurn)) {
-            GameState = kStateStartBoardTurn;
+            m_vars.state = GameState::StartBoardTurn;
         }
         break;
-    case kStateAwaitBonusSpin:
+    case GameState::AwaitBonusSpin:
         // The expiry at the top of every step clears the line; writing it
         // again before the frame is drawn keeps it on screen without a break.
         ShowBonusTurnsLeft();
         break;
-    case kStateStartBonusSpin:
+    case GameState::StartBonusSpin:
         StartBonusSpin();
         break;
-    case kStateReelSpin:
+    case GameState::ReelSpin:
         StepReelSpin();
         break;
-    case kStateStartBoardTurn:
+    case GameState::StartBoardTurn:
         StartBoardTurn();
         break;
-    case kStateBoardTurn:
+    case GameState::BoardTurn:
         StepBoardTurn();
         break;
-    case kStateChangeSide:
+    case GameState::ChangeSide:
         ChangeSide();
-        break;
-    default:
         break;
     }
 }
 
 void Game::StartMainSpin() {
     m_presentation.PlaySoundCue(kSpinCue);
-    SpinTicks = 0;
-    SpinSpeed.fill(kCardStartSpeed);
-    GameState = kStateMainSpin;
+    m_vars.spinTicks = 0;
+    m_vars.spinSpeed.fill(kCardStartSpeed);
+    m_vars.state = GameState::MainSpin;
 }
 
 void Game::StepMainSpin() {
     for (int i = 0; i < kCellCount; ++i) {
-        if (SpinSpeed[i] > 0.0f) {
-            SpinSpeed[i] -= kCardSpeedLoss;
+        if (m_vars.spinSpeed[i] > 0.0f) {
+            m_vars.spinSpeed[i] -= kCardSpeedLoss;
             if (i == 0) {
-                ++SpinTicks;
+                ++m_vars.spinTicks;
             }
         } else {
-            SpinSpeed[i] = 0.0f;
+            m_vars.spinSpeed[i] = 0.0f;
         }
     }
-    if (SpinTicks == kFaceSwapTick) {
-        scene::ApplyCardFaces(m_scene, Grid);
+    if (m_vars.spinTicks == kFaceSwapTick) {
+        scene::ApplyCardFaces(m_scene, m_vars.grid);
     }
     for (int i = 0; i < kCellCount; ++i) {
         engine::Pivot& card = *m_scene.CardPivot[i];
-        card.setPitchAngle(card.pitchAngle() - SpinSpeed[i]);
+        card.setPitchAngle(card.pitchAngle() - m_vars.spinSpeed[i]);
     }
-    if (std::ranges::any_of(SpinSpeed, [](float speed) { return speed != 0.0f; })) {
+    if (std::ranges::any_of(m_vars.spinSpeed, [](float speed) { return speed != 0.0f; })) {
         return;
     }
-    if (BonusTurns > 0) {
+    if (m_vars.bonusTurns > 0) {
         m_presentation.PlaySoundCue(kWinCue);
-        FlashTicks = 0;
-        GameState = kStateCelebrate;
-        FlashLine = 1;
+        m_vars.flashTicks = 0;
+        m_vars.state = GameState::Celebrate;
+        m_vars.flashLine = 1;
         MessageBuffer buffer;
-        m_presentation.ShowInfo(FormatCount(buffer, "You won ", BonusTurns, " bonus turns"),
+        m_presentation.ShowInfo(FormatCount(buffer, "You won ", m_vars.bonusTurns, " bonus turns"),
                                 kWinMessageTime);
     } else {
-        GameState = kStateAwaitMainSpin;
+        m_vars.state = GameState::AwaitMainSpin;
     }
 }
 
@@ -196,39 +195,39 @@ void Game::StepCelebration() {
         return;
     }
     // A line that did not win passes at once and leaves the stamp alone.
-    if (IsWinningLine(static_cast<std::uint8_t>(FlashLine))) {
-        ++FlashTicks;
-        StateClock = m_ticks.ticks();
+    if (IsWinningLine(static_cast<std::uint8_t>(m_vars.flashLine))) {
+        ++m_vars.flashTicks;
+        m_vars.stateClock = m_ticks.ticks();
     } else {
-        FlashTicks = kLineDone;
+        m_vars.flashTicks = kLineDone;
     }
-    if (FlashTicks == kLineDone) {
-        if (FlashLine == kLastLine) {
-            GameState = kStatePauseBeforeBonus;
+    if (m_vars.flashTicks == kLineDone) {
+        if (m_vars.flashLine == kLastLine) {
+            m_vars.state = GameState::PauseBeforeBonus;
         } else {
-            FlashTicks = 0;
-            ++FlashLine;
+            m_vars.flashTicks = 0;
+            ++m_vars.flashLine;
         }
         return;
     }
-    const float swing = FlashTicks % 2 == 1 ? kSwingDegrees : -kSwingDegrees;
-    for (const std::uint8_t cell : kLines[FlashLine - 1]) {
+    const float swing = m_vars.flashTicks % 2 == 1 ? kSwingDegrees : -kSwingDegrees;
+    for (const std::uint8_t cell : kLines[m_vars.flashLine - 1]) {
         m_scene.CardPivot[cell]->turn(swing);
     }
 }
 
 void Game::StartBonusSpin() {
     m_presentation.PlaySoundCue(kBonusSpinCue);
-    --BonusTurns;
-    for (float& speed : SpinSpeed) {
+    --m_vars.bonusTurns;
+    for (float& speed : m_vars.spinSpeed) {
         speed = static_cast<float>(kReelBaseSpeed + m_random.nextBelow(kReelSpeedRange));
     }
     ShowBonusTurnsLeft();
-    GameState = kStateReelSpin;
+    m_vars.state = GameState::ReelSpin;
 }
 
 void Game::StepReelSpin() {
-    for (float& speed : SpinSpeed) {
+    for (float& speed : m_vars.spinSpeed) {
         if (speed > 0.0f) {
             speed = static_cast<float>(static_cast<long double>(speed) - kReelSpeedLoss);
         } else {
@@ -237,55 +236,56 @@ void Game::StepReelSpin() {
     }
     for (int i = 0; i < kCellCount; ++i) {
         engine::Cylinder& reel = *m_scene.reels[i];
-        reel.setTurnAngle(reel.turnAngle() + SpinSpeed[i]);
+        reel.setTurnAngle(reel.turnAngle() + m_vars.spinSpeed[i]);
     }
-    if (std::ranges::any_of(SpinSpeed, [](float speed) { return speed != 0.0f; })) {
+    if (std::ranges::any_of(m_vars.spinSpeed, [](float speed) { return speed != 0.0f; })) {
         return;
     }
-    if (BonusTurns > 0) {
-        GameState = kStateAwaitBonusSpin;
+    if (m_vars.bonusTurns > 0) {
+        m_vars.state = GameState::AwaitBonusSpin;
     } else {
         m_presentation.ShowInfo(kBackToMain, kBackMessageTime);
-        StateClock = m_ticks.ticks();
-        GameState = kStatePauseBeforeMain;
+        m_vars.stateClock = m_ticks.ticks();
+        m_vars.state = GameState::PauseBeforeMain;
     }
 }
 
 void Game::StartBoardTurn() {
     m_presentation.ShowInfo({}, kClearTime);
-    BoardTurn = 0;
-    GameState = kStateBoardTurn;
+    m_vars.boardTurn = 0;
+    m_vars.state = GameState::BoardTurn;
 }
 
 void Game::StepBoardTurn() {
-    BoardTurn += kBoardTurnStep;
+    m_vars.boardTurn += kBoardTurnStep;
     engine::Pivot& board = *m_scene.board;
     board.setTurnAngle(board.turnAngle() + static_cast<float>(kBoardTurnStep));
     if (m_repaint) {
         m_repaint();
     }
-    if (BoardTurn == kBoardHalfTurn) {
-        GameState = kStateChangeSide;
+    if (m_vars.boardTurn == kBoardHalfTurn) {
+        m_vars.state = GameState::ChangeSide;
     }
 }
 
 void Game::ChangeSide() {
-    if (GameMode == kMainSide) {
-        GameMode = kBonusSide;
-        GameState = kStateAwaitBonusSpin;
-    } else if (GameMode == kBonusSide) {
-        GameMode = kMainSide;
-        GameState = kStateAwaitMainSpin;
+    if (m_vars.side == Side::Main) {
+        m_vars.side = Side::Bonus;
+        m_vars.state = GameState::AwaitBonusSpin;
+    } else {
+        m_vars.side = Side::Main;
+        m_vars.state = GameState::AwaitMainSpin;
     }
 }
 
 void Game::ShowBonusTurnsLeft() {
     MessageBuffer buffer;
-    m_presentation.ShowInfo(FormatCount(buffer, "Bonus turns left:", BonusTurns, {}), kOneStep);
+    m_presentation.ShowInfo(FormatCount(buffer, "Bonus turns left:", m_vars.bonusTurns, {}),
+                            kOneStep);
 }
 
 bool Game::MoreThanSinceStateClock(std::uint32_t milliseconds) const {
-    return engine::elapsedSince(StateClock, m_ticks.ticks()) > milliseconds;
+    return engine::elapsedSince(m_vars.stateClock, m_ticks.ticks()) > milliseconds;
 }
 
 } // namespace game

@@ -1,24 +1,21 @@
 // The course of the game: one state machine stepped once per rendered frame.
 //
-// On the main side (GameMode 1) a spin draws the outcome at once, flips the
-// nine cards in a decelerating spin that swaps their faces on the way, then,
-// if lines won, wiggles each winning line, waits, and turns the board half a
-// turn to the bonus side (GameMode 2). There every spin spends one bonus turn
-// and spins the nine reels; after the last one the board turns back.
-// Animations move a fixed amount per step; only the pauses are timed, on the
-// tick counter, in unsigned 32-bit arithmetic so that a wrap does no harm.
+// On the main side a spin draws the outcome at once, flips the nine cards in
+// a decelerating spin that swaps their faces on the way, then, if lines won,
+// wiggles each winning line, waits, and turns the board half a turn to the
+// bonus side. There every spin spends one bonus turn and spins the nine
+// reels; after the last one the board turns back. Animations move a fixed
+// amount per step; only the pauses are timed, on the tick counter, in
+// unsigned 32-bit arithmetic so that a wrap does no harm.
 //
-// The variables keep the game's own names and are public: the window, the
-// input handlers and the tests read them. States are plain integers:
-//   100 waiting for a main spin    101 start of a main spin   102 cards spinning
-//   110 celebrating winning lines  150 pause before the board turns
-//   200 waiting for a bonus spin   201 start of a bonus spin  202 reels spinning
-//   210 pause before the board turns back
-//   500 a board turn starts        501 board turning          502 side changed
+// The states and the sides are in GameState.h. The window, the narrator and
+// the tests read the variables through accessors; only the game's steps
+// write them, and Restore for tests and benchmarks.
 #pragma once
 
 #include "engine/timing/RandomGenerator.h"
 #include "engine/timing/TickCounter.h"
+#include "game/GameState.h"
 #include "game/GridDeal.h"
 #include "scene/GameScene.h"
 #include "ui/Presentation.h"
@@ -29,21 +26,24 @@
 
 namespace game {
 
-inline constexpr std::int32_t kStateAwaitMainSpin = 100;
-inline constexpr std::int32_t kStateStartMainSpin = 101;
-inline constexpr std::int32_t kStateMainSpin = 102;
-inline constexpr std::int32_t kStateCelebrate = 110;
-inline constexpr std::int32_t kStatePauseBeforeBonus = 150;
-inline constexpr std::int32_t kStateAwaitBonusSpin = 200;
-inline constexpr std::int32_t kStateStartBonusSpin = 201;
-inline constexpr std::int32_t kStateReelSpin = 202;
-inline constexpr std::int32_t kStatePauseBeforeMain = 210;
-inline constexpr std::int32_t kStateStartBoardTurn = 500;
-inline constexpr std::int32_t kStateBoardTurn = 501;
-inline constexpr std::int32_t kStateChangeSide = 502;
+// The game's variables, all zero or at their start values until StartMainSide.
+struct GameVariables {
+    GameState state = GameState::NotStarted;
+    Side side = Side::Main;
+    std::uint8_t bonusTurns = 0; // won and not yet played
+    CardGrid grid{};             // the last deal
+    LineSums lineSums{};
+    std::uint8_t winCount = 0;
+    // Degrees per step: the cards of a main spin by cell, or the reels.
+    std::array<float, kCellCount> spinSpeed{};
+    std::int32_t spinTicks = 0;   // main-spin steps begun with card 0 still turning
+    std::int32_t flashLine = 0;   // the line being celebrated, 1 to 8
+    std::int32_t flashTicks = 0;  // timed swings taken on that line, 0 to 21
+    std::int32_t boardTurn = 0;   // degrees turned so far in a board turn
+    std::uint32_t stateClock = 0; // the tick stamp the pauses are measured from
 
-inline constexpr std::uint8_t kMainSide = 1;
-inline constexpr std::uint8_t kBonusSide = 2;
+    bool operator==(const GameVariables&) const = default;
+};
 
 class Game {
 public:
@@ -67,29 +67,28 @@ public:
     // with turns left; any other request is dropped, not remembered.
     void RequestSpin();
 
-    // Deals a grid with exactly n uniform lines into Grid, LineSum and
-    // WinCount. Throws std::invalid_argument for a count no grid has (7, or
-    // above 8), before drawing anything.
+    // Deals a grid with exactly n uniform lines into the grid, the line sums
+    // and the win count. Throws std::invalid_argument for a count no grid has
+    // (7, or above 8), before drawing anything.
     void DealGrid(std::uint8_t n);
 
     // True when line k (1 to 8) of the last deal is uniform.
     bool IsWinningLine(std::uint8_t k) const;
 
-    std::int32_t GameState = 0;
-    std::uint8_t GameMode = 0;
-    std::uint8_t BonusTurns = 0;
-    CardGrid Grid{};
-    LineSums LineSum{};
-    std::uint8_t WinCount = 0;
-    std::array<float, kCellCount> SpinSpeed{};
-    std::int32_t SpinTicks = 0;
-    std::int32_t FlashLine = 0;
-    std::int32_t FlashTicks = 0;
-    std::int32_t BoardTurn = 0;
-    std::uint32_t StateClock = 0;
+    GameState state() const { return m_vars.state; }
+    Side side() const { return m_vars.side; }
+    std::uint8_t bonusTurns() const { return m_vars.bonusTurns; }
+    const CardGrid& grid() const { return m_vars.grid; }
+    // True while nothing on the board moves (IsAtRest).
+    bool isAtRest() const { return IsAtRest(m_vars.state); }
+    const GameVariables& variables() const { return m_vars; }
+
+    // Puts the machine into the given situation, as if its steps had led
+    // there: tests and benchmarks start a state without playing up to it.
+    void Restore(const GameVariables& variables) { m_vars = variables; }
 
 private:
-    void DrawOutcome();
+    void TakeDeal(const Deal& deal);
     void StartMainSpin();
     void StepMainSpin();
     void StepCelebration();
@@ -106,6 +105,7 @@ private:
     const engine::TickCounter& m_ticks;
     engine::RandomGenerator& m_random;
     RepaintRequest m_repaint;
+    GameVariables m_vars;
 };
 
 } // namespace game

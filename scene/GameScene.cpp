@@ -18,21 +18,20 @@ struct ReelPlacement {
     QVector3D position;
     QVector3D direction;
     QVector3D up; // the reel's axis, across the board
-    float pitch;  // recorded only
 };
 
 // Three columns of three; the outer columns lean 10 degrees toward the middle
 // one as seen from the bonus side.
 constexpr std::array<ReelPlacement, 9> kReels = {{
-    {"reel1", {1.7f, 0.0f, -1.0f}, {kSin10, 0.0f, kCos10}, {-kCos10, 0.0f, kSin10}, -10.0f},
-    {"reel2", {0.0f, 0.0f, -0.9f}, {0.0f, 0.0f, 1.0f}, {-1.0f, 0.0f, 0.0f}, 0.0f},
-    {"reel3", {-1.7f, 0.0f, -1.0f}, {-kSin10, 0.0f, kCos10}, {-kCos10, 0.0f, -kSin10}, 10.0f},
-    {"reel4", {1.7f, 1.8f, -1.0f}, {kSin10, 0.0f, kCos10}, {-kCos10, 0.0f, kSin10}, -10.0f},
-    {"reel5", {0.0f, 1.8f, -0.9f}, {0.0f, 0.0f, 1.0f}, {-1.0f, 0.0f, 0.0f}, 0.0f},
-    {"reel6", {-1.7f, 1.8f, -1.0f}, {-kSin10, 0.0f, kCos10}, {-kCos10, 0.0f, -kSin10}, 10.0f},
-    {"reel7", {1.7f, -1.8f, -1.0f}, {kSin10, 0.0f, kCos10}, {-kCos10, 0.0f, kSin10}, -10.0f},
-    {"reel8", {0.0f, -1.8f, -0.9f}, {0.0f, 0.0f, 1.0f}, {-1.0f, 0.0f, 0.0f}, 0.0f},
-    {"reel9", {-1.7f, -1.8f, -1.0f}, {-kSin10, 0.0f, kCos10}, {-kCos10, 0.0f, -kSin10}, 10.0f},
+    {"reel1", {1.7f, 0.0f, -1.0f}, {kSin10, 0.0f, kCos10}, {-kCos10, 0.0f, kSin10}},
+    {"reel2", {0.0f, 0.0f, -0.9f}, {0.0f, 0.0f, 1.0f}, {-1.0f, 0.0f, 0.0f}},
+    {"reel3", {-1.7f, 0.0f, -1.0f}, {-kSin10, 0.0f, kCos10}, {-kCos10, 0.0f, -kSin10}},
+    {"reel4", {1.7f, 1.8f, -1.0f}, {kSin10, 0.0f, kCos10}, {-kCos10, 0.0f, kSin10}},
+    {"reel5", {0.0f, 1.8f, -0.9f}, {0.0f, 0.0f, 1.0f}, {-1.0f, 0.0f, 0.0f}},
+    {"reel6", {-1.7f, 1.8f, -1.0f}, {-kSin10, 0.0f, kCos10}, {-kCos10, 0.0f, -kSin10}},
+    {"reel7", {1.7f, -1.8f, -1.0f}, {kSin10, 0.0f, kCos10}, {-kCos10, 0.0f, kSin10}},
+    {"reel8", {0.0f, -1.8f, -0.9f}, {0.0f, 0.0f, 1.0f}, {-1.0f, 0.0f, 0.0f}},
+    {"reel9", {-1.7f, -1.8f, -1.0f}, {-kSin10, 0.0f, kCos10}, {-kCos10, 0.0f, -kSin10}},
 }};
 
 constexpr QVector4D kYellow{1.0f, 1.0f, 0.0f, 1.0f};
@@ -121,7 +120,7 @@ void addBoard(GameScene& s) {
         reel.setPosition(placement.position);
         reel.setDirection(placement.direction);
         reel.setUp(placement.up);
-        reel.setRecordedAngles(0.0f, placement.pitch, 90.0f);
+        reel.setRecordedAngles(0.0f, 0.0f, 90.0f);
         reel.height = 1.3f;
         reel.bottomRadius = 0.8f;
         reel.topRadius = 0.8f;
@@ -148,12 +147,6 @@ void addTitleGroup(GameScene& s) {
     // camera is lit fully.
     light.spotDirection = {0.0f, 0.0f, 1.0f};
     light.shining = true;
-    // Kept as stored; a parallel light is neither a spot nor attenuated.
-    light.spotCutOff = 180.0f;
-    light.spotExponent = 5.0f;
-    light.constAttenuation = 5.0f;
-    light.linearAttenuation = 4.0f;
-    light.quadraticAttenuation = 5.0f;
     s.light = &light;
 
     engine::SpaceText& title = group.addNew<engine::SpaceText>("title");
@@ -173,14 +166,6 @@ void addFireReference(GameScene& s) {
     reference.setScale({10.0f, 1.0f, 1.0f});
     reference.setVisible(false);
     s.fireAnchor = &reference;
-
-    engine::Mirror& mirror = reference.addNew<engine::Mirror>("mirror");
-    mirror.setPosition({0.0f, 0.0f, 1.0f});
-    mirror.width = 1.0f;
-    mirror.height = 5.0f;
-    mirror.radius = 1.0f;
-    mirror.material().own().blending = engine::Blending::Transparency;
-    s.mirror = &mirror;
 }
 
 void addFireCarrier(GameScene& s) {

@@ -24,13 +24,6 @@
 
 namespace scene {
 
-// What the window asks of the 3D view's surface. The colours it clears to and
-// lights with are GameScene::viewSettings, which the renderer reads.
-struct ViewerSettings {
-    int depthBufferBits = 16;
-    bool vsync = true; // buffer swaps wait for the vertical retrace
-};
-
 // The two faces of one card; Front looks the way its pivot does.
 struct CardFaces {
     engine::Plane* Front = nullptr;
@@ -60,7 +53,6 @@ struct GameScene {
     // Cleared to grey (RGB 128, 128, 128); the lighting model's global ambient is white.
     engine::ViewSettings viewSettings{{128.0f / 255.0f, 128.0f / 255.0f, 128.0f / 255.0f, 1.0f},
                                       {1.0f, 1.0f, 1.0f, 1.0f}};
-    ViewerSettings viewer;
 
     // The objects, in tree order. They belong to sceneRoot.
     engine::SkyBox* skyBox = nullptr;
@@ -73,8 +65,7 @@ struct GameScene {
     engine::Pivot* titleGroup = nullptr;
     engine::LightSource* light = nullptr;
     engine::SpaceText* title = nullptr;
-    engine::Pivot* fireAnchor = nullptr; // hidden; where the fire burns
-    engine::Mirror* mirror = nullptr;
+    engine::Pivot* fireAnchor = nullptr;  // hidden; where the fire burns
     engine::Pivot* fireCarrier = nullptr; // carries the fire in the drawing order
     engine::Camera* camera = nullptr;
 

@@ -34,18 +34,18 @@ constexpr std::array<Line, 8> kLines{{
     {"diagonal from top right", {{{0, 2}, {1, 1}, {2, 0}}}},
 }};
 
-std::string_view nameOf(CardFace face) {
-    return face == CardFace::Clover ? "clover" : "hat";
+std::string_view nameOf(Symbol symbol) {
+    return symbol == Symbol::Clover ? "clover" : "hat";
 }
 
-CardFace faceAt(const ShownCards& cards, const std::array<int, 2>& place) {
+Symbol symbolAt(const ShownCards& cards, const std::array<int, 2>& place) {
     const Row& row = kRows[static_cast<std::size_t>(place[0])];
     return cards[static_cast<std::size_t>(row.cells[static_cast<std::size_t>(place[1])])];
 }
 
 bool isUniform(const ShownCards& cards, const Line& line) {
-    const CardFace first = faceAt(cards, line.places[0]);
-    return faceAt(cards, line.places[1]) == first && faceAt(cards, line.places[2]) == first;
+    const Symbol first = symbolAt(cards, line.places[0]);
+    return symbolAt(cards, line.places[1]) == first && symbolAt(cards, line.places[2]) == first;
 }
 
 } // namespace

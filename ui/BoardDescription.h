@@ -17,12 +17,13 @@
 
 namespace ui {
 
-enum class CardFace { Clover, Hat };
+// The picture on a card's face.
+enum class Symbol { Clover, Hat };
 
-// The face each card shows toward the front of the board, by cell: 3 4 5 are
+// The symbol each card shows toward the front of the board, by cell: 3 4 5 are
 // the top row, 0 1 2 the middle row and 6 7 8 the bottom row, each from left
 // to right (the numbering of scene/CardBoard.h).
-using ShownCards = std::array<CardFace, 9>;
+using ShownCards = std::array<Symbol, 9>;
 
 // "Top row: clover, hat, clover. Middle row: hat, hat, hat. Bottom row: ..."
 std::string describeMainSide(const ShownCards& cards);

@@ -29,8 +29,8 @@ ShownCards shownCards(const scene::GameScene& scene) {
             frontwardness(sceneToBoard, *faces.Front) >= frontwardness(sceneToBoard, *faces.Back)
                 ? *faces.Front
                 : *faces.Back;
-        cards[i] = shown.material().libMaterialName() == scene::kCloverPicture ? CardFace::Clover
-                                                                               : CardFace::Hat;
+        cards[i] = shown.material().libMaterialName() == scene::kCloverPicture ? Symbol::Clover
+                                                                               : Symbol::Hat;
     }
     return cards;
 }

@@ -13,19 +13,6 @@ namespace app {
 
 namespace {
 
-bool atRest(std::int32_t state) {
-    switch (state) {
-    case game::kStateAwaitMainSpin:
-    case game::kStateCelebrate:
-    case game::kStatePauseBeforeBonus:
-    case game::kStateAwaitBonusSpin:
-    case game::kStatePauseBeforeMain:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Joins sentences into one utterance.
 void append(std::string& text, std::string_view more) {
     if (more.empty()) {
@@ -59,18 +46,18 @@ void BoardNarrator::afterStep() {
 }
 
 std::string BoardNarrator::followBoard() {
-    const Stage now{m_game.GameState, m_game.GameMode, m_game.BonusTurns};
+    const Stage now{m_game.state(), m_game.side(), m_game.bonusTurns()};
     if (now == m_stage) {
         return {};
     }
     const Stage before = std::exchange(m_stage, now);
-    if (!atRest(now.state)) {
+    if (!m_game.isAtRest()) {
         return {};
     }
-    const bool mainSpinEnded = before.state == game::kStateMainSpin;
+    const bool mainSpinEnded = before.state == game::GameState::MainSpin;
     ui::ShownCards cards{};
     std::string text;
-    if (now.side == game::kBonusSide) {
+    if (now.side == game::Side::Bonus) {
         text = ui::describeBonusSide(now.bonusTurns);
     } else {
         cards = ui::shownCards(m_scene);
@@ -82,7 +69,7 @@ std::string BoardNarrator::followBoard() {
         m_words->description = description;
         raise(m_view, QAccessible::DescriptionChanged);
     }
-    if (before.state < 0) {
+    if (!before.state) {
         return {}; // the board as the game starts: read when it is asked for
     }
 
@@ -91,13 +78,14 @@ std::string BoardNarrator::followBoard() {
     // the message line says the turns left as well, and says it alone.
     const bool focused = m_view.hasFocus();
     const bool readerSpeaksChange = changed && focused && kQtAnnounces;
-    const bool saysChange = changed && focused && !kQtAnnounces && now.side == game::kMainSide;
+    const bool saysChange = changed && focused && !kQtAnnounces && now.side == game::Side::Main;
     std::string said = saysChange || (mainSpinEnded && !readerSpeaksChange) ? text : std::string();
     if (mainSpinEnded) {
         append(said, ui::describeWinningLines(cards));
-    } else if (before.state == game::kStateReelSpin && now.bonusTurns == 0 && !readerSpeaksChange) {
+    } else if (before.state == game::GameState::ReelSpin && now.bonusTurns == 0 &&
+               !readerSpeaksChange) {
         append(said, ui::kNoBonusTurnsLeft);
-    } else if (before.state == game::kStateChangeSide && now.side == game::kMainSide) {
+    } else if (before.state == game::GameState::ChangeSide && now.side == game::Side::Main) {
         append(said, ui::kReady);
     }
     return said;

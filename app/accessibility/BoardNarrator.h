@@ -41,11 +41,13 @@
 #pragma once
 
 #include "app/accessibility/AccessibleBoard.h"
+#include "game/GameState.h"
 
 #include <QAccessible>
 #include <QObject>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -76,8 +78,8 @@ public:
 private:
     // What decides the description; it is looked at again when any of it changes.
     struct Stage {
-        std::int32_t state = -1;
-        std::uint8_t side = 0;
+        std::optional<game::GameState> state; // none before the first look
+        game::Side side = game::Side::Main;
         std::uint8_t bonusTurns = 0;
         bool operator==(const Stage&) const = default;
     };

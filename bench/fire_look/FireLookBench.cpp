@@ -184,12 +184,14 @@ int run(const Options& options) {
         const QImage composited = host.toImage(true).convertToFormat(QImage::Format_RGB32);
 
         scores.push_back(meanSsim(whole, composited));
-        std::printf("frame %3d (state %d): SSIM %.4f\n", frame, game.GameState, scores.back());
+        std::printf("frame %3d (state %d): SSIM %.4f\n", frame, game::StateNumber(game.state()),
+                    scores.back());
         if (frame == kShownFrame) {
             shownWhole = whole;
             shownLayered = composited;
         }
-        if (game.GameState != game::kStateMainSpin && game.GameState != game::kStateStartMainSpin) {
+        if (game.state() != game::GameState::MainSpin &&
+            game.state() != game::GameState::StartMainSpin) {
             break; // the spin is over
         }
     }

@@ -112,13 +112,13 @@ int run(QApplication& application) {
             stepTimes.push_back(clock.nsecsElapsed());
         }
     });
-    std::int32_t lastState = game.GameState;
+    game::GameState lastState = game.state();
     QObject::connect(&mainWindow.view(), &app::ViewHost::loopFramePresented, &mainWindow, [&] {
-        const std::int32_t state = game.GameState;
-        if (state == game::kStateMainSpin && lastState != game::kStateMainSpin) {
+        const game::GameState state = game.state();
+        if (state == game::GameState::MainSpin && lastState != game::GameState::MainSpin) {
             spinStarts.push_back(clock.nsecsElapsed());
             spinSteps.push_back(steps);
-        } else if (state != game::kStateMainSpin && lastState == game::kStateMainSpin) {
+        } else if (state != game::GameState::MainSpin && lastState == game::GameState::MainSpin) {
             spinEnds.push_back(clock.nsecsElapsed());
             spinSteps.back() = steps - spinSteps.back();
         }
@@ -155,7 +155,7 @@ int run(QApplication& application) {
 
     double spinSum = 0.0;
     for (int spin = 0; spin < options.spins; ++spin) {
-        runUntil([&] { return game.GameState == game::kStateAwaitMainSpin; }, "the main side");
+        runUntil([&] { return game.state() == game::GameState::AwaitMainSpin; }, "the main side");
         const std::size_t ended = spinEnds.size();
         game.RequestSpin();
         runUntil([&] { return spinEnds.size() > ended; }, "the spin's end");
@@ -163,8 +163,10 @@ int run(QApplication& application) {
         spinSum += seconds;
         std::printf("spin %d: %lld steps in %.3f s\n", spin + 1, spinSteps.back(), seconds);
         // Past the celebration and the bonus side.
-        game.GameState = game::kStateAwaitMainSpin;
-        game.BonusTurns = 0;
+        game::GameVariables mainSide = game.variables();
+        mainSide.state = game::GameState::AwaitMainSpin;
+        mainSide.bonusTurns = 0;
+        game.Restore(mainSide);
     }
     std::printf("summary: %.2f Hz, %.1f steps/s at rest, spin %.3f s (mean of %d)\n",
                 screen->refreshRate(), stepsPerSecond, spinSum / options.spins, options.spins);

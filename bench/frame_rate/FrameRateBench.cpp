@@ -68,6 +68,13 @@ constexpr double kProfileTimeoutSeconds = 3600.0; // frames under callgrind take
 
 enum class Hold { None, MainSpin, Celebration, BoardTurn, BonusSpin };
 
+// Puts the game into state, the rest of its variables as they are.
+void setState(game::Game& g, game::GameState state) {
+    game::GameVariables variables = g.variables();
+    variables.state = state;
+    g.Restore(variables);
+}
+
 struct Phase {
     std::string name;
     std::string label;
@@ -252,34 +259,36 @@ public:
         game::Game& g = game();
         m_hold = Hold::None;
         if (phase.name == "rest") {
-            runUntil([&] { return g.GameState == game::kStateAwaitMainSpin; }, "state 100");
+            runUntil([&] { return g.state() == game::GameState::AwaitMainSpin; }, "state 100");
         } else if (phase.name == "spin") {
-            runUntil([&] { return g.GameState == game::kStateAwaitMainSpin; }, "state 100");
+            runUntil([&] { return g.state() == game::GameState::AwaitMainSpin; }, "state 100");
             g.RequestSpin();
-            if (g.BonusTurns != kFirstSpinLines) {
-                throw std::runtime_error("the first spin drew " + std::to_string(g.BonusTurns) +
+            if (g.bonusTurns() != kFirstSpinLines) {
+                throw std::runtime_error("the first spin drew " + std::to_string(g.bonusTurns()) +
                                          " lines, not the " + std::to_string(kFirstSpinLines) +
                                          " its seed was chosen for");
             }
         } else if (phase.name == "celebration") {
-            runUntil([&] { return g.GameState == game::kStateCelebrate; }, "state 110");
+            runUntil([&] { return g.state() == game::GameState::Celebrate; }, "state 110");
         } else if (phase.name == "turn") {
-            runUntil([&] { return g.GameState == game::kStatePauseBeforeBonus; }, "state 150");
+            runUntil([&] { return g.state() == game::GameState::PauseBeforeBonus; }, "state 150");
             m_ticks.advance(kPauseBeforeTurnTicks);
-            runUntil([&] { return g.GameState == game::kStateBoardTurn; }, "state 501");
+            runUntil([&] { return g.state() == game::GameState::BoardTurn; }, "state 501");
         } else if (phase.name == "bonus-rest") {
             runUntil(
                 [&] {
-                    if (g.GameState == game::kStateAwaitMainSpin) {
-                        g.GameState = game::kStateStartBoardTurn; // turn once more
+                    if (g.state() == game::GameState::AwaitMainSpin) {
+                        setState(g, game::GameState::StartBoardTurn); // turn once more
                     }
-                    return g.GameState == game::kStateAwaitBonusSpin;
+                    return g.state() == game::GameState::AwaitBonusSpin;
                 },
                 "state 200");
         } else if (phase.name == "bonus-spin") {
-            runUntil([&] { return g.GameState == game::kStateAwaitBonusSpin; }, "state 200");
-            if (g.BonusTurns == 0) {
-                g.BonusTurns = kFirstSpinLines;
+            runUntil([&] { return g.state() == game::GameState::AwaitBonusSpin; }, "state 200");
+            if (g.bonusTurns() == 0) {
+                game::GameVariables turns = g.variables();
+                turns.bonusTurns = kFirstSpinLines;
+                g.Restore(turns);
             }
             g.RequestSpin();
         }
@@ -327,30 +336,35 @@ private:
         case Hold::None:
             break;
         case Hold::MainSpin:
-            if (g.GameState != game::kStateStartMainSpin && g.GameState != game::kStateMainSpin) {
-                g.GameState = game::kStateStartMainSpin;
+            if (g.state() != game::GameState::StartMainSpin &&
+                g.state() != game::GameState::MainSpin) {
+                setState(g, game::GameState::StartMainSpin);
             }
             break;
         case Hold::Celebration:
-            if (g.GameState == game::kStatePauseBeforeBonus) {
-                g.FlashLine = 1;
-                g.FlashTicks = 0;
-                g.GameState = game::kStateCelebrate;
+            if (g.state() == game::GameState::PauseBeforeBonus) {
+                game::GameVariables again = g.variables();
+                again.flashLine = 1;
+                again.flashTicks = 0;
+                again.state = game::GameState::Celebrate;
+                g.Restore(again);
             }
             break;
         case Hold::BoardTurn:
-            if (g.GameState == game::kStateAwaitMainSpin ||
-                g.GameState == game::kStateAwaitBonusSpin) {
-                g.GameState = game::kStateStartBoardTurn;
+            if (g.state() == game::GameState::AwaitMainSpin ||
+                g.state() == game::GameState::AwaitBonusSpin) {
+                setState(g, game::GameState::StartBoardTurn);
             }
             break;
         case Hold::BonusSpin:
-            if (g.GameState == game::kStateAwaitBonusSpin ||
-                g.GameState == game::kStatePauseBeforeMain) {
-                if (g.BonusTurns == 0) {
-                    g.BonusTurns = kFirstSpinLines;
+            if (g.state() == game::GameState::AwaitBonusSpin ||
+                g.state() == game::GameState::PauseBeforeMain) {
+                game::GameVariables spin = g.variables();
+                if (spin.bonusTurns == 0) {
+                    spin.bonusTurns = kFirstSpinLines;
                 }
-                g.GameState = game::kStateStartBonusSpin;
+                spin.state = game::GameState::StartBonusSpin;
+                g.Restore(spin);
             }
             break;
         }
@@ -518,7 +532,7 @@ int run(QApplication& application) {
                 std::printf("  %-26s fire %-3s round %d: game %7.1f  bare %7.1f frames/s  (state "
                             "%d)\n",
                             phase.label.c_str(), fire ? "on" : "off", round + 1, result.game.back(),
-                            result.bare.back(), bench.game().GameState);
+                            result.bare.back(), game::StateNumber(bench.game().state()));
                 std::fflush(stdout);
             }
             results.push_back(std::move(result));

@@ -71,8 +71,9 @@ int main(int argc, char** argv) {
         mainWindow->button(ui::Button::Fire).click(); // the fire on
         auto* spinner = new QTimer(mainWindow.get());
         QObject::connect(spinner, &QTimer::timeout, mainWindow.get(), [&mainWindow] {
-            const std::int32_t state = mainWindow->game().GameState;
-            if (state == game::kStateAwaitMainSpin || state == game::kStateAwaitBonusSpin) {
+            const game::GameState state = mainWindow->game().state();
+            if (state == game::GameState::AwaitMainSpin ||
+                state == game::GameState::AwaitBonusSpin) {
                 mainWindow->button(ui::Button::Spin).click();
             }
         });

@@ -4,7 +4,7 @@
 // The game is driven as the window drives it (the real scene with its card
 // board, a presentation whose cues go nowhere, a manual tick counter), put into
 // a state before every step and, where the step would leave it, put back; that
-// re-arming is a few stores and is timed with the step. Every benchmark also
+// re-arming is a copy of the game's variables and is timed with the step. Every benchmark also
 // counts the heap allocations per iteration ("allocs"), through the global
 // operator new that the allocation counter replaces.
 #include "AllocationCounter.h"
@@ -53,6 +53,13 @@ struct Rig {
     std::unique_ptr<game::Game> game;
 };
 
+// Changes the game's variables in one store, as change says.
+template <typename Change> void adjust(Rig& r, Change change) {
+    game::GameVariables variables = r.game->variables();
+    change(variables);
+    r.game->Restore(variables);
+}
+
 Rig& rig() {
     static Rig instance;
     return instance;
@@ -87,7 +94,7 @@ private:
 // A state's step: `arm` puts the game where the step starts, each iteration.
 void stepIn(benchmark::State& state, const std::function<void(Rig&)>& setUp, void (*arm)(Rig&)) {
     Rig& r = rig();
-    r.game->GameMode = game::kMainSide;
+    adjust(r, [&](game::GameVariables& v) { v.side = game::Side::Main; });
     r.presentation->ShowInfo({}, 0);
     r.game->StepGame(); // the message line is empty and expired from here on
     setUp(r);
@@ -96,117 +103,162 @@ void stepIn(benchmark::State& state, const std::function<void(Rig&)>& setUp, voi
         for (auto _ : state) {
             arm(r);
             r.game->StepGame();
-            benchmark::DoNotOptimize(r.game->GameState);
+            benchmark::DoNotOptimize(r.game->state());
         }
     }
-    r.game->GameMode = game::kMainSide;
-    r.game->GameState = game::kStateAwaitMainSpin;
-    r.game->BonusTurns = 0;
+    adjust(r, [&](game::GameVariables& v) {
+        v.side = game::Side::Main;
+        v.state = game::GameState::AwaitMainSpin;
+        v.bonusTurns = 0;
+    });
 }
 
 void noSetUp(Rig&) {}
 
 void BM_Step_100_AwaitMainSpin(benchmark::State& state) {
-    stepIn(state, noSetUp, [](Rig& r) { r.game->GameState = game::kStateAwaitMainSpin; });
+    stepIn(state, noSetUp, [](Rig& r) {
+        adjust(r, [&](game::GameVariables& v) { v.state = game::GameState::AwaitMainSpin; });
+    });
 }
 void BM_Step_101_StartMainSpin(benchmark::State& state) {
-    stepIn(state, noSetUp, [](Rig& r) { r.game->GameState = game::kStateStartMainSpin; });
+    stepIn(state, noSetUp, [](Rig& r) {
+        adjust(r, [&](game::GameVariables& v) { v.state = game::GameState::StartMainSpin; });
+    });
 }
 void BM_Step_102_CardsSpinning(benchmark::State& state) {
     stepIn(state, noSetUp, [](Rig& r) {
-        r.game->SpinSpeed.fill(20.0f);
-        r.game->SpinTicks = 40;
-        r.game->GameState = game::kStateMainSpin;
+        adjust(r, [&](game::GameVariables& v) {
+            v.spinSpeed.fill(20.0f);
+            v.spinTicks = 40;
+            v.state = game::GameState::MainSpin;
+        });
     });
 }
 void BM_Step_102_FaceSwap(benchmark::State& state) {
     stepIn(state, noSetUp, [](Rig& r) {
-        r.game->SpinSpeed.fill(36.0f);
-        r.game->SpinTicks = 9; // this step is the tenth: the new faces go on
-        r.game->GameState = game::kStateMainSpin;
+        adjust(r, [&](game::GameVariables& v) {
+            v.spinSpeed.fill(36.0f);
+            v.spinTicks = 9; // this step is the tenth: the new faces go on
+            v.state = game::GameState::MainSpin;
+        });
     });
 }
 void BM_Step_102_LastStepToCelebration(benchmark::State& state) {
     stepIn(state, noSetUp, [](Rig& r) {
-        r.game->SpinSpeed.fill(0.5f);
-        r.game->BonusTurns = kWinningLines;
-        r.game->GameState = game::kStateMainSpin;
+        adjust(r, [&](game::GameVariables& v) {
+            v.spinSpeed.fill(0.5f);
+            v.bonusTurns = kWinningLines;
+            v.state = game::GameState::MainSpin;
+        });
     });
 }
 void BM_Step_110_CelebrationBeat(benchmark::State& state) {
     stepIn(
-        state, [](Rig& r) { r.game->FlashLine = firstWinningLine(*r.game); },
+        state,
+        [](Rig& r) {
+            adjust(r, [&](game::GameVariables& v) { v.flashLine = firstWinningLine(*r.game); });
+        },
         [](Rig& r) {
             r.ticks.advance(41);
-            r.game->FlashTicks = 1;
-            r.game->GameState = game::kStateCelebrate;
+            adjust(r, [&](game::GameVariables& v) {
+                v.flashTicks = 1;
+                v.state = game::GameState::Celebrate;
+            });
         });
 }
 void BM_Step_110_BetweenBeats(benchmark::State& state) {
     stepIn(
         state,
         [](Rig& r) {
-            r.game->FlashLine = firstWinningLine(*r.game);
-            r.game->StateClock = r.ticks.ticks();
+            adjust(r, [&](game::GameVariables& v) {
+                v.flashLine = firstWinningLine(*r.game);
+                v.stateClock = r.ticks.ticks();
+            });
         },
-        [](Rig& r) { r.game->GameState = game::kStateCelebrate; });
+        [](Rig& r) {
+            adjust(r, [&](game::GameVariables& v) { v.state = game::GameState::Celebrate; });
+        });
 }
 void BM_Step_150_PauseBeforeBonus(benchmark::State& state) {
     stepIn(
-        state, [](Rig& r) { r.game->StateClock = r.ticks.ticks(); },
-        [](Rig& r) { r.game->GameState = game::kStatePauseBeforeBonus; });
+        state,
+        [](Rig& r) { adjust(r, [&](game::GameVariables& v) { v.stateClock = r.ticks.ticks(); }); },
+        [](Rig& r) {
+            adjust(r, [&](game::GameVariables& v) { v.state = game::GameState::PauseBeforeBonus; });
+        });
 }
 void BM_Step_200_AwaitBonusSpin(benchmark::State& state) {
     stepIn(
         state,
         [](Rig& r) {
-            r.game->GameMode = game::kBonusSide;
-            r.game->BonusTurns = kWinningLines;
+            adjust(r, [&](game::GameVariables& v) {
+                v.side = game::Side::Bonus;
+                v.bonusTurns = kWinningLines;
+            });
         },
-        [](Rig& r) { r.game->GameState = game::kStateAwaitBonusSpin; });
+        [](Rig& r) {
+            adjust(r, [&](game::GameVariables& v) { v.state = game::GameState::AwaitBonusSpin; });
+        });
 }
 void BM_Step_201_StartBonusSpin(benchmark::State& state) {
     stepIn(
-        state, [](Rig& r) { r.game->GameMode = game::kBonusSide; },
+        state,
+        [](Rig& r) { adjust(r, [&](game::GameVariables& v) { v.side = game::Side::Bonus; }); },
         [](Rig& r) {
-            r.game->BonusTurns = kWinningLines + 1;
-            r.game->GameState = game::kStateStartBonusSpin;
+            adjust(r, [&](game::GameVariables& v) {
+                v.bonusTurns = kWinningLines + 1;
+                v.state = game::GameState::StartBonusSpin;
+            });
         });
 }
 void BM_Step_202_ReelsSpinning(benchmark::State& state) {
     stepIn(
         state,
         [](Rig& r) {
-            r.game->GameMode = game::kBonusSide;
-            r.game->BonusTurns = kWinningLines;
+            adjust(r, [&](game::GameVariables& v) {
+                v.side = game::Side::Bonus;
+                v.bonusTurns = kWinningLines;
+            });
         },
         [](Rig& r) {
-            r.game->SpinSpeed.fill(30.0f);
-            r.game->GameState = game::kStateReelSpin;
+            adjust(r, [&](game::GameVariables& v) {
+                v.spinSpeed.fill(30.0f);
+                v.state = game::GameState::ReelSpin;
+            });
         });
 }
 void BM_Step_210_PauseBeforeMain(benchmark::State& state) {
     stepIn(
         state,
         [](Rig& r) {
-            r.game->GameMode = game::kBonusSide;
-            r.game->StateClock = r.ticks.ticks();
+            adjust(r, [&](game::GameVariables& v) {
+                v.side = game::Side::Bonus;
+                v.stateClock = r.ticks.ticks();
+            });
         },
-        [](Rig& r) { r.game->GameState = game::kStatePauseBeforeMain; });
+        [](Rig& r) {
+            adjust(r, [&](game::GameVariables& v) { v.state = game::GameState::PauseBeforeMain; });
+        });
 }
 void BM_Step_500_StartBoardTurn(benchmark::State& state) {
-    stepIn(state, noSetUp, [](Rig& r) { r.game->GameState = game::kStateStartBoardTurn; });
+    stepIn(state, noSetUp, [](Rig& r) {
+        adjust(r, [&](game::GameVariables& v) { v.state = game::GameState::StartBoardTurn; });
+    });
 }
 void BM_Step_501_BoardTurning(benchmark::State& state) {
     stepIn(state, noSetUp, [](Rig& r) {
-        r.game->BoardTurn = 0;
-        r.game->GameState = game::kStateBoardTurn;
+        adjust(r, [&](game::GameVariables& v) {
+            v.boardTurn = 0;
+            v.state = game::GameState::BoardTurn;
+        });
     });
 }
 void BM_Step_502_ChangeSide(benchmark::State& state) {
     stepIn(state, noSetUp, [](Rig& r) {
-        r.game->GameMode = game::kMainSide;
-        r.game->GameState = game::kStateChangeSide;
+        adjust(r, [&](game::GameVariables& v) {
+            v.side = game::Side::Main;
+            v.state = game::GameState::ChangeSide;
+        });
     });
 }
 
@@ -274,14 +326,18 @@ void BM_OutcomeDrawAndDeal(benchmark::State& state) {
     Rig& r = rig();
     AllocationsPerIteration allocations(state);
     for (auto _ : state) {
-        r.game->GameMode = game::kMainSide;
-        r.game->GameState = game::kStateAwaitMainSpin;
-        r.game->BonusTurns = 0;
+        adjust(r, [&](game::GameVariables& v) {
+            v.side = game::Side::Main;
+            v.state = game::GameState::AwaitMainSpin;
+            v.bonusTurns = 0;
+        });
         r.game->RequestSpin();
-        benchmark::DoNotOptimize(r.game->Grid);
+        benchmark::DoNotOptimize(r.game->grid());
     }
-    r.game->GameState = game::kStateAwaitMainSpin;
-    r.game->BonusTurns = 0;
+    adjust(r, [&](game::GameVariables& v) {
+        v.state = game::GameState::AwaitMainSpin;
+        v.bonusTurns = 0;
+    });
 }
 BENCHMARK(BM_OutcomeDrawAndDeal);
 

@@ -26,7 +26,7 @@ namespace engine {
 
 class FireFXManager;
 
-enum class ObjectKind { Pivot, Box, Cylinder, Plane, SpaceText, Light, Camera, SkyBox, Mirror };
+enum class ObjectKind { Pivot, Box, Cylinder, Plane, SpaceText, Light, Camera, SkyBox };
 
 // Something attached to an object that moves with the cadencer's time, such as
 // a sound emitter.

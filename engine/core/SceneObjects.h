@@ -119,13 +119,4 @@ public:
     float cloudsPlaneSize = 32.0f;
 };
 
-// A planar mirror. It is kept in the tree for completeness; nothing draws it.
-class Mirror : public SceneObject {
-public:
-    explicit Mirror(std::string name = {}) : SceneObject(ObjectKind::Mirror, std::move(name)) {}
-    float width = 1.0f;
-    float height = 1.0f;
-    float radius = 1.0f;
-};
-
 } // namespace engine

@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 // A decoded picture larger than this is taken as a damaged header rather than
-// allocated: the game's largest picture is under 2 MB of pixels.
+// allocated: the limit lies far above any picture the game carries.
 constexpr std::size_t maxPixelBytes = std::size_t{256} * 1024 * 1024;
 
 // libjpeg reports errors through callbacks that must not return. They jump

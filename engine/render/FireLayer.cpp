@@ -45,7 +45,8 @@ void main() {
 // takes the depth of the view's pixel under its centre (as a nearest-filtered
 // blit would), over a triangle that covers the layer, held by the scissor to
 // where the flames may be. A pass of its own rather than glBlitFramebuffer,
-// whose scaled depth copy costs the software rasterizer 3.7 MiB more memory.
+// whose scaled depth copy makes the software rasterizer hold a blitter of its
+// own in memory (bench/README.md).
 constexpr const char* kDepthVertexShader = R"(#version 330 core
 void main() {
     vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0;

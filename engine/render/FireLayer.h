@@ -4,7 +4,7 @@
 //
 // Flames are large, soft, additively blended gradients: drawn whole at full
 // resolution they cost several layers of the view's pixels every frame, and
-// because they change every frame, the scene beneath them had to be drawn
+// because they change every frame, the scene beneath them would be drawn
 // again every frame too. In a layer of their own, a quarter of the view's
 // width and height, they cost a sixteenth as much; the scene beneath stays
 // kept, and only the composite, one textured quad over the flames' screen

@@ -48,7 +48,6 @@ const GpuMesh* GeometryCache::meshFor(const SceneObject& object) {
     case ObjectKind::Light:
     case ObjectKind::Camera:
     case ObjectKind::SkyBox:
-    case ObjectKind::Mirror:
         break;
     }
     return nullptr;

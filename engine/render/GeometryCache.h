@@ -37,7 +37,7 @@ public:
     ~GeometryCache();
 
     // The mesh to draw for the object; nullptr for kinds that draw nothing
-    // themselves (pivots, lights, cameras, sky boxes, mirrors). Throws
+    // themselves (pivots, lights, cameras, sky boxes). Throws
     // std::runtime_error when a text's font cannot be opened.
     const GpuMesh* meshFor(const SceneObject& object) override;
 

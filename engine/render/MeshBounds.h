@@ -44,7 +44,7 @@ private:
 class GeometrySource {
 public:
     // The object's mesh; nullptr for kinds that draw nothing themselves
-    // (pivots, lights, cameras, sky boxes, mirrors).
+    // (pivots, lights, cameras, sky boxes).
     virtual const MeshBounds* meshFor(const SceneObject& object) = 0;
 
 protected:

@@ -4,7 +4,7 @@
 // everything; then the visible tree as drawn in order. A hidden object hides
 // everything beneath it; a child whose material blends (a transparent
 // drawable) is drawn after its opaque siblings, farthest from the camera
-// first (transparent sorting). Pivots, lights, cameras and mirrors draw
+// first (transparent sorting). Pivots, lights and cameras draw
 // nothing themselves. Surfaces are depth tested, back faces are culled, and
 // lighting follows the fixed-function model with the view's global ambient
 // and the first 8 shining lights anywhere in the tree, in tree order (a light

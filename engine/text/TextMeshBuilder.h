@@ -11,7 +11,7 @@
 // nothing and take no room: advance 0.
 //
 // Each glyph's solid is built once, on first use, and kept; later strings are
-// assembled from those, some forty times faster than building them afresh.
+// assembled from those, much faster than building them afresh (bench/README.md).
 // A builder is used from one thread at a time; separate builders share nothing.
 #pragma once
 

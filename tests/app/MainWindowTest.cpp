@@ -80,8 +80,8 @@ TEST_F(MainWindow, HasItsCaptionControlsAndFirstState) {
     EXPECT_EQ(mainWindow->viewWidget().geometry(), mainWindow->rect());
     EXPECT_EQ(mainWindow->button(ui::Button::Spin).geometry(), QRect(1193, 203, 81, 65));
     EXPECT_EQ(mainWindow->button(ui::Button::Exit).geometry(), QRect(1193, 932, 81, 45));
-    EXPECT_EQ(mainWindow->game().GameState, 100);
-    EXPECT_EQ(mainWindow->game().GameMode, 1);
+    EXPECT_EQ(mainWindow->game().state(), game::GameState::AwaitMainSpin);
+    EXPECT_EQ(mainWindow->game().side(), game::Side::Main);
     EXPECT_FALSE(mainWindow->fireOn());
     EXPECT_EQ(mainWindow->scene().messageText->text(), "Welcome to 3D demo");
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
@@ -109,7 +109,7 @@ TEST_F(MainWindow, FrameDriverStepsTheGameOncePerFrame) {
         turned += 360.0f;
     }
     EXPECT_EQ(turned, static_cast<float>(loopFrames.count())) << "one step per frame";
-    EXPECT_EQ(mainWindow->game().GameState, 100);
+    EXPECT_EQ(mainWindow->game().state(), game::GameState::AwaitMainSpin);
 }
 
 // Uncovering the view makes the window system ask for a repaint. It draws
@@ -235,7 +235,7 @@ TEST_F(MainWindow, DownArrowAndSpinButtonStartTheSameSpin) {
     mainWindow->cadencer().setEnabled(false);
     mainWindow->button(ui::Button::Spin).setFocus();
     pressKey(Qt::Key_Down);
-    EXPECT_EQ(mainWindow->game().GameState, 101);
+    EXPECT_EQ(mainWindow->game().state(), game::GameState::StartMainSpin);
     EXPECT_TRUE(mainWindow->button(ui::Button::Spin).hasFocus())
         << "the arrow keys never move the focus";
 
@@ -244,9 +244,9 @@ TEST_F(MainWindow, DownArrowAndSpinButtonStartTheSameSpin) {
     same.seed = kSeed;
     auto other = std::make_unique<app::MainWindow>(same);
     QTest::mouseClick(&other->button(ui::Button::Spin), Qt::LeftButton);
-    EXPECT_EQ(other->game().GameState, 101);
-    EXPECT_EQ(other->game().Grid, mainWindow->game().Grid);
-    EXPECT_EQ(other->game().BonusTurns, mainWindow->game().BonusTurns);
+    EXPECT_EQ(other->game().state(), game::GameState::StartMainSpin);
+    EXPECT_EQ(other->game().grid(), mainWindow->game().grid());
+    EXPECT_EQ(other->game().bonusTurns(), mainWindow->game().bonusTurns());
 }
 
 TEST_F(MainWindow, KeysGoOnToTheFocusedButton) {
@@ -270,7 +270,7 @@ TEST_F(MainWindow, KeysWorkTheSameWithTheBoardFocused) {
     pressKey(Qt::Key_Left);
     EXPECT_NE(mainWindow->scene().camera->absolutePosition(), camera);
     pressKey(Qt::Key_Down);
-    EXPECT_EQ(mainWindow->game().GameState, 101);
+    EXPECT_EQ(mainWindow->game().state(), game::GameState::StartMainSpin);
     EXPECT_TRUE(mainWindow->viewWidget().hasFocus());
     EXPECT_EQ(QGuiApplication::focusWindow(), mainWindow->windowHandle());
     pressKey(Qt::Key_Escape);
@@ -318,7 +318,8 @@ TEST_F(MainWindow, SoundButtonAndMSwitchTheCuesOffAndOn) {
     mainWindow->cadencer().setEnabled(false);
     const std::size_t before = manager.liveEmitters();
     pressKey(Qt::Key_Down);
-    EXPECT_EQ(mainWindow->game().GameState, 101) << "the spin starts, in silence";
+    EXPECT_EQ(mainWindow->game().state(), game::GameState::StartMainSpin)
+        << "the spin starts, in silence";
     EXPECT_EQ(manager.liveEmitters(), before);
     EXPECT_FALSE(mainWindow->fireOn());
     EXPECT_EQ(mainWindow->scene().messageText->text(), "Welcome to 3D demo");
@@ -353,7 +354,7 @@ TEST_F(MainWindow, TheSoundSwitchIsKeptBetweenRuns) {
     EXPECT_EQ(mainWindow->button(ui::Button::Sound).text(), "Sound: off");
     EXPECT_FALSE(mainWindow->settings().soundOn());
     EXPECT_FALSE(mainWindow->fireOn()) << "the fire is not kept";
-    EXPECT_EQ(mainWindow->game().GameMode, 1);
+    EXPECT_EQ(mainWindow->game().side(), game::Side::Main);
     EXPECT_EQ(mainWindow->scene().messageText->text(), "Welcome to 3D demo");
     pressKey(Qt::Key_M);
     mainWindow.reset();
@@ -412,7 +413,7 @@ TEST_F(MainWindow, CtrlQEndsTheGameAndQAloneDoesNot) {
 TEST_F(MainWindow, EscapeEndsTheGameFromTheMiddleOfASpin) {
     pressKey(Qt::Key_Down);
     waitForSteps(5);
-    ASSERT_EQ(mainWindow->game().GameState, 102);
+    ASSERT_EQ(mainWindow->game().state(), game::GameState::MainSpin);
     pressKey(Qt::Key_Escape);
     EXPECT_FALSE(mainWindow->isVisible());
 }

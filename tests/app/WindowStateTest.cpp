@@ -89,9 +89,9 @@ TEST_F(WindowState, F11TogglesFullScreenAndReturnsToMaximized) {
 
 // Everything a step moves, and the title's angle, which every step turns.
 struct GameSnapshot {
-    std::int32_t GameState;
-    std::int32_t SpinTicks;
-    std::array<float, game::kCellCount> SpinSpeed;
+    game::GameState state;
+    std::int32_t spinTicks;
+    std::array<float, game::kCellCount> spinSpeed;
     std::array<float, game::kCellCount> cardPitch;
     float titleTurn;
     std::string message;
@@ -101,8 +101,8 @@ struct GameSnapshot {
 GameSnapshot snapshot(app::MainWindow& window) {
     game::Game& g = window.game();
     scene::GameScene& s = window.scene();
-    GameSnapshot shot{g.GameState, g.SpinTicks,          g.SpinSpeed,
-                      {},          s.title->turnAngle(), s.messageText->text()};
+    GameSnapshot shot{g.state(), g.variables().spinTicks, g.variables().spinSpeed,
+                      {},        s.title->turnAngle(),    s.messageText->text()};
     for (int cell = 0; cell < game::kCellCount; ++cell) {
         shot.cardPitch[static_cast<std::size_t>(cell)] = s.CardPivot[cell]->pitchAngle();
     }
@@ -113,7 +113,7 @@ TEST_F(WindowState, MinimizedTakesNoStepAndGoesOnFromExactlyWhereItWas) {
     ASSERT_TRUE(waitForCycles(1));
     pressKey(Qt::Key_Down);
     ASSERT_TRUE(waitForCycles(5));
-    ASSERT_EQ(mainWindow->game().GameState, game::kStateMainSpin) << "in the middle of a spin";
+    ASSERT_EQ(mainWindow->game().state(), game::GameState::MainSpin) << "in the middle of a spin";
 
     QSignalSpy presented(&mainWindow->view(), &app::ViewHost::framePresented);
     mainWindow->showMinimized();
@@ -148,7 +148,7 @@ TEST_F(WindowState, MinimizedTakesNoStepAndGoesOnFromExactlyWhereItWas) {
     EXPECT_EQ(mainWindow->scene().messageText->text(), "")
         << "the welcome, whose time ran out while the window was away, is cleared";
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return mainWindow->game().GameState != game::kStateMainSpin; }, kWaitMs))
+        [&] { return mainWindow->game().state() != game::GameState::MainSpin; }, kWaitMs))
         << "the spin ends as ever";
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }

@@ -44,10 +44,8 @@ bool Near(const QVector3D& a, const QVector3D& b, float tolerance = 1e-3f) {
 }
 
 // Everything the game keeps, for checking that a step or a request changed nothing.
-auto Vars(const game::Game& g) {
-    return std::tuple(g.GameState, g.GameMode, g.BonusTurns, g.Grid, g.LineSum, g.WinCount,
-                      g.SpinSpeed, g.SpinTicks, g.FlashLine, g.FlashTicks, g.BoardTurn,
-                      g.StateClock);
+game::GameVariables Vars(const game::Game& g) {
+    return g.variables();
 }
 
 struct Orientation {
@@ -84,9 +82,9 @@ protected:
     }
 
     // Steps while the game stays in state; returns the number of steps.
-    int StepThrough(std::int32_t state) {
+    int StepThrough(game::GameState state) {
         int steps = 0;
-        while (game.GameState == state && steps < 100000) {
+        while (game.state() == state && steps < 100000) {
             Step();
             ++steps;
         }
@@ -97,17 +95,17 @@ protected:
     void SpinWithLines(std::uint8_t n) {
         random.seed(SeedForLines(n));
         game.RequestSpin();
-        ASSERT_EQ(game.GameState, 101);
-        ASSERT_EQ(game.BonusTurns, n);
+        ASSERT_EQ(game.state(), game::GameState::StartMainSpin);
+        ASSERT_EQ(game.bonusTurns(), n);
     }
 
     // Plays on, taking every bonus spin, until the game waits on the main side.
     void PlayBackToMainSide() {
         for (int steps = 0; steps < 100000; ++steps) {
-            if (game.GameState == 100) {
+            if (game.state() == game::GameState::AwaitMainSpin) {
                 return;
             }
-            if (game.GameState == 200) {
+            if (game.state() == game::GameState::AwaitBonusSpin) {
                 game.RequestSpin();
             }
             Step();
@@ -118,7 +116,7 @@ protected:
     // Steps through a board turn, checking every step; returns the number of steps.
     int TurnBoard() {
         int steps = 0;
-        while (game.GameState == 501 && steps < 100) {
+        while (game.state() == game::GameState::BoardTurn && steps < 100) {
             const float before = scene->board->turnAngle();
             const int repaintsBefore = repaints;
             Step();
@@ -126,7 +124,7 @@ protected:
             // Always the same way round.
             EXPECT_NEAR(engine::normalizedDegrees(scene->board->turnAngle() - before), 5.0f, 1e-4f);
             EXPECT_EQ(repaints, repaintsBefore + 1);
-            EXPECT_EQ(game.BoardTurn, 5 * steps);
+            EXPECT_EQ(game.variables().boardTurn, 5 * steps);
             EXPECT_EQ(Text(), "");
         }
         return steps;
@@ -167,30 +165,32 @@ protected:
 };
 
 TEST_F(GameTest, StartsOnTheMainSideWithABoardWithoutWinningLines) {
-    EXPECT_EQ(game.GameMode, 1);
-    EXPECT_EQ(game.GameState, 100);
-    EXPECT_EQ(game.WinCount, 0);
-    EXPECT_EQ(game.BonusTurns, 0);
+    EXPECT_EQ(game.side(), game::Side::Main);
+    EXPECT_EQ(game.state(), game::GameState::AwaitMainSpin);
+    EXPECT_EQ(game.variables().winCount, 0);
+    EXPECT_EQ(game.bonusTurns(), 0);
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(scene->CardFace[i].Front->material().libMaterialName(),
-                  game.Grid[i] == 0 ? "trifylli" : "kapello");
+                  game.grid()[i] == 0 ? "trifylli" : "kapello");
     }
 }
 
 TEST_F(GameTest, MainSpinRequestDrawsAndDealsAtOnceInTheDrawOrder) {
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
-        game.GameState = 100;
-        game.BonusTurns = 0;
+        game::GameVariables waiting = game.variables();
+        waiting.state = game::GameState::AwaitMainSpin;
+        waiting.bonusTurns = 0;
+        game.Restore(waiting);
         random.seed(seed);
         game.RequestSpin();
-        ASSERT_EQ(game.GameState, 101);
+        ASSERT_EQ(game.state(), game::GameState::StartMainSpin);
 
         engine::RandomGenerator replay(seed);
         const game::Outcome outcome = game::DrawOutcome(replay);
-        ASSERT_EQ(game.BonusTurns, outcome.BonusTurns) << "seed " << seed;
-        ASSERT_EQ(game.BonusTurns, game.WinCount) << "seed " << seed;
-        ASSERT_EQ(game.Grid, outcome.deal.Grid) << "seed " << seed;
-        ASSERT_EQ(game.LineSum, outcome.deal.LineSum) << "seed " << seed;
+        ASSERT_EQ(game.bonusTurns(), outcome.BonusTurns) << "seed " << seed;
+        ASSERT_EQ(game.bonusTurns(), game.variables().winCount) << "seed " << seed;
+        ASSERT_EQ(game.grid(), outcome.deal.Grid) << "seed " << seed;
+        ASSERT_EQ(game.variables().lineSums, outcome.deal.LineSum) << "seed " << seed;
     }
 }
 
@@ -209,14 +209,14 @@ TEST_F(GameTest, SpinWithoutWinFlipsTheCardsHalfATurnInEightyOneSteps) {
     markFaces();
 
     Step();
-    EXPECT_EQ(game.GameState, 102);
-    EXPECT_EQ(game.SpinSpeed, (std::array<float, 9>{40.5f, 40.5f, 40.5f, 40.5f, 40.5f, 40.5f, 40.5f,
-                                                    40.5f, 40.5f}));
+    EXPECT_EQ(game.state(), game::GameState::MainSpin);
+    EXPECT_EQ(game.variables().spinSpeed, (std::array<float, 9>{40.5f, 40.5f, 40.5f, 40.5f, 40.5f,
+                                                                40.5f, 40.5f, 40.5f, 40.5f}));
 
     std::array<double, 9> pitched{};
     std::vector<int> facesPutOnAt;
     int steps = 0;
-    while (game.GameState == 102 && steps < 1000) {
+    while (game.state() == game::GameState::MainSpin && steps < 1000) {
         std::array<float, 9> before;
         for (int i = 0; i < 9; ++i) {
             before[i] = scene->CardPivot[i]->pitchAngle();
@@ -230,7 +230,7 @@ TEST_F(GameTest, SpinWithoutWinFlipsTheCardsHalfATurnInEightyOneSteps) {
         if (scene->CardFace[0].Front->material().libMaterialName() != "none yet") {
             facesPutOnAt.push_back(steps);
             for (int i = 0; i < 9; ++i) {
-                const bool clover = game.Grid[i] == 0;
+                const bool clover = game.grid()[i] == 0;
                 EXPECT_EQ(scene->CardFace[i].Front->material().libMaterialName(),
                           clover ? "trifylli" : "kapello");
                 EXPECT_EQ(scene->CardFace[i].Back->material().libMaterialName(),
@@ -241,8 +241,8 @@ TEST_F(GameTest, SpinWithoutWinFlipsTheCardsHalfATurnInEightyOneSteps) {
         EXPECT_EQ(Text(), "") << "step " << steps;
     }
     EXPECT_EQ(steps, 81);
-    EXPECT_EQ(game.GameState, 100);
-    EXPECT_EQ(game.SpinTicks, 81);
+    EXPECT_EQ(game.state(), game::GameState::AwaitMainSpin);
+    EXPECT_EQ(game.variables().spinTicks, 81);
     EXPECT_EQ(facesPutOnAt, std::vector<int>{10});
 
     for (int i = 0; i < 9; ++i) {
@@ -256,7 +256,7 @@ TEST_F(GameTest, SpinWithoutWinFlipsTheCardsHalfATurnInEightyOneSteps) {
     for (int i = 0; i < 30; ++i) {
         Step();
     }
-    EXPECT_EQ(game.GameState, 100);
+    EXPECT_EQ(game.state(), game::GameState::AwaitMainSpin);
     EXPECT_EQ(cues, std::vector<std::string>{"sound1"});
     EXPECT_EQ(Text(), "");
     EXPECT_EQ(repaints, 0);
@@ -281,12 +281,12 @@ TEST_P(WinningSpinTest, CelebratesTurnsTheBoardAndWaitsOnTheBonusSide) {
 
     Step();
     EXPECT_EQ(cues, std::vector<std::string>{"sound1"});
-    EXPECT_EQ(StepThrough(102), 81);
+    EXPECT_EQ(StepThrough(game::GameState::MainSpin), 81);
 
     // The last spin step starts the celebration.
-    EXPECT_EQ(game.GameState, 110);
-    EXPECT_EQ(game.FlashLine, 1);
-    EXPECT_EQ(game.FlashTicks, 0);
+    EXPECT_EQ(game.state(), game::GameState::Celebrate);
+    EXPECT_EQ(game.variables().flashLine, 1);
+    EXPECT_EQ(game.variables().flashTicks, 0);
     EXPECT_EQ(cues, (std::vector<std::string>{"sound1", "wins"}));
     EXPECT_EQ(Text(), won);
     EXPECT_EQ(presentation.InfoDuration, 5000);
@@ -298,11 +298,12 @@ TEST_P(WinningSpinTest, CelebratesTurnsTheBoardAndWaitsOnTheBonusSide) {
     std::vector<int> swungLines;
     int expectedSign = +1;
     std::uint32_t lastWinningLineDoneAt = 0;
-    while (game.GameState == 110) {
+    while (game.state() == game::GameState::Celebrate) {
         const std::array<Orientation, 9> before = Cards();
-        const std::int32_t lineBefore = game.FlashLine;
+        const std::int32_t lineBefore = game.variables().flashLine;
         Step();
-        if ((game.FlashLine != lineBefore || game.GameState != 110) &&
+        if ((game.variables().flashLine != lineBefore ||
+             game.state() != game::GameState::Celebrate) &&
             game.IsWinningLine(static_cast<std::uint8_t>(lineBefore))) {
             lastWinningLineDoneAt = ticks.ticks();
         }
@@ -321,11 +322,11 @@ TEST_P(WinningSpinTest, CelebratesTurnsTheBoardAndWaitsOnTheBonusSide) {
             continue;
         }
         expectedSign = -expectedSign;
-        std::vector<std::uint8_t> line(game::kLines[game.FlashLine - 1].begin(),
-                                       game::kLines[game.FlashLine - 1].end());
+        std::vector<std::uint8_t> line(game::kLines[game.variables().flashLine - 1].begin(),
+                                       game::kLines[game.variables().flashLine - 1].end());
         std::sort(line.begin(), line.end());
-        EXPECT_EQ(moved, line) << "line " << game.FlashLine;
-        swungLines.push_back(game.FlashLine);
+        EXPECT_EQ(moved, line) << "line " << game.variables().flashLine;
+        swungLines.push_back(game.variables().flashLine);
     }
     std::vector<int> expectedSwings;
     for (const int k : winningLines) {
@@ -339,35 +340,35 @@ TEST_P(WinningSpinTest, CelebratesTurnsTheBoardAndWaitsOnTheBonusSide) {
 
     // More than 2000 ms from the last winning line's last beat: lines that
     // did not win leave the stamp alone.
-    EXPECT_EQ(game.GameState, 150);
-    const std::uint32_t stamp = game.StateClock;
+    EXPECT_EQ(game.state(), game::GameState::PauseBeforeBonus);
+    const std::uint32_t stamp = game.variables().stateClock;
     EXPECT_EQ(stamp, lastWinningLineDoneAt);
-    StepThrough(150);
-    EXPECT_EQ(game.GameState, 500);
+    StepThrough(game::GameState::PauseBeforeBonus);
+    EXPECT_EQ(game.state(), game::GameState::StartBoardTurn);
     EXPECT_GT(ticks.ticks() - stamp, 2000u);
     EXPECT_LE(ticks.ticks() - kFrameMs - stamp, 2000u);
 
     Step();
-    EXPECT_EQ(game.GameState, 501);
+    EXPECT_EQ(game.state(), game::GameState::BoardTurn);
     EXPECT_EQ(Text(), "");
-    EXPECT_EQ(game.BoardTurn, 0);
+    EXPECT_EQ(game.variables().boardTurn, 0);
     EXPECT_EQ(repaints, 0);
 
     EXPECT_EQ(TurnBoard(), 36);
-    EXPECT_EQ(game.GameState, 502);
+    EXPECT_EQ(game.state(), game::GameState::ChangeSide);
     const Orientation board = OrientationOf(*scene->board);
     EXPECT_TRUE(Near(board.direction, -boardStart.direction));
     EXPECT_TRUE(Near(board.up, boardStart.up));
 
     Step();
-    EXPECT_EQ(game.GameMode, 2);
-    EXPECT_EQ(game.GameState, 200);
+    EXPECT_EQ(game.side(), game::Side::Bonus);
+    EXPECT_EQ(game.state(), game::GameState::AwaitBonusSpin);
     for (int i = 0; i < 5; ++i) {
         Step();
-        EXPECT_EQ(game.GameState, 200);
+        EXPECT_EQ(game.state(), game::GameState::AwaitBonusSpin);
         EXPECT_EQ(Text(), "Bonus turns left:" + std::to_string(n));
     }
-    EXPECT_EQ(game.BonusTurns, n);
+    EXPECT_EQ(game.bonusTurns(), n);
     EXPECT_EQ(cues, (std::vector<std::string>{"sound1", "wins"}));
     EXPECT_EQ(repaints, 36);
 }
@@ -376,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(EveryDrawnCount, WinningSpinTest, ::testing::Values(1, 
 
 TEST_F(GameTest, WinMessageStillShowingIsClearedWhenTheBoardTurnStarts) {
     SpinWithLines(1);
-    for (int steps = 0; game.GameState != 500 && steps < 10000; ++steps) {
+    for (int steps = 0; game.state() != game::GameState::StartBoardTurn && steps < 10000; ++steps) {
         Step();
     }
     // About a second of celebration and two of pause: within its 5000 ms.
@@ -393,16 +394,16 @@ TEST_P(PauseTest, BeatsComeAfterMoreThan40MsAndTheTurnAfterMoreThan2000Ms) {
     frameMs = 0;
     ticks.set(GetParam());
     SpinWithLines(1);
-    StepThrough(101);
-    StepThrough(102);
-    ASSERT_EQ(game.GameState, 110);
+    StepThrough(game::GameState::StartMainSpin);
+    StepThrough(game::GameState::MainSpin);
+    ASSERT_EQ(game.state(), game::GameState::Celebrate);
     std::uint8_t winningLine = 1;
     while (!game.IsWinningLine(winningLine)) {
         ++winningLine;
     }
 
     int timedBeats = 0;
-    while (game.GameState == 110) {
+    while (game.state() == game::GameState::Celebrate) {
         const auto before = std::tuple(Vars(game), Cards());
         Step();
         if (std::tuple(Vars(game), Cards()) != before) {
@@ -421,14 +422,14 @@ TEST_P(PauseTest, BeatsComeAfterMoreThan40MsAndTheTurnAfterMoreThan2000Ms) {
     // after that pass at once.
     EXPECT_EQ(timedBeats, winningLine < 8 ? 21 : 20) << "winning line " << int{winningLine};
 
-    ASSERT_EQ(game.GameState, 150);
-    const std::uint32_t stamp = game.StateClock;
+    ASSERT_EQ(game.state(), game::GameState::PauseBeforeBonus);
+    const std::uint32_t stamp = game.variables().stateClock;
     ticks.set(stamp + 2000);
     Step();
-    EXPECT_EQ(game.GameState, 150);
+    EXPECT_EQ(game.state(), game::GameState::PauseBeforeBonus);
     ticks.set(stamp + 2001);
     Step();
-    EXPECT_EQ(game.GameState, 500);
+    EXPECT_EQ(game.state(), game::GameState::StartBoardTurn);
     if (GetParam() > 0xF0000000u) {
         EXPECT_LT(ticks.ticks(), GetParam()) << "the counter was meant to wrap";
     }
@@ -446,11 +447,11 @@ TEST_P(BonusSpinTest, EachSpinSpendsATurnAndTheLastTurnsTheBoardBack) {
     const auto n = static_cast<std::uint8_t>(GetParam());
     const Orientation boardStart = OrientationOf(*scene->board);
     SpinWithLines(n);
-    for (int steps = 0; game.GameState != 200 && steps < 10000; ++steps) {
+    for (int steps = 0; game.state() != game::GameState::AwaitBonusSpin && steps < 10000; ++steps) {
         Step();
     }
-    ASSERT_EQ(game.GameState, 200);
-    ASSERT_EQ(game.GameMode, 2);
+    ASSERT_EQ(game.state(), game::GameState::AwaitBonusSpin);
+    ASSERT_EQ(game.side(), game::Side::Bonus);
     const int repaintsToBonusSide = repaints;
 
     for (int spin = 1; spin <= n; ++spin) {
@@ -458,8 +459,8 @@ TEST_P(BonusSpinTest, EachSpinSpendsATurnAndTheLastTurnsTheBoardBack) {
         Step();
         EXPECT_EQ(Text(), "Bonus turns left:" + std::to_string(left + 1));
         game.RequestSpin();
-        EXPECT_EQ(game.GameState, 201);
-        EXPECT_EQ(game.BonusTurns, left + 1) << "spent by the step, not the request";
+        EXPECT_EQ(game.state(), game::GameState::StartBonusSpin);
+        EXPECT_EQ(game.bonusTurns(), left + 1) << "spent by the step, not the request";
 
         // The reels' speeds are drawn in reel order, 30 plus 0 to 19 each.
         engine::RandomGenerator replay = random;
@@ -468,12 +469,12 @@ TEST_P(BonusSpinTest, EachSpinSpendsATurnAndTheLastTurnsTheBoardBack) {
             speed = static_cast<float>(30 + replay.nextBelow(20));
         }
         Step();
-        EXPECT_EQ(game.SpinSpeed, drawn);
+        EXPECT_EQ(game.variables().spinSpeed, drawn);
         EXPECT_EQ(cues.back(), "sound2");
-        EXPECT_EQ(game.BonusTurns, left);
+        EXPECT_EQ(game.bonusTurns(), left);
         EXPECT_EQ(Text(), "Bonus turns left:" + std::to_string(left));
         EXPECT_EQ(presentation.InfoDuration, 0);
-        EXPECT_EQ(game.GameState, 202);
+        EXPECT_EQ(game.state(), game::GameState::ReelSpin);
         const float top = *std::max_element(drawn.begin(), drawn.end());
 
         if (left == 0) {
@@ -481,7 +482,7 @@ TEST_P(BonusSpinTest, EachSpinSpendsATurnAndTheLastTurnsTheBoardBack) {
             ticks.set(0xFFFFFFFFu - 999u - kFrameMs * static_cast<std::uint32_t>(5 * top + 1));
         }
         int reelSteps = 0;
-        while (game.GameState == 202 && reelSteps < 1000) {
+        while (game.state() == game::GameState::ReelSpin && reelSteps < 1000) {
             std::array<float, 9> angles;
             for (int i = 0; i < 9; ++i) {
                 angles[i] = scene->reels[i]->turnAngle();
@@ -490,43 +491,44 @@ TEST_P(BonusSpinTest, EachSpinSpendsATurnAndTheLastTurnsTheBoardBack) {
             ++reelSteps;
             for (int i = 0; i < 9; ++i) {
                 EXPECT_NEAR(engine::normalizedDegrees(scene->reels[i]->turnAngle() - angles[i]),
-                            game.SpinSpeed[i], 1e-3f)
+                            game.variables().spinSpeed[i], 1e-3f)
                     << "reel" << i + 1;
             }
-            if (game.GameState == 202) {
+            if (game.state() == game::GameState::ReelSpin) {
                 EXPECT_EQ(Text(), "") << "while the reels spin";
             }
         }
         EXPECT_EQ(reelSteps, static_cast<int>(5 * top + 1));
-        EXPECT_EQ(game.SpinSpeed, (std::array<float, 9>{}));
-        EXPECT_EQ(game.GameState, left > 0 ? 200 : 210);
+        EXPECT_EQ(game.variables().spinSpeed, (std::array<float, 9>{}));
+        EXPECT_EQ(game.state(),
+                  left > 0 ? game::GameState::AwaitBonusSpin : game::GameState::PauseBeforeMain);
     }
     EXPECT_EQ(cues.size(), 2u + n);
     EXPECT_EQ(std::count(cues.begin(), cues.end(), "sound2"), n);
 
     EXPECT_EQ(Text(), "Back to main game...");
     EXPECT_EQ(presentation.InfoDuration, 2000);
-    const std::uint32_t stamp = game.StateClock;
+    const std::uint32_t stamp = game.variables().stateClock;
     EXPECT_EQ(stamp, ticks.ticks());
     EXPECT_EQ(stamp, 0xFFFFFFFFu - 999u);
     ticks.set(stamp + 2000);
     game.StepGame();
-    EXPECT_EQ(game.GameState, 210);
+    EXPECT_EQ(game.state(), game::GameState::PauseBeforeMain);
     EXPECT_EQ(Text(), "Back to main game...");
     ticks.set(stamp + 2001);
     game.StepGame();
-    EXPECT_EQ(game.GameState, 500);
+    EXPECT_EQ(game.state(), game::GameState::StartBoardTurn);
     EXPECT_EQ(Text(), "");
 
     Step();
-    EXPECT_EQ(game.GameState, 501);
+    EXPECT_EQ(game.state(), game::GameState::BoardTurn);
     EXPECT_EQ(TurnBoard(), 36);
     EXPECT_EQ(repaints, repaintsToBonusSide + 36);
-    EXPECT_EQ(game.GameState, 502);
+    EXPECT_EQ(game.state(), game::GameState::ChangeSide);
     Step();
-    EXPECT_EQ(game.GameMode, 1);
-    EXPECT_EQ(game.GameState, 100);
-    EXPECT_EQ(game.BonusTurns, 0);
+    EXPECT_EQ(game.side(), game::Side::Main);
+    EXPECT_EQ(game.state(), game::GameState::AwaitMainSpin);
+    EXPECT_EQ(game.bonusTurns(), 0);
     // A whole turn, the same way round both times.
     const Orientation board = OrientationOf(*scene->board);
     EXPECT_TRUE(Near(board.direction, boardStart.direction));
@@ -537,25 +539,27 @@ INSTANTIATE_TEST_SUITE_P(WonTurns, BonusSpinTest, ::testing::Values(1, 3, 8));
 
 TEST_F(GameTest, ReelStartingAtSStopsAfterFiveSPlusOneSteps) {
     for (int s = 30; s <= 49; ++s) {
-        game.GameMode = 2;
-        game.GameState = 202;
-        game.BonusTurns = 1;
-        game.SpinSpeed.fill(static_cast<float>(s));
+        game::GameVariables spinning = game.variables();
+        spinning.side = game::Side::Bonus;
+        spinning.state = game::GameState::ReelSpin;
+        spinning.bonusTurns = 1;
+        spinning.spinSpeed.fill(static_cast<float>(s));
+        game.Restore(spinning);
         double turned = 0.0;
         int steps = 0;
-        while (game.GameState == 202 && steps < 1000) {
+        while (game.state() == game::GameState::ReelSpin && steps < 1000) {
             const float before = scene->reels[4]->turnAngle();
             Step();
             ++steps;
             turned += engine::normalizedDegrees(scene->reels[4]->turnAngle() - before);
             if (steps == 5 * s) {
                 // Just short of 0.2 left before this step: a hair below 0 now.
-                EXPECT_LT(game.SpinSpeed[4], 0.0f) << "s = " << s;
-                EXPECT_GT(game.SpinSpeed[4], -0.001f) << "s = " << s;
+                EXPECT_LT(game.variables().spinSpeed[4], 0.0f) << "s = " << s;
+                EXPECT_GT(game.variables().spinSpeed[4], -0.001f) << "s = " << s;
             }
         }
         EXPECT_EQ(steps, 5 * s + 1) << "s = " << s;
-        EXPECT_EQ(game.GameState, 200);
+        EXPECT_EQ(game.state(), game::GameState::AwaitBonusSpin);
         EXPECT_NEAR(turned, s * (5.0 * s - 1) / 2, 0.05) << "s = " << s;
     }
 }
@@ -564,14 +568,14 @@ TEST_F(GameTest, CardsShowTheirBackFacesAfterAnOddNumberOfMainSpins) {
     const std::uint8_t linesPerSpin[] = {0, 3, 1, 0};
     for (int spin = 1; spin <= 4; ++spin) {
         SpinWithLines(linesPerSpin[spin - 1]);
-        StepThrough(101);
-        StepThrough(102);
+        StepThrough(game::GameState::StartMainSpin);
+        StepThrough(game::GameState::MainSpin);
         const bool odd = spin % 2 == 1;
         for (int i = 0; i < 9; ++i) {
             const scene::CardFaces& faces = scene->CardFace[i];
             EXPECT_EQ(&VisibleFace(i), odd ? faces.Back : faces.Front) << "spin " << spin;
             EXPECT_GT(FacingOnBoard(VisibleFace(i)).z(), 0.8f);
-            const bool clover = (game.Grid[i] == 0) != odd;
+            const bool clover = (game.grid()[i] == 0) != odd;
             EXPECT_EQ(VisibleFace(i).material().libMaterialName(), clover ? "trifylli" : "kapello");
         }
         for (std::uint8_t k = 1; k <= 8; ++k) {
@@ -586,26 +590,35 @@ TEST_F(GameTest, CardsShowTheirBackFacesAfterAnOddNumberOfMainSpins) {
 }
 
 TEST_F(GameTest, SpinRequestsAreHonouredOnlyWhereTheGameWaitsForThem) {
-    const std::int32_t states[] = {0,   100, 101, 102, 110, 150, 200,
-                                   201, 202, 210, 500, 501, 502, 777};
-    for (const std::uint8_t mode : {1, 2}) {
-        for (const std::int32_t state : states) {
+    using enum game::GameState;
+    const game::GameState states[] = {NotStarted, AwaitMainSpin,    StartMainSpin,  MainSpin,
+                                      Celebrate,  PauseBeforeBonus, AwaitBonusSpin, StartBonusSpin,
+                                      ReelSpin,   PauseBeforeMain,  StartBoardTurn, BoardTurn,
+                                      ChangeSide};
+    for (const game::Side side : {game::Side::Main, game::Side::Bonus}) {
+        for (const game::GameState state : states) {
             for (const std::uint8_t turns : {0, 3}) {
-                game.GameMode = mode;
-                game.GameState = state;
-                game.BonusTurns = turns;
+                game::GameVariables set = game.variables();
+                set.side = side;
+                set.state = state;
+                set.bonusTurns = turns;
+                game.Restore(set);
                 const auto before = Vars(game);
                 engine::RandomGenerator untouched = random;
 
                 game.RequestSpin();
 
-                const bool mainSpin = mode == 1 && state == 100 && turns == 0;
-                const bool bonusSpin = mode == 2 && state == 200 && turns > 0;
-                const std::string where = "mode " + std::to_string(mode) + " state " +
-                                          std::to_string(state) + " turns " + std::to_string(turns);
+                const bool mainSpin =
+                    side == game::Side::Main && state == AwaitMainSpin && turns == 0;
+                const bool bonusSpin =
+                    side == game::Side::Bonus && state == AwaitBonusSpin && turns > 0;
+                const std::string where = "side " + std::to_string(static_cast<int>(side)) +
+                                          " state " + std::to_string(game::StateNumber(state)) +
+                                          " turns " + std::to_string(turns);
                 if (mainSpin || bonusSpin) {
-                    EXPECT_EQ(game.GameState, mainSpin ? 101 : 201) << where;
-                    EXPECT_EQ(game.BonusTurns, mainSpin ? game.WinCount : turns) << where;
+                    EXPECT_EQ(game.state(), mainSpin ? StartMainSpin : StartBonusSpin) << where;
+                    EXPECT_EQ(game.bonusTurns(), mainSpin ? game.variables().winCount : turns)
+                        << where;
                     continue;
                 }
                 EXPECT_EQ(Vars(game), before) << where;
@@ -619,36 +632,40 @@ TEST_F(GameTest, RequestsDuringARoundAreNotKeptForLater) {
     // Ask at every step where asking is refused, through a whole round with a win.
     SpinWithLines(2);
     int refused = 0;
-    for (int steps = 0; steps < 100000 && !(game.GameState == 100 && refused > 0); ++steps) {
-        if (game.GameState == 200) {
+    for (int steps = 0;
+         steps < 100000 && !(game.state() == game::GameState::AwaitMainSpin && refused > 0);
+         ++steps) {
+        if (game.state() == game::GameState::AwaitBonusSpin) {
             game.RequestSpin();
         } else {
             const auto before = Vars(game);
             game.RequestSpin();
-            ASSERT_EQ(Vars(game), before) << "state " << game.GameState;
+            ASSERT_EQ(Vars(game), before) << "state " << game.state();
             ++refused;
         }
         Step();
     }
-    ASSERT_EQ(game.GameState, 100);
+    ASSERT_EQ(game.state(), game::GameState::AwaitMainSpin);
     const std::size_t cuesOfTheRound = cues.size();
     for (int i = 0; i < 100; ++i) {
         Step();
     }
-    EXPECT_EQ(game.GameState, 100);
+    EXPECT_EQ(game.state(), game::GameState::AwaitMainSpin);
     EXPECT_EQ(cues.size(), cuesOfTheRound);
     EXPECT_EQ(cues, (std::vector<std::string>{"sound1", "wins", "sound2", "sound2"}));
 }
 
-TEST_F(GameTest, OtherStatesOnlyTurnTheTitleAndExpireTheMessage) {
+TEST_F(GameTest, BeforeTheStartAStepOnlyTurnsTheTitleAndExpiresTheMessage) {
     presentation.ShowInfo("hello", 100);
-    for (const std::int32_t state : {0, 99, 103, 300, 503, -1}) {
-        game.GameState = state;
+    for (int step = 0; step < 6; ++step) {
+        game::GameVariables notStarted = game.variables();
+        notStarted.state = game::GameState::NotStarted;
+        game.Restore(notStarted);
         const auto before = std::tuple(Vars(game), Cards(), OrientationOf(*scene->board));
         const float title = scene->title->turnAngle();
         Step();
         EXPECT_EQ(std::tuple(Vars(game), Cards(), OrientationOf(*scene->board)), before)
-            << "state " << state;
+            << "step " << step;
         EXPECT_NEAR(engine::normalizedDegrees(scene->title->turnAngle() - title), 1.0f, 1e-4f);
     }
     EXPECT_EQ(Text(), "hello") << "96 ms after it was shown";

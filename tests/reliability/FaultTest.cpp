@@ -80,10 +80,11 @@ TEST(NoSoundDevice, GameRunsWithoutSoundAndNoCueAsksForABox) {
     EXPECT_EQ(sound.liveBuffers(), 0u);
 
     // The game goes on, and the spent requests are let go.
-    for (int step = 0; step < 200 && mainWindow.game().GameState == game::kStateMainSpin; ++step) {
+    for (int step = 0; step < 200 && mainWindow.game().state() == game::GameState::MainSpin;
+         ++step) {
         driver.step(16);
     }
-    EXPECT_NE(mainWindow.game().GameState, game::kStateMainSpin) << "the spin never ended";
+    EXPECT_NE(mainWindow.game().state(), game::GameState::MainSpin) << "the spin never ended";
     EXPECT_EQ(sound.liveEmitters(), 0u);
     EXPECT_TRUE(mainWindow.scene().title->behaviours().empty());
     EXPECT_TRUE(driver.warnings().isEmpty()) << "no box for any cue";

@@ -44,8 +44,9 @@ GameInvariants::GameInvariants(app::MainWindow& mainWindow) : m_mainWindow(mainW
 }
 
 std::string GameInvariants::check() const {
-    const std::int32_t state = m_mainWindow.game().GameState;
-    const bool waiting = state == game::kStateAwaitMainSpin || state == game::kStateAwaitBonusSpin;
+    const game::GameState state = m_mainWindow.game().state();
+    const bool waiting =
+        state == game::GameState::AwaitMainSpin || state == game::GameState::AwaitBonusSpin;
     for (const std::string& failure :
          {checkStateAndMode(), checkCamera(), checkBoard(waiting),
           waiting ? checkCardsAtRest() : std::string(), checkSoundAndFire()}) {
@@ -58,35 +59,34 @@ std::string GameInvariants::check() const {
 
 std::string GameInvariants::checkStateAndMode() const {
     const game::Game& g = m_mainWindow.game();
-    std::uint8_t mode = 0; // 0: either side
-    switch (g.GameState) {
-    case game::kStateAwaitMainSpin:
-    case game::kStateStartMainSpin:
-    case game::kStateMainSpin:
-    case game::kStateCelebrate:
-    case game::kStatePauseBeforeBonus:
-        mode = game::kMainSide;
+    std::optional<game::Side> side; // none: either side
+    switch (g.state()) {
+    case game::GameState::AwaitMainSpin:
+    case game::GameState::StartMainSpin:
+    case game::GameState::MainSpin:
+    case game::GameState::Celebrate:
+    case game::GameState::PauseBeforeBonus:
+        side = game::Side::Main;
         break;
-    case game::kStateAwaitBonusSpin:
-    case game::kStateStartBonusSpin:
-    case game::kStateReelSpin:
-    case game::kStatePauseBeforeMain:
-        mode = game::kBonusSide;
+    case game::GameState::AwaitBonusSpin:
+    case game::GameState::StartBonusSpin:
+    case game::GameState::ReelSpin:
+    case game::GameState::PauseBeforeMain:
+        side = game::Side::Bonus;
         break;
-    case game::kStateStartBoardTurn:
-    case game::kStateBoardTurn:
-    case game::kStateChangeSide:
+    case game::GameState::StartBoardTurn:
+    case game::GameState::BoardTurn:
+    case game::GameState::ChangeSide:
         break;
-    default:
-        return "GameState " + std::to_string(g.GameState) + " is none of the twelve states";
+    case game::GameState::NotStarted:
+        return "the game has not started";
     }
-    const bool modeKnown = g.GameMode == game::kMainSide || g.GameMode == game::kBonusSide;
-    if (!modeKnown || (mode != 0 && g.GameMode != mode)) {
-        return "GameMode " + std::to_string(g.GameMode) + " in GameState " +
-               std::to_string(g.GameState);
+    if (side && g.side() != *side) {
+        return "side " + std::to_string(static_cast<int>(g.side())) + " in state " +
+               std::to_string(game::StateNumber(g.state()));
     }
-    if (g.BonusTurns > 8) {
-        return "BonusTurns " + std::to_string(g.BonusTurns) + " above 8";
+    if (g.bonusTurns() > 8) {
+        return "BonusTurns " + std::to_string(g.bonusTurns()) + " above 8";
     }
     return {};
 }
@@ -109,7 +109,7 @@ std::string GameInvariants::checkBoard(bool atRest) const {
     if (!atRest) {
         return {};
     }
-    const bool bonusSide = m_mainWindow.game().GameState == game::kStateAwaitBonusSpin;
+    const bool bonusSide = m_mainWindow.game().state() == game::GameState::AwaitBonusSpin;
     const float restAngle = bonusSide ? 180.0f : 0.0f;
     // The recorded angle wraps at +-180, so the bonus side may read either.
     const bool angleAtRest = bonusSide ? std::abs(std::abs(angle) - restAngle) <= kTolerance

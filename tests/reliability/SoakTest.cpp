@@ -72,7 +72,7 @@ protected:
         ASSERT_TRUE(driver.isExposed());
         ASSERT_TRUE(mainWindow().scene().soundOutput.isStarted())
             << "the sound output did not start: run with ALSOFT_DRIVERS=null";
-        ASSERT_EQ(mainWindow().game().GameState, game::kStateAwaitMainSpin);
+        ASSERT_EQ(mainWindow().game().state(), game::GameState::AwaitMainSpin);
     }
 
     app::MainWindow& mainWindow() { return driver.mainWindow(); }
@@ -80,7 +80,7 @@ protected:
     // What happened lately, for the failure message.
     void remember(long step, const std::string& what) {
         std::ostringstream line;
-        line << "step " << step << " (state " << mainWindow().game().GameState << ", ticks "
+        line << "step " << step << " (state " << mainWindow().game().state() << ", ticks "
              << driver.ticks().ticks() << "): " << what;
         history.push_back(line.str());
         if (history.size() > kHistory) {
@@ -106,34 +106,36 @@ TEST_F(Soak, RandomPlayKeepsEveryInvariantThroughHundredsOfThousandsOfSteps) {
     RandomPlayer player(mainWindow(), random);
     const GameInvariants invariants(mainWindow());
     TimedWaits waits(mainWindow(), driver.ticks());
-    std::map<std::int32_t, long> entered; // state -> times entered
-    std::map<std::int32_t, long> stepsIn; // state -> steps spent in it
+    std::map<game::GameState, long> entered; // state -> times entered
+    std::map<game::GameState, long> stepsIn; // state -> steps spent in it
     long spinsStarted = 0;
     const auto started = std::chrono::steady_clock::now();
 
     for (long step = 1; step <= steps; ++step) {
         if (random() % kActionOneIn == 0) {
-            const std::int32_t before = mainWindow().game().GameState;
+            const game::GameState before = mainWindow().game().state();
             player.act();
             remember(step, player.lastAction());
-            if (mainWindow().game().GameState != before) { // a spin was asked for
-                ++entered[mainWindow().game().GameState];
+            if (mainWindow().game().state() != before) { // a spin was asked for
+                ++entered[mainWindow().game().state()];
             }
         }
         const std::uint32_t jump = tickJump(random);
-        const std::int32_t before = mainWindow().game().GameState;
+        const game::GameState before = mainWindow().game().state();
         waits.beforeStep();
         try {
             driver.step(jump);
         } catch (const std::exception& error) {
             FAIL() << "step " << step << " threw: " << error.what() << recentHistory();
         }
-        const std::int32_t state = mainWindow().game().GameState;
+        const game::GameState state = mainWindow().game().state();
         ++stepsIn[state];
         if (state != before) {
             ++entered[state];
-            remember(step, "+" + std::to_string(jump) + " ms, now state " + std::to_string(state));
-            spinsStarted += state == game::kStateMainSpin || state == game::kStateReelSpin;
+            remember(step, "+" + std::to_string(jump) + " ms, now state " +
+                               std::to_string(game::StateNumber(state)));
+            spinsStarted +=
+                state == game::GameState::MainSpin || state == game::GameState::ReelSpin;
         }
 
         if (const std::string failure = invariants.check(); !failure.empty()) {
@@ -186,11 +188,13 @@ TEST_F(Soak, RandomPlayKeepsEveryInvariantThroughHundredsOfThousandsOfSteps) {
     std::cout << std::endl;
 
     // The run really went everywhere it was meant to.
-    for (const std::int32_t state :
-         {game::kStateAwaitMainSpin, game::kStateStartMainSpin, game::kStateMainSpin,
-          game::kStateCelebrate, game::kStatePauseBeforeBonus, game::kStateAwaitBonusSpin,
-          game::kStateStartBonusSpin, game::kStateReelSpin, game::kStatePauseBeforeMain,
-          game::kStateStartBoardTurn, game::kStateBoardTurn, game::kStateChangeSide}) {
+    for (const game::GameState state :
+         {game::GameState::AwaitMainSpin, game::GameState::StartMainSpin, game::GameState::MainSpin,
+          game::GameState::Celebrate, game::GameState::PauseBeforeBonus,
+          game::GameState::AwaitBonusSpin, game::GameState::StartBonusSpin,
+          game::GameState::ReelSpin, game::GameState::PauseBeforeMain,
+          game::GameState::StartBoardTurn, game::GameState::BoardTurn,
+          game::GameState::ChangeSide}) {
         EXPECT_GT(entered[state], 0) << "state " << state << " never reached";
     }
     for (std::size_t kind = 0; kind < kActionKinds; ++kind) {

@@ -38,7 +38,8 @@ const char* waitName(Wait wait) {
 }
 
 TimedWaits::TimedWaits(app::MainWindow& mainWindow, engine::ManualTickCounter& ticks)
-    : m_mainWindow(mainWindow), m_ticks(ticks), m_stateClock(mainWindow.game().StateClock) {
+    : m_mainWindow(mainWindow), m_ticks(ticks),
+      m_stateClock(mainWindow.game().variables().stateClock) {
     const ui::Presentation& p = mainWindow.presentation();
     if (p.InfoDuration >= 1) {
         m_messageUp = true;
@@ -50,10 +51,10 @@ TimedWaits::TimedWaits(app::MainWindow& mainWindow, engine::ManualTickCounter& t
 
 void TimedWaits::beforeStep() {
     const game::Game& g = m_mainWindow.game();
-    m_stateBefore = g.GameState;
+    m_stateBefore = g.state();
     m_ticksBefore = m_ticks.ticks();
-    m_flashLineBefore = g.FlashLine;
-    m_flashTicksBefore = g.FlashTicks;
+    m_flashLineBefore = g.variables().flashLine;
+    m_flashTicksBefore = g.variables().flashTicks;
     m_began = false;
 }
 
@@ -61,13 +62,13 @@ std::string TimedWaits::afterStep(std::uint32_t milliseconds) {
     m_now += milliseconds;
     if (m_ticks.ticks() < m_ticksBefore) { // the counter wrapped during this step
         switch (m_stateBefore) {
-        case game::kStateCelebrate:
+        case game::GameState::Celebrate:
             ++m_inside[index(Wait::Beat)];
             break;
-        case game::kStatePauseBeforeBonus:
+        case game::GameState::PauseBeforeBonus:
             ++m_inside[index(Wait::PauseBeforeBonus)];
             break;
-        case game::kStatePauseBeforeMain:
+        case game::GameState::PauseBeforeMain:
             ++m_inside[index(Wait::PauseBeforeMain)];
             break;
         default:
@@ -77,49 +78,49 @@ std::string TimedWaits::afterStep(std::uint32_t milliseconds) {
             ++m_inside[index(Wait::Message)];
         }
     }
-    std::string failure = checkStateClock(m_mainWindow.game().GameState);
+    std::string failure = checkStateClock(m_mainWindow.game().state());
     return failure.empty() ? checkMessage() : failure;
 }
 
-std::string TimedWaits::checkStateClock(std::int32_t state) {
+std::string TimedWaits::checkStateClock(game::GameState state) {
     const game::Game& g = m_mainWindow.game();
-    const bool stamped = g.StateClock != m_stateClock;
+    const bool stamped = g.variables().stateClock != m_stateClock;
     const std::uint64_t sinceStamp = m_now - m_stampTime;
-    const bool celebrating = m_stateBefore == game::kStateCelebrate;
-    const bool pausing = m_stateBefore == game::kStatePauseBeforeBonus ||
-                         m_stateBefore == game::kStatePauseBeforeMain;
+    const bool celebrating = m_stateBefore == game::GameState::Celebrate;
+    const bool pausing = m_stateBefore == game::GameState::PauseBeforeBonus ||
+                         m_stateBefore == game::GameState::PauseBeforeMain;
 
     if (stamped && celebrating && m_haveStamp && sinceStamp <= kBeat) {
         return "celebration beat after " + ms(sinceStamp) + ", not more than 40 ms";
     }
-    if (!stamped && celebrating && state == game::kStateCelebrate && m_haveStamp &&
-        g.FlashLine == m_flashLineBefore && g.FlashTicks == m_flashTicksBefore &&
-        sinceStamp > kBeat) {
+    if (!stamped && celebrating && state == game::GameState::Celebrate && m_haveStamp &&
+        g.variables().flashLine == m_flashLineBefore &&
+        g.variables().flashTicks == m_flashTicksBefore && sinceStamp > kBeat) {
         return "celebration beat overdue: " + ms(sinceStamp) + " since the last";
     }
     if (pausing && m_haveStamp) {
-        if (state == game::kStateStartBoardTurn && sinceStamp <= kPause) {
-            return "pause of state " + std::to_string(m_stateBefore) + " ended after " +
-                   ms(sinceStamp);
+        if (state == game::GameState::StartBoardTurn && sinceStamp <= kPause) {
+            return "pause of state " + std::to_string(game::StateNumber(m_stateBefore)) +
+                   " ended after " + ms(sinceStamp);
         }
         if (state == m_stateBefore && sinceStamp > kPause) {
-            return "pause of state " + std::to_string(m_stateBefore) + " still running after " +
-                   ms(sinceStamp);
+            return "pause of state " + std::to_string(game::StateNumber(m_stateBefore)) +
+                   " still running after " + ms(sinceStamp);
         }
     }
 
     if (stamped) {
-        m_stateClock = g.StateClock;
+        m_stateClock = g.variables().stateClock;
         m_stampTime = m_now;
         m_haveStamp = true;
-        if (state == game::kStateCelebrate) {
+        if (state == game::GameState::Celebrate) {
             began(Wait::Beat, kBeat);
         }
     }
-    if (state != m_stateBefore && state == game::kStatePauseBeforeBonus) {
+    if (state != m_stateBefore && state == game::GameState::PauseBeforeBonus) {
         began(Wait::PauseBeforeBonus, kPause - std::min(m_now - m_stampTime, kPause - 1));
     }
-    if (state != m_stateBefore && state == game::kStatePauseBeforeMain) {
+    if (state != m_stateBefore && state == game::GameState::PauseBeforeMain) {
         began(Wait::PauseBeforeMain, kPause);
     }
     return {};
@@ -172,7 +173,9 @@ void TimedWaits::moveToWrapWithin(Wait wait, std::uint32_t beforeWrap) {
     const std::uint32_t target = 0u - beforeWrap;
     const std::uint32_t offset = target - m_ticks.ticks();
     m_ticks.set(target);
-    m_mainWindow.game().StateClock += offset;
+    game::GameVariables moved = m_mainWindow.game().variables();
+    moved.stateClock += offset;
+    m_mainWindow.game().Restore(moved);
     m_mainWindow.presentation().InfoStart += offset;
     m_stateClock += offset;
     m_messageStart += offset;

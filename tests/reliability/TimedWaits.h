@@ -16,6 +16,7 @@
 
 #include "app/MainWindow.h"
 #include "engine/timing/TickCounter.h"
+#include "game/GameState.h"
 
 #include <array>
 #include <cstddef>
@@ -53,7 +54,7 @@ public:
     const std::array<int, kWaitKinds>& wrapsInside() const { return m_inside; }
 
 private:
-    std::string checkStateClock(std::int32_t state);
+    std::string checkStateClock(game::GameState state);
     std::string checkMessage();
     void began(Wait wait, std::uint64_t length);
 
@@ -62,7 +63,7 @@ private:
     std::uint64_t m_now = 0; // true milliseconds since the window was built
 
     // Before the step.
-    std::int32_t m_stateBefore = 0;
+    game::GameState m_stateBefore = game::GameState::NotStarted;
     std::uint32_t m_ticksBefore = 0;
     std::int32_t m_flashLineBefore = 0;
     std::int32_t m_flashTicksBefore = 0;

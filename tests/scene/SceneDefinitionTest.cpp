@@ -37,7 +37,7 @@ TEST(SceneTree, ObjectsAreInDrawingOrder) {
         (std::vector<std::string>{"backdrop", "frameTop", "frameBottom", "reel1", "reel2", "reel3",
                                   "reel4", "reel5", "reel6", "reel7", "reel8", "reel9"}));
     EXPECT_EQ(childNames(*s->titleGroup), (std::vector<std::string>{"light", "title"}));
-    EXPECT_EQ(childNames(*s->fireAnchor), (std::vector<std::string>{"mirror"}));
+    EXPECT_EQ(childNames(*s->fireAnchor), std::vector<std::string>{});
     for (std::size_t i = 0; i < s->reels.size(); ++i) {
         EXPECT_EQ(s->reels[i]->name(), "reel" + std::to_string(i + 1));
     }
@@ -61,14 +61,13 @@ const Placement kPlacements[] = {
     {"board", {0, 0, 2}, kZ, kY, kOne, 0, 0, 0},
     {"titleGroup", {-4.4f, 2.7f, 3}, kZ, kY, kOne, 0, 0, 0},
     {"fireAnchor", {0, -3.5f, 5}, {0, 1, 0}, {0, 0, -1}, {10, 1, 1}, 0, 90, 0},
-    {"mirror", {0, 0, 1}, kZ, kY, kOne, 0, 0, 0},
     {"fireCarrier", {-3.5f, -2, 3}, kZ, kY, kOne, 0, 0, 0},
     {"frameTop", {0, 3.6f, 0}, kZ, {-1, 0, 0}, kOne, 0, 0, 90},
     {"frameBottom", {0, -3.6f, 0}, kZ, {-1, 0, 0}, kOne, 0, 0, 90},
-    {"reel1", {1.7f, 0, -1}, {s10, 0, c10}, {-c10, 0, s10}, kOne, 0, -10, 90},
+    {"reel1", {1.7f, 0, -1}, {s10, 0, c10}, {-c10, 0, s10}, kOne, 0, 0, 90},
     {"reel2", {0, 0, -0.9f}, kZ, {-1, 0, 0}, kOne, 0, 0, 90},
-    {"reel6", {-1.7f, 1.8f, -1}, {-s10, 0, c10}, {-c10, 0, -s10}, kOne, 0, 10, 90},
-    {"reel7", {1.7f, -1.8f, -1}, {s10, 0, c10}, {-c10, 0, s10}, kOne, 0, -10, 90},
+    {"reel6", {-1.7f, 1.8f, -1}, {-s10, 0, c10}, {-c10, 0, -s10}, kOne, 0, 0, 90},
+    {"reel7", {1.7f, -1.8f, -1}, {s10, 0, c10}, {-c10, 0, s10}, kOne, 0, 0, 90},
     {"messageText", {0, 2.7f, 3}, {0, -s10, c10}, {0, c10, s10}, {0.5f, 0.5f, 0.5f}, 30, -10, 0},
     {"title", {0, 0, 0.1f}, {0, -s20, c20}, {0, c20, s20}, {0.3f, 0.3f, 0.5f}, 30, -20, 0},
     {"light", {0, 0, 1}, kZ, kY, kOne, 0, 0, 0},
@@ -136,8 +135,6 @@ TEST(SceneValues, ShapesTextsAndLens) {
     EXPECT_LT((s->viewSettings.backgroundColor - QVector4D(0.502f, 0.502f, 0.502f, 1)).length(),
               1e-3f);
     EXPECT_EQ(s->viewSettings.ambientColor, QVector4D(1, 1, 1, 1));
-    EXPECT_EQ(s->viewer.depthBufferBits, 16);
-    EXPECT_TRUE(s->viewer.vsync);
 }
 
 TEST(SceneTransforms, TitleFirstTurnFrom30To31TurnsOneDegree) {

@@ -15,9 +15,9 @@
 
 namespace {
 
-using ui::CardFace;
-constexpr CardFace C = CardFace::Clover;
-constexpr CardFace H = CardFace::Hat;
+using ui::Symbol;
+constexpr Symbol C = Symbol::Clover;
+constexpr Symbol H = Symbol::Hat;
 
 const scene::GameMedia& Media() {
     static const scene::GameMedia media = scene::LoadMedia();

@@ -52,7 +52,7 @@ ui::ShownCards CardsFor(const game::CardGrid& grid, bool backsShown) {
     ui::ShownCards cards{};
     for (std::size_t i = 0; i < cards.size(); ++i) {
         const bool clover = (grid[i] == 0) != backsShown;
-        cards[i] = clover ? ui::CardFace::Clover : ui::CardFace::Hat;
+        cards[i] = clover ? ui::Symbol::Clover : ui::Symbol::Hat;
     }
     return cards;
 }
@@ -162,7 +162,7 @@ protected:
             frame();
             eachFrame();
         }
-        ASSERT_TRUE(done()) << "stuck in state " << mainWindow->game().GameState;
+        ASSERT_TRUE(done()) << "stuck in state " << mainWindow->game().state();
     }
 
     QAccessibleInterface* window() const {
@@ -183,9 +183,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor(landed, 5000)) << Name(control).toStdString();
     }
     void pressSpin() {
-        const std::int32_t waiting = mainWindow->game().GameState;
+        const game::GameState waiting = mainWindow->game().state();
         press(&mainWindow->button(ui::Button::Spin),
-              [&] { return mainWindow->game().GameState != waiting; });
+              [&] { return mainWindow->game().state() != waiting; });
     }
 
     // Shows the window and gives it the keyboard, with the frame loop held
@@ -249,7 +249,7 @@ TEST_F(Accessibility, BoardIsNamedDescribedAndHoldsTheMessageLine) {
     QAccessibleInterface* const b = board();
     EXPECT_EQ(b->role(), QAccessible::Canvas);
     EXPECT_EQ(Name(b), QStringLiteral("Board"));
-    EXPECT_EQ(description().toStdString(), MainSideFor(mainWindow->game().Grid, false));
+    EXPECT_EQ(description().toStdString(), MainSideFor(mainWindow->game().grid(), false));
     EXPECT_TRUE(b->state().focusable);
     ASSERT_EQ(b->childCount(), app::kQtAnnounces ? 1 : 2) << "the spoken line, where needed";
 
@@ -280,10 +280,10 @@ TEST_F(Accessibility, DescriptionFollowsTheBoardOnceEachMovementEnds) {
         const std::string now = description().toStdString();
         const bool changed = now != descriptions.back();
         const bool moving =
-            g.GameState == game::kStateStartMainSpin || g.GameState == game::kStateMainSpin ||
-            g.GameState == game::kStateStartBonusSpin || g.GameState == game::kStateReelSpin ||
-            g.GameState >= game::kStateStartBoardTurn;
-        EXPECT_FALSE(changed && moving) << "changed in state " << g.GameState;
+            g.state() == game::GameState::StartMainSpin || g.state() == game::GameState::MainSpin ||
+            g.state() == game::GameState::StartBonusSpin ||
+            g.state() == game::GameState::ReelSpin || g.state() >= game::GameState::StartBoardTurn;
+        EXPECT_FALSE(changed && moving) << "changed in state " << g.state();
         if (changed) {
             descriptions.push_back(now);
         }
@@ -291,19 +291,20 @@ TEST_F(Accessibility, DescriptionFollowsTheBoardOnceEachMovementEnds) {
     const std::string start = descriptions.front();
 
     pressSpin();
-    const game::CardGrid won = g.Grid;
+    const game::CardGrid won = g.grid();
     for (int spin = 0; spin < 2; ++spin) {
-        playUntil([&] { return g.GameState == game::kStateAwaitBonusSpin; }, eachFrame);
+        playUntil([&] { return g.state() == game::GameState::AwaitBonusSpin; }, eachFrame);
         pressSpin();
     }
-    playUntil([&] { return g.GameState == game::kStateAwaitMainSpin; }, eachFrame);
+    playUntil([&] { return g.state() == game::GameState::AwaitMainSpin; }, eachFrame);
     EXPECT_EQ(count(view, QAccessible::DescriptionChanged), 5);
 
     // One more spin, won or not: the Fronts face the player again.
     pressSpin();
     playUntil(
         [&] {
-            return g.GameState == game::kStateAwaitMainSpin || g.GameState == game::kStateCelebrate;
+            return g.state() == game::GameState::AwaitMainSpin ||
+                   g.state() == game::GameState::Celebrate;
         },
         eachFrame);
 
@@ -314,7 +315,7 @@ TEST_F(Accessibility, DescriptionFollowsTheBoardOnceEachMovementEnds) {
         "Bonus side: 1 bonus turn left.",
         "Bonus side: no bonus turns left.",
         MainSideFor(won, true),
-        MainSideFor(g.Grid, false),
+        MainSideFor(g.grid(), false),
     };
     EXPECT_EQ(descriptions, expected);
 }
@@ -337,17 +338,18 @@ void Accessibility::saysEachSpinsOutcomeOnce(int winningLines, bool focused) {
     const game::Game& g = mainWindow->game();
     int cardsStopped = -1;
     const auto eachFrame = [&] {
-        if (cardsStopped < 0 && g.SpinTicks == 81) {
+        if (cardsStopped < 0 && g.variables().spinTicks == 81) {
             cardsStopped = framesStepped;
         }
     };
     pressSpin();
     playUntil(
         [&] {
-            return g.GameState == game::kStateAwaitMainSpin || g.GameState == game::kStateCelebrate;
+            return g.state() == game::GameState::AwaitMainSpin ||
+                   g.state() == game::GameState::Celebrate;
         },
         eachFrame);
-    const game::CardGrid dealt = g.Grid;
+    const game::CardGrid dealt = g.grid();
     const std::string faces = MainSideFor(dealt, true);
     const std::string lines = ui::describeWinningLines(CardsFor(dealt, true));
     const std::string readHere = focused && app::kQtAnnounces ? "" : faces + " ";
@@ -358,12 +360,12 @@ void Accessibility::saysEachSpinsOutcomeOnce(int winningLines, bool focused) {
     } else {
         expected.push_back(readHere + lines + " You won 2 bonus turns");
         for (int spin = 0; spin < 2; ++spin) {
-            playUntil([&] { return g.GameState == game::kStateAwaitBonusSpin; });
+            playUntil([&] { return g.state() == game::GameState::AwaitBonusSpin; });
             frame(); // the count shows, and holds
             frame();
             pressSpin();
         }
-        playUntil([&] { return g.GameState == game::kStateAwaitMainSpin; });
+        playUntil([&] { return g.state() == game::GameState::AwaitMainSpin; });
         frame();
         const bool readerHearsBoard = focused && app::kQtAnnounces;
         expected.insert(expected.end(),
@@ -413,7 +415,7 @@ TEST_F(Accessibility, WinningLinesAreTheGamesWinningLines) {
         SCOPED_TRACE(lines);
         open(SeedWinning(lines));
         pressSpin();
-        playUntil([&] { return mainWindow->game().GameState == game::kStateCelebrate; });
+        playUntil([&] { return mainWindow->game().state() == game::GameState::Celebrate; });
         frame();
         ASSERT_FALSE(Said().empty());
         const std::string outcome = Said().back();

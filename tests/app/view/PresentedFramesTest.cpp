@@ -152,48 +152,48 @@ TEST_F(PresentedFrames, AreTheFramesDrawnWholeThroughAWholeGame) {
     // At rest: the title turns under the welcome message, which then expires.
     stepAndCompare("at rest", 3);
     stepAndCompare("the welcome message expired", 1, 3000);
-    ASSERT_TRUE(game().GameState == game::kStateAwaitMainSpin);
+    ASSERT_TRUE(game().state() == game::GameState::AwaitMainSpin);
 
     pressKey(Qt::Key_Down);
-    ASSERT_EQ(game().GameState, game::kStateStartMainSpin);
-    ASSERT_EQ(game().BonusTurns, kBonusTurns);
+    ASSERT_EQ(game().state(), game::GameState::StartMainSpin);
+    ASSERT_EQ(game().bonusTurns(), kBonusTurns);
     stepAndCompare("main spin", 12); // the new faces go on at its tenth step
     stepUntil(
-        "main spin", [&] { return game().GameState != game::kStateMainSpin; }, 1, 10);
-    ASSERT_EQ(game().GameState, game::kStateCelebrate);
+        "main spin", [&] { return game().state() != game::GameState::MainSpin; }, 1, 10);
+    ASSERT_EQ(game().state(), game::GameState::Celebrate);
 
     stepAndCompare("celebration", 6, kBeatMs);
     stepUntil(
-        "celebration", [&] { return game().GameState != game::kStateCelebrate; }, 2, 4, kBeatMs);
-    ASSERT_EQ(game().GameState, game::kStatePauseBeforeBonus);
+        "celebration", [&] { return game().state() != game::GameState::Celebrate; }, 2, 4, kBeatMs);
+    ASSERT_EQ(game().state(), game::GameState::PauseBeforeBonus);
     stepAndCompare("pause before the board turns", 2);
     stepAndCompare("the board starts turning", 1, 2001);
 
     stepUntil(
-        "board turn", [&] { return game().GameState == game::kStateAwaitBonusSpin; }, 1, 3);
+        "board turn", [&] { return game().state() == game::GameState::AwaitBonusSpin; }, 1, 3);
     stepAndCompare("bonus side at rest", 2);
 
     mainWindow().perform(ui::Action::ToggleFire);
     stepAndCompare("the fire lit", 8);
     pressKey(Qt::Key_Down);
-    ASSERT_EQ(game().GameState, game::kStateStartBonusSpin);
+    ASSERT_EQ(game().state(), game::GameState::StartBonusSpin);
     stepAndCompare("first bonus spin, the fire burning", 8);
     stepUntil(
-        "first bonus spin", [&] { return game().GameState != game::kStateReelSpin; }, 4, 8);
-    ASSERT_EQ(game().GameState, game::kStateAwaitBonusSpin);
+        "first bonus spin", [&] { return game().state() != game::GameState::ReelSpin; }, 4, 8);
+    ASSERT_EQ(game().state(), game::GameState::AwaitBonusSpin);
 
     mainWindow().perform(ui::Action::ToggleFire);
     pressKey(Qt::Key_Down);
     stepAndCompare("second bonus spin, the fire put out", 8);
     stepUntil(
-        "second bonus spin", [&] { return game().GameState != game::kStateReelSpin; }, 4, 8);
-    ASSERT_EQ(game().GameState, game::kStatePauseBeforeMain);
+        "second bonus spin", [&] { return game().state() != game::GameState::ReelSpin; }, 4, 8);
+    ASSERT_EQ(game().state(), game::GameState::PauseBeforeMain);
     ASSERT_TRUE(mainWindow().scene().fire.particles().empty()) << "the flames died out";
     ASSERT_EQ(mainWindow().scene().messageText->text(), "Back to main game...");
     stepAndCompare("pause before the board turns back", 2);
     stepAndCompare("the board starts turning back, its message cleared", 1, 2001);
     stepUntil(
-        "board turn back", [&] { return game().GameState == game::kStateAwaitMainSpin; }, 1, 3);
+        "board turn back", [&] { return game().state() == game::GameState::AwaitMainSpin; }, 1, 3);
     stepAndCompare("back on the main side", 2);
 
     pressKey(Qt::Key_Left);
