@@ -31,7 +31,6 @@ namespace app {
 
 namespace {
 
-
 void showWarningBox(const QString& text) {
     QMessageBox::warning(nullptr, QString::fromLatin1(kWindowCaption), text);
 }
@@ -175,13 +174,13 @@ void MainWindow::createGame() {
 // nobody can see the window.
 void MainWindow::createLoop() {
     scene::GameScene& s = *m_scene;
-    m_cadencer.setScene(&s.sceneRoot);
-    m_cadencer.subscribe([&s](double dt) { s.fire.advance(dt); });
-    m_cadencer.subscribe([&s](double dt) { s.soundManager.update(dt); });
-    m_cadencer.setOnProgress(
+    m_frameClock.setScene(&s.sceneRoot);
+    m_frameClock.subscribe([&s](double dt) { s.fire.advance(dt); });
+    m_frameClock.subscribe([&s](double dt) { s.soundManager.update(dt); });
+    m_frameClock.setOnProgress(
         [this](double deltaTime, double newTime) { onFrame(deltaTime, newTime); });
-    m_frameDriver = std::make_unique<FrameDriver>(m_cadencer, *m_view, m_services.swapInterval > 0,
-                                                  m_services.showError);
+    m_frameDriver = std::make_unique<FrameDriver>(
+        m_frameClock, *m_view, m_services.swapInterval > 0, m_services.showError);
 
     m_keyFilter = std::make_unique<KeyFilter>(
         *this, m_view->window(), [this](QKeyCombination pressed) { keyPressed(pressed); });

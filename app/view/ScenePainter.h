@@ -78,7 +78,7 @@ public:
     }
 
     // Where the last frame was drawn; the rest of the picture was kept.
-    const engine::DamageRegion& lastRegion() const { return m_renderer.lastRegion(); }
+    const engine::DamageRegion& lastDamage() const { return m_renderer.lastDamage(); }
     // The last presented frame's picture, with the host's context current.
     QImage presentedPicture();
 

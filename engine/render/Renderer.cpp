@@ -94,7 +94,7 @@ std::int64_t Renderer::fireLayerBytes() const {
     return m_backEnd ? m_backEnd->fireLayer().bytes() : 0;
 }
 
-const DamageRegion& Renderer::lastRegion() const {
+const DamageRegion& Renderer::lastDamage() const {
     static const DamageRegion none;
     const DamageRegion* const damage = m_frontEnd.drawList().damage;
     return damage ? *damage : none;

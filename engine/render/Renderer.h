@@ -102,7 +102,7 @@ public:
     // Where the last frame drew, in the framebuffer's pixels: its damage
     // region (the whole view unless it drew only the damage; empty when
     // nothing had changed).
-    const DamageRegion& lastRegion() const;
+    const DamageRegion& lastDamage() const;
 
     // Frees every OpenGL resource; the context of initialize() must be
     // current. Afterwards initialize() may be called again (in a new context,

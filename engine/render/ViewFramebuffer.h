@@ -6,7 +6,7 @@
 // framebuffer keeps its picture from one frame to the next (an OpenGL
 // widget's), frames are drawn straight into it. Where it loses it (a window's
 // back buffer, undefined after a swap), they are drawn into an offscreen
-// framebuffer that keeps it (KeptFrame.h) and copied whole into the host's:
+// framebuffer that keeps it (OffscreenFramebuffer.h) and copied whole into the host's:
 // the present. The very first frame goes straight to the host even there:
 // making the kept picture costs about as much as drawing a whole frame (its
 // memory is new to the process), and the view shows sooner without it; the
@@ -27,7 +27,7 @@
 #pragma once
 
 #include "engine/render/FrameTarget.h"
-#include "engine/render/KeptFrame.h"
+#include "engine/render/OffscreenFramebuffer.h"
 #include "engine/render/Renderer.h"
 
 #include <QImage>
@@ -76,7 +76,7 @@ private:
     // Where the last frame was drawn.
     enum class Drawn { NoFrameYet, InHost, Offscreen };
 
-    KeptFrame m_kept;                      // for a host surface that loses its picture
+    OffscreenFramebuffer m_kept;           // for a host surface that loses its picture
     GLuint m_hostFramebuffer = 0;          // the host's, bound at chooseTarget()
     QSize m_pixels;                        // the last frame's
     Drawn m_lastFrame = Drawn::NoFrameYet; // since the release

@@ -5,7 +5,7 @@
 // inverse-distance-clamped model. Emitters hand it their sources; each
 // request gets its own copy of the sample (its own buffer and source), so
 // playbacks overlap freely and never cut one another short. A request starts
-// at once; the cadencer's update() then follows the listener and the origins
+// at once; the frame clock's update() then follows the listener and the origins
 // at most updateFrequency times a second and frees what has finished.
 //
 // Per sample at most maxChannels playbacks sound at a time: a request beyond
@@ -126,7 +126,7 @@ public:
     // a line goes to stderr. Called from activate() and update().
     void setNoticeHandler(NoticeHandler handler) { m_noticeHandler = std::move(handler); }
 
-    // Called every frame with the cadencer's step. Throws std::runtime_error
+    // Called every frame with the frame clock's step. Throws std::runtime_error
     // "OpenAL Error <code>" when the library refuses a call.
     void update(double deltaTime);
 

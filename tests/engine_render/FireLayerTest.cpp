@@ -1,5 +1,5 @@
-// Flames drawn into the reduced-resolution fire layer and composited over a
-// kept frame give the light that flames drawn whole at full resolution give:
+// Flames drawn into the reduced-resolution fire layer and composited over an
+// offscreen framebuffer give the light that flames drawn whole at full resolution give:
 // as much of it, in the same places, spread the same way, and hidden by what
 // stands in front of them. A composite misplaced, stretched, turned over, cut
 // at a rectangle's edge or blended twice fails here.
@@ -8,7 +8,7 @@
 // a small box in front of the flames, hidden where it is not the subject.
 #include "RenderFixture.h"
 #include "engine/fire/FireFX.h"
-#include "engine/render/KeptFrame.h"
+#include "engine/render/OffscreenFramebuffer.h"
 
 #include <QOpenGLFramebufferObject>
 #include <algorithm>
@@ -110,7 +110,7 @@ protected:
     // The frame drawn whole, its flames drawn among the scene's surfaces.
     FramePixels drawnWhole() { return render(); }
 
-    // The frame drawn into a kept frame with its flames in the fire layer,
+    // The frame drawn into an offscreen framebuffer with its flames in the fire layer,
     // presented into a window-like framebuffer and composited there.
     FramePixels drawnLayered() {
         const QSize size(kWidth, kHeight);
@@ -143,7 +143,7 @@ protected:
     engine::Box& front = root.addNew<engine::Box>("front");
     engine::Pivot& carrier = root.addNew<engine::Pivot>("carrier");
     engine::FireFXManager fire;
-    engine::KeptFrame kept;
+    engine::OffscreenFramebuffer kept;
     engine::Renderer layered;
 };
 

@@ -1,6 +1,6 @@
 // Where a view's frames are drawn and how they reach the host's framebuffer:
 // for a host that loses its picture the first frame goes straight to it, the
-// next ones into the kept frame (whole when it is made, then only their
+// next ones into the offscreen framebuffer (whole when it is made, then only their
 // damage) and are copied in; a host that keeps its picture takes every frame
 // itself, unless a fire burns. Whichever way, the host shows, and the
 // read-back gives, every pixel of the frame drawn whole.
@@ -18,7 +18,8 @@ using Surface = engine::ViewFramebuffer::HostSurface;
 
 struct Paint {
     bool wholeView;      // what the host asks
-    bool drawnOffscreen; // the target chosen: the kept frame, top row first, flames in a layer
+    bool drawnOffscreen; // the target chosen: the offscreen framebuffer, top row first, flames in a
+                         // layer
     bool damageOnly;
     bool flames = false; // whether a fire burned in the last frame
 };
