@@ -186,4 +186,32 @@ TEST_F(FireLayer, FlamesStayHiddenBehindWhatStandsInFrontOfThem) {
     EXPECT_TRUE(isColour(drawnLayered().at(inFront), unlit.at(inFront)));
 }
 
+// A view's frames drawn with the renderer's one call a frame: the first
+// shows its flames drawn among the surfaces, wherever the host keeps its
+// picture; a fire that burns on is drawn into the layer from the next frame,
+// over the kept scene. The host shows, and the read-back gives, each frame as
+// it is drawn the other way.
+TEST_F(FireLayer, AViewLayersItsFlamesFromTheFrameAfterTheyShow) {
+    const QSize size(kWidth, kHeight);
+    const FramePixels whole = drawnWhole();
+    const FramePixels layeredFlames = drawnLayered();
+    for (const engine::HostSurface surface :
+         {engine::HostSurface::LosesItsPicture, engine::HostSurface::KeepsItsPicture}) {
+        SCOPED_TRACE(surface == engine::HostSurface::LosesItsPicture ? "loses" : "keeps");
+        engine::Renderer viewRenderer;
+        viewRenderer.initialize();
+        QOpenGLFramebufferObject host(size, QOpenGLFramebufferObject::Depth);
+        for (int frame = 0; frame < 3; ++frame) {
+            SCOPED_TRACE(frame);
+            ASSERT_TRUE(host.bind());
+            viewRenderer.drawFrame(root, camera, view, size, 1.0, surface, frame == 0);
+            const FramePixels& expected = frame == 0 ? whole : layeredFlames;
+            ASSERT_TRUE(host.bind());
+            EXPECT_EQ(readPixels(size).rgba, expected.rgba) << "in the host's framebuffer";
+            EXPECT_EQ(pixelsOf(viewRenderer.presentedPicture()).rgba, expected.rgba) << "read back";
+        }
+        viewRenderer.release();
+    }
+}
+
 } // namespace

@@ -14,7 +14,7 @@
 
 namespace {
 
-using Surface = engine::ViewFramebuffer::HostSurface;
+using Surface = engine::HostSurface;
 
 struct Paint {
     bool wholeView;      // what the host asks
@@ -56,7 +56,7 @@ TEST_P(ViewFramebufferTest, PresentsEveryFrameAndReadsItBack) {
     reference.initialize();
     QOpenGLFramebufferObject host(size, QOpenGLFramebufferObject::Depth);
     QOpenGLFramebufferObject whole(size, QOpenGLFramebufferObject::Depth);
-    EXPECT_TRUE(framebuffer.picture(renderer).isNull()) << "before the first frame";
+    EXPECT_TRUE(framebuffer.picture().isNull()) << "before the first frame";
 
     int frame = 0;
     for (const Paint& paint : GetParam().paints) {
@@ -69,7 +69,7 @@ TEST_P(ViewFramebufferTest, PresentsEveryFrameAndReadsItBack) {
         EXPECT_EQ(target.fireInLayer, paint.drawnOffscreen);
         EXPECT_EQ(target.damageOnly, paint.damageOnly);
         renderer.render(root, camera, view, size, 1.0, target);
-        framebuffer.present(renderer);
+        framebuffer.present();
         ASSERT_TRUE(host.bind());
         const FramePixels presented = readPixels(size);
 
@@ -79,7 +79,7 @@ TEST_P(ViewFramebufferTest, PresentsEveryFrameAndReadsItBack) {
         reference.render(root, camera, view, size, 1.0, {.topRowFirst = target.topRowFirst});
         const FramePixels expected = readPixels(size, target.topRowFirst);
         EXPECT_EQ(presented.rgba, expected.rgba) << "in the host's framebuffer";
-        EXPECT_EQ(pixelsOf(framebuffer.picture(renderer)).rgba, expected.rgba) << "read back";
+        EXPECT_EQ(pixelsOf(framebuffer.picture()).rgba, expected.rgba) << "read back";
     }
 }
 
