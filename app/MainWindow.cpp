@@ -170,13 +170,13 @@ void MainWindow::createGame() {
 // nobody can see the window.
 void MainWindow::createLoop() {
     scene::GameScene& s = *m_scene;
-    m_cadencer.setScene(&s.sceneRoot);
-    m_cadencer.subscribe([&s](double dt) { s.fire.advance(dt); });
-    m_cadencer.subscribe([&s](double dt) { s.soundManager.update(dt); });
-    m_cadencer.setOnProgress(
+    m_frameClock.setScene(&s.sceneRoot);
+    m_frameClock.subscribe([&s](double dt) { s.fire.advance(dt); });
+    m_frameClock.subscribe([&s](double dt) { s.soundManager.update(dt); });
+    m_frameClock.setOnProgress(
         [this](double deltaTime, double newTime) { onFrame(deltaTime, newTime); });
-    m_frameDriver = std::make_unique<FrameDriver>(m_cadencer, *m_view, m_services.swapInterval > 0,
-                                                  m_services.showError);
+    m_frameDriver = std::make_unique<FrameDriver>(
+        m_frameClock, *m_view, m_services.swapInterval > 0, m_services.showError);
 
     m_keyFilter =
         std::make_unique<KeyFilter>(*this, m_view->window(), [this](QKeyCombination pressed) {

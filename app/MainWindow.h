@@ -12,7 +12,7 @@
 
 #include "app/PlayerSettings.h"
 #include "app/WindowDesign.h"
-#include "engine/timing/Cadencer.h"
+#include "engine/timing/FrameClock.h"
 #include "engine/timing/RandomGenerator.h"
 #include "engine/timing/TickCounter.h"
 #include "ui/Input.h"
@@ -85,7 +85,7 @@ public:
     ui::Presentation& presentation() { return *m_presentation; }
     ViewHost& view() { return *m_view; }
     const ScenePainter& painter() const { return *m_painter; }
-    engine::Cadencer& cadencer() { return m_cadencer; }
+    engine::FrameClock& frameClock() { return m_frameClock; }
     const FrameDriver& frameDriver() const { return *m_frameDriver; }
     QPushButton& button(ui::Button which) { return *m_buttons[static_cast<std::size_t>(which)]; }
     QWidget& viewWidget() { return *m_viewWidget; }
@@ -123,7 +123,7 @@ private:
     engine::SystemTickCounter m_systemTicks;
     const engine::TickCounter& m_ticks;
     engine::RandomGenerator m_random;
-    engine::Cadencer m_cadencer;
+    engine::FrameClock m_frameClock;
     std::unique_ptr<scene::GameScene> m_scene;
     std::unique_ptr<ScenePainter> m_painter;
     std::unique_ptr<ViewHost> m_view;

@@ -184,7 +184,7 @@ void addCamera(GameScene& s) {
     s.camera = &camera;
 }
 
-// The fire burns at fireAnchor, fed twice as fast as the cadencer's time,
+// The fire burns at fireAnchor, fed twice as fast as the frame clock's time,
 // and starts switched off.
 void setUpFire(GameScene& s) {
     engine::FireSettings& fire = s.fire.settings();

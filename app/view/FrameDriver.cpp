@@ -7,9 +7,9 @@
 
 namespace app {
 
-FrameDriver::FrameDriver(engine::Cadencer& cadencer, ViewHost& view, bool verticalSync,
+FrameDriver::FrameDriver(engine::FrameClock& clock, ViewHost& view, bool verticalSync,
                          ErrorReporter reportError)
-    : m_cadencer(cadencer), m_view(view), m_reportError(std::move(reportError)),
+    : m_frameClock(clock), m_view(view), m_reportError(std::move(reportError)),
       m_pacer(view.widget(), verticalSync, [this] { m_view.requestFrame(); }) {
     m_clock.start();
     connect(&view, &ViewHost::loopFramePresented, this, &FrameDriver::cycle);
@@ -17,7 +17,7 @@ FrameDriver::FrameDriver(engine::Cadencer& cadencer, ViewHost& view, bool vertic
 }
 
 void FrameDriver::cycle() {
-    if (!m_cadencer.isEnabled()) {
+    if (!m_frameClock.isEnabled()) {
         return;
     }
     if (m_paused) {
@@ -27,7 +27,7 @@ void FrameDriver::cycle() {
     const double now = static_cast<double>(m_clock.nsecsElapsed()) * 1e-9;
     try {
         const qint64 running = m_clock.nsecsElapsed() - m_pausedTotal;
-        m_cadencer.progress(static_cast<double>(running) * 1e-9);
+        m_frameClock.progress(static_cast<double>(running) * 1e-9);
     } catch (const std::exception& error) {
         stop(QString::fromUtf8(error.what()));
         return;
@@ -54,7 +54,7 @@ void FrameDriver::setPaused(bool paused) {
 }
 
 void FrameDriver::stop(const QString& error) {
-    m_cadencer.setEnabled(false);
+    m_frameClock.setEnabled(false);
     if (m_reportError) {
         m_reportError(error);
     }

@@ -1,4 +1,4 @@
-// The frame driver: exactly one cadencer cycle, and so one game step, per
+// The frame driver: exactly one frame clock cycle, and so one game step, per
 // frame that it asked for.
 //
 // When the frame the loop asked for is on the screen, a cycle runs and asks
@@ -14,12 +14,12 @@
 //
 // While nobody can see the window the loop is paused (setPaused): it runs no
 // cycle and asks for no frame, so the game takes no step and nothing is
-// drawn. The time paused does not count on the cadencer's clock, so that
+// drawn. The time paused does not count on the frame clock, so that
 // when the loop goes on the fire and the sound go on from where they were.
 #pragma once
 
 #include "app/view/FramePacer.h"
-#include "engine/timing/Cadencer.h"
+#include "engine/timing/FrameClock.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -35,10 +35,10 @@ public:
 
     // Asks the view for the loop's first frame. verticalSync: whether the
     // view's frames wait for the display's blanks.
-    FrameDriver(engine::Cadencer& cadencer, ViewHost& view, bool verticalSync,
+    FrameDriver(engine::FrameClock& clock, ViewHost& view, bool verticalSync,
                 ErrorReporter reportError);
 
-    bool isStopped() const { return !m_cadencer.isEnabled(); }
+    bool isStopped() const { return !m_frameClock.isEnabled(); }
     bool isPaused() const { return m_paused; }
     // Pauses the loop, or lets it go on with the next frame it asks for.
     void setPaused(bool paused);
@@ -49,7 +49,7 @@ public:
     const engine::FramePacing& pacing() const { return m_pacer.pacing(); }
 
 private:
-    engine::Cadencer& m_cadencer;
+    engine::FrameClock& m_frameClock;
     ViewHost& m_view;
     ErrorReporter m_reportError;
     QElapsedTimer m_clock;
@@ -57,7 +57,7 @@ private:
     bool m_paused = false;
     bool m_cycleHeld = false; // a loop frame came while paused and ran no cycle
     qint64 m_pausedAt = 0;    // on m_clock, in nanoseconds
-    qint64 m_pausedTotal = 0; // the time spent paused, left out of the cadencer's clock
+    qint64 m_pausedTotal = 0; // the time spent paused, left out of the frame clock's time
 };
 
 } // namespace app

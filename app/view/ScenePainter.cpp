@@ -67,17 +67,14 @@ void ScenePainter::paint(QSize size, qreal devicePixelRatio, bool wholeView, Sur
         return;
     }
     try {
-        const engine::FrameTarget target = m_framebuffer.chooseTarget(
-            size, devicePixelRatio, surface, wholeView, m_renderer.lastFrameHadFlames());
-        m_renderer.render(m_root, m_camera, m_view, size, devicePixelRatio, target);
-        m_framebuffer.present(m_renderer);
+        m_renderer.drawFrame(m_root, m_camera, m_view, size, devicePixelRatio, surface, wholeView);
     } catch (const std::exception& error) {
         fail(error);
     }
 }
 
 QImage ScenePainter::presentedPicture() {
-    return m_usable ? m_framebuffer.picture(m_renderer) : QImage();
+    return m_usable ? m_renderer.presentedPicture() : QImage();
 }
 
 void ScenePainter::release() {
@@ -85,7 +82,6 @@ void ScenePainter::release() {
         m_debugLog->stop();
     }
     if (m_usable) {
-        m_framebuffer.release();
         m_renderer.release();
         m_usable = false;
     }

@@ -7,15 +7,13 @@
 // that is too old, or a drawing error, once; after either it draws nothing.
 // It knows nothing of windows or widgets: the view hosts (ViewHost.h) call it.
 //
-// A frame is drawn only in its damage region, where it differs from the last
-// one, over the last one's picture, unless the host says that the whole view
-// must be drawn; the view framebuffer (engine/render/ViewFramebuffer.h)
-// chooses where it is drawn and presents it to the host.
+// A frame is one call to the renderer, which draws it into the host's
+// framebuffer only where it differs from the last one, unless the host says
+// that the whole view must be drawn (engine/render/Renderer.h).
 #pragma once
 
 #include "engine/render/GlDebugLog.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/ViewFramebuffer.h"
 
 #include <QImage>
 #include <QSize>
@@ -59,7 +57,7 @@ public:
     // the best OpenGL there is, once.
     void contextRefused();
     // What the framebuffer bound at paint() does with the picture drawn into it.
-    using Surface = engine::ViewFramebuffer::HostSurface;
+    using Surface = engine::HostSurface;
 
     // Draws the scene into the framebuffer bound now, sized in
     // device-independent pixels. wholeView says that nothing of the last
@@ -78,7 +76,7 @@ public:
     }
 
     // Where the last frame was drawn; the rest of the picture was kept.
-    const engine::DamageRegion& lastRegion() const { return m_renderer.lastRegion(); }
+    const engine::DamageRegion& lastDamage() const { return m_renderer.lastDamage(); }
     // The last presented frame's picture, with the host's context current.
     QImage presentedPicture();
 
@@ -96,7 +94,6 @@ private:
     const engine::ViewSettings& m_view;
     Handlers m_handlers;
     engine::Renderer m_renderer;
-    engine::ViewFramebuffer m_framebuffer;
     std::unique_ptr<engine::GlDebugLog> m_debugLog; // null unless asked for
     QSurfaceFormat m_actualFormat;
     QString m_driverName;

@@ -1,7 +1,7 @@
 // How the fire drawn in its reduced-resolution layer looks beside the fire
 // drawn at full resolution: the real scene, the fire lit and at full height,
 // played through a main spin one frame at a time. Each frame is drawn both
-// ways as the X11 view draws it (into a kept frame, 16-bit depth, top row
+// ways as the X11 view draws it (into an offscreen framebuffer, 16-bit depth, top row
 // first), the layered one then presented and composited as the view does,
 // and the two pictures are compared with SSIM on their luma (8 x 8 windows,
 // stride 4). Prints each frame's SSIM and their mean and minimum.
@@ -11,7 +11,7 @@
 // --side-by-side saves the spin's 40th frame, full resolution on the left,
 // the layer composited on the right.
 #include "bench/support/OffscreenGl.h"
-#include "engine/render/KeptFrame.h"
+#include "engine/render/OffscreenFramebuffer.h"
 #include "engine/render/Renderer.h"
 #include "engine/timing/RandomGenerator.h"
 #include "engine/timing/TickCounter.h"
@@ -145,8 +145,8 @@ int run(const Options& options) {
     engine::Renderer layered;
     fullResolution.initialize();
     layered.initialize();
-    engine::KeptFrame wholeFrame;
-    engine::KeptFrame sceneFrame;
+    engine::OffscreenFramebuffer wholeFrame;
+    engine::OffscreenFramebuffer sceneFrame;
     QOpenGLFramebufferObject host(size);
 
     const auto step = [&] {

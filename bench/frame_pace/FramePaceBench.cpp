@@ -10,7 +10,7 @@
 //
 //   UNDER_MUTTER_MONITOR=640x480@144 tests/wayland/under-mutter.sh build/bench/bench_frame_pace
 //
-// The steps are counted as the cadencer runs them; the spin lasts from the
+// The steps are counted as the frame clock runs them; the spin lasts from the
 // step that starts it to the step that ends it. A spin that wins lines is
 // taken back to the main side at rest, so that the next spin can start.
 #include "app/MainWindow.h"
@@ -106,7 +106,7 @@ int run(QApplication& application) {
     std::vector<qint64> stepTimes; // at rest
     bool atRest = false;
     stepTimes.reserve(4096);
-    mainWindow.cadencer().subscribe([&](double) {
+    mainWindow.frameClock().subscribe([&](double) {
         ++steps;
         if (atRest) {
             stepTimes.push_back(clock.nsecsElapsed());

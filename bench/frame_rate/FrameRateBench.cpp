@@ -323,7 +323,7 @@ private:
             std::printf("texture filter experiment: %d pictures\n", textures);
             m_textureFilter = 0;
         }
-        const engine::DamageRegion& region = m_mainWindow.painter().lastRegion();
+        const engine::DamageRegion& region = m_mainWindow.painter().lastDamage();
         const double viewArea = static_cast<double>(region.view().area());
         m_game.redrawn += viewArea > 0.0 ? static_cast<double>(region.area()) / viewArea : 0.0;
         m_ticks.advance(m_hold == Hold::Celebration ? kTicksPerBeatFrame : kTicksPerFrame);

@@ -34,7 +34,7 @@ namespace {
 constexpr double kStartupGoal = 1.25; // game / bare
 // Peak memory may exceed the bare window's by 40 MB, the picture the game
 // keeps of its last frame (4 bytes of colour and 2 of depth a pixel,
-// engine/render/KeptFrame.h) and the fire layer (as much per pixel of a
+// engine/render/OffscreenFramebuffer.h) and the fire layer (as much per pixel of a
 // quarter-size view, engine/render/FireLayer.h), of the programs' 1280 x 1000
 // view (StartupProbe.h), in MiB as the peaks are.
 constexpr double kKeptPictureMb = 1280.0 * 1000.0 * 6.0 / (1024.0 * 1024.0);

@@ -28,7 +28,7 @@ class FireFXManager;
 
 enum class ObjectKind { Pivot, Box, Cylinder, Plane, SpaceText, Light, Camera, SkyBox };
 
-// Something attached to an object that moves with the cadencer's time, such as
+// Something attached to an object that moves with the frame clock's time, such as
 // a sound emitter.
 class Behaviour {
 public:

@@ -4,8 +4,8 @@
 // fire (SceneObject::setFireEffect) only says when in the drawing order the
 // flames are drawn. Flames are drawn in scene coordinates, so the carrier's own
 // place plays no part. Time advances through advance(); births are fed at
-// about one per half particleInterval of cadencer time (fire time runs at
-// (1 + |fireBurst|) times the cadencer's), never more than one per advance.
+// about one per half particleInterval of frame clock time (fire time runs at
+// (1 + |fireBurst|) times the frame clock's), never more than one per advance.
 #pragma once
 
 #include <QVector3D>
@@ -57,7 +57,7 @@ public:
     bool disabled() const { return m_disabled; }
     void setDisabled(bool disabled) { m_disabled = disabled; }
 
-    // Advances by a cadencer time step in seconds. Allocates nothing.
+    // Advances by a frame clock time step in seconds. Allocates nothing.
     void advance(double deltaTime);
 
     std::span<const FireParticle> particles() const { return m_particles; }

@@ -129,7 +129,7 @@ void FireLayer::resize(QSize layerPixels) {
     gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     gl.glBindTexture(GL_TEXTURE_2D, 0);
 
-    // As deep as the kept frame's, which is copied into it.
+    // As deep as the offscreen framebuffer's, which is copied into it.
     gl.glGenRenderbuffers(1, &m_depth);
     gl.glBindRenderbuffer(GL_RENDERBUFFER, m_depth);
     gl.glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, layerPixels.width(),

@@ -1,13 +1,20 @@
 // How a frame goes into the framebuffer bound when it is drawn: whole or only
 // its damage region, upright or top row first, the textures it is made of
 // where it is made of textures, and whether its flames go to a layer of their
-// own. ViewFramebuffer.h chooses one for a view.
+// own. ViewFramebuffer.h chooses one for each frame of a view.
 #pragma once
 
 #include <QSize>
 #include <QtGlobal>
 
 namespace engine {
+
+// What the framebuffer of a view's host (the window or widget that shows the
+// view) does with the picture drawn into it.
+enum class HostSurface {
+    KeepsItsPicture, // until the next frame: the next frame is drawn over it
+    LosesItsPicture, // once presented: the picture is kept elsewhere and copied in
+};
 
 struct FrameTarget {
     // Draw only the damage region, where the picture can differ from the last

@@ -83,6 +83,7 @@ void GlBackEnd::draw(const DrawList& list, const FrameTarget& target) {
     m_gl.glViewport(0, 0, list.viewportWidth, list.viewportHeight);
     if (!list.showsScene) {
         clear(list.background);
+        m_fireLayer.clear(); // no flames to composite over a frame without the scene
         return;
     }
     drawDamage(list, target);

@@ -12,6 +12,7 @@
 // rectangle of it, clipped to it by the scissor, leaving out the drawables
 // that touch none of its pixels. The flames of the fires the draw list lays
 // apart go into the fire layer (FireLayer.h), whatever the damage region.
+// It also holds where a view's frames are drawn (ViewFramebuffer.h).
 //
 // Build, use and destroy it with the context it was made in current.
 #pragma once
@@ -24,6 +25,7 @@
 #include "engine/render/SkyBoxPainter.h"
 #include "engine/render/SurfaceProgram.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/ViewFramebuffer.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLFunctions_3_3_Core>
@@ -54,6 +56,9 @@ public:
 
     // The last frame's fire layer, to composite over the presented frame.
     FireLayer& fireLayer() { return m_fireLayer; }
+
+    // Where a view's frames are drawn and how they reach its host.
+    ViewFramebuffer& viewFramebuffer() { return m_viewFramebuffer; }
 
 private:
     // glClearTexSubImage, of OpenGL 4.4 and ARB_clear_texture.
@@ -86,6 +91,7 @@ private:
     SkyBoxPainter m_sky;
     FirePainter m_fire;
     FireLayer m_fireLayer;
+    ViewFramebuffer m_viewFramebuffer;
     std::vector<const SpaceText*> m_texts; // prepare()'s
 };
 

@@ -1,6 +1,6 @@
 #include "engine/render/GpuMesh.h"
 
-#include "engine/render/FacingTriangles.h"
+#include "engine/render/BackFaceCulling.h"
 
 #include <cstddef>
 #include <limits>
@@ -108,7 +108,7 @@ void GpuMesh::drawFacing(const QVector3D& eye) const {
         const QVector3D centre = 0.5f * (boundsMin() + boundsMax());
         const float reach = (eye - centre).length() + (boundsMax() - centre).length();
         const std::size_t count =
-            facingTriangles(m_planes, m_allIndices, eye, kRelativeMargin * reach, m_facing);
+            cullBackFaces(m_planes, m_allIndices, eye, kRelativeMargin * reach, m_facing);
         useIndices(m_facingIndices);
         m_vertexArray.bind();
         // New storage of the same size before the write: the driver need not

@@ -43,7 +43,7 @@ public:
     void drawRange(int firstIndex, int indexCount) const;
 
     // From this many triangles on, a mesh also keeps its triangles' planes
-    // and is culled on the CPU (FacingTriangles.h) when drawn facing an eye.
+    // and is culled on the CPU (BackFaceCulling.h) when drawn facing an eye.
     static constexpr std::size_t kCpuCullingFromTriangles = 512;
     bool cullsOnCpu() const { return !m_planes.empty(); }
 

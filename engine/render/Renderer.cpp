@@ -69,6 +69,42 @@ void Renderer::render(const SceneObject& root, const Camera& camera, const ViewS
     throwIfGlError(gl, "drawing a frame");
 }
 
+void Renderer::drawFrame(const SceneObject& root, const Camera& camera, const ViewSettings& view,
+                         QSize viewSizeInDeviceIndependentPixels, qreal devicePixelRatio,
+                         HostSurface surface, bool wholeView) {
+    if (!m_backEnd) {
+        throw std::logic_error("Renderer::drawFrame: initialize() has not been called");
+    }
+    ViewFramebuffer& framebuffer = m_backEnd->viewFramebuffer();
+    // Where the frame is drawn decides how its draw list is built, so it is
+    // chosen by the flames of the frame before: a fire that lights up shows
+    // in the frame itself, then in the layer from the next frame on.
+    const FrameTarget target =
+        framebuffer.chooseTarget(viewSizeInDeviceIndependentPixels, devicePixelRatio, surface,
+                                 wholeView, lastFrameHadFlames());
+    render(root, camera, view, viewSizeInDeviceIndependentPixels, devicePixelRatio, target);
+    framebuffer.present();
+    if (target.fireInLayer) {
+        compositeFireLayer();
+    }
+}
+
+QImage Renderer::presentedPicture() {
+    if (!m_backEnd) {
+        return {};
+    }
+    ViewFramebuffer& framebuffer = m_backEnd->viewFramebuffer();
+    FireLayer& flames = m_backEnd->fireLayer();
+    if (framebuffer.drewOffscreen() && flames.hasFlames()) {
+        // The kept picture is the scene beneath the flames: the host's
+        // framebuffer, presented again, holds the whole of it.
+        framebuffer.present();
+        flames.composite();
+        return framebuffer.hostPicture();
+    }
+    return framebuffer.picture();
+}
+
 void Renderer::compositeFireLayer() {
     if (!m_backEnd) {
         throw std::logic_error("Renderer::compositeFireLayer: initialize() has not been called");
@@ -94,7 +130,7 @@ std::int64_t Renderer::fireLayerBytes() const {
     return m_backEnd ? m_backEnd->fireLayer().bytes() : 0;
 }
 
-const DamageRegion& Renderer::lastRegion() const {
+const DamageRegion& Renderer::lastDamage() const {
     static const DamageRegion none;
     const DamageRegion* const damage = m_frontEnd.drawList().damage;
     return damage ? *damage : none;

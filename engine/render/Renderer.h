@@ -28,11 +28,19 @@
 // composited over the presented frame: the scene beneath them is then kept
 // rather than drawn again with every step of the fire.
 //
+// A view's frames (drawFrame()) go into its host's framebuffer, the window's
+// or widget's that shows the view: the renderer chooses where each one is
+// drawn so that the last picture is there to draw over, and presents it to
+// the host (ViewFramebuffer.h); it keeps from frame to frame all that this
+// takes, so that the host only says which framebuffer, and whether the frame
+// must be drawn whole.
+//
 // It has two halves: the front end (DrawListBuilder.h), which knows no
 // OpenGL and builds each frame's draw list, and the back end (GlBackEnd.h),
 // which holds every OpenGL resource and draws the draw list. The back end is
 // made and freed with a context current: initialize() and release(), called
-// with the same context current as every prepare() and render() in between.
+// with the same context current as every prepare(), drawFrame() and render()
+// in between.
 // The constructor and destructor touch no OpenGL; release before the context
 // goes away (a renderer destroyed unreleased frees its resources if some
 // context is current, else leaves them).
@@ -49,6 +57,7 @@
 #include "engine/render/FrameTarget.h"
 #include "engine/render/ViewSettings.h"
 
+#include <QImage>
 #include <QSize>
 #include <cstdint>
 #include <memory>
@@ -76,7 +85,25 @@ public:
     // first frames allocate nothing either. Same errors as render().
     void prepare(const SceneObject& root);
 
-    // Draws root's tree through the camera into the framebuffer bound now.
+    // Draws a view's frame, root's tree through the camera, into its host's
+    // framebuffer, bound now, which does with its picture what surface says;
+    // the frame is there once this returns, to be swapped to the screen. It
+    // is drawn only where it differs from the last one, unless wholeView says
+    // that nothing of the last picture may be kept (the first frame, an
+    // expose, a resize). Size and devicePixelRatio as for render(); same
+    // errors, and std::runtime_error when the offscreen framebuffer cannot
+    // be made.
+    void drawFrame(const SceneObject& root, const Camera& camera, const ViewSettings& view,
+                   QSize viewSizeInDeviceIndependentPixels, qreal devicePixelRatio,
+                   HostSurface surface, bool wholeView);
+
+    // The picture of the last frame drawFrame() presented, upright, read back
+    // with its context current (a null image before the first frame).
+    QImage presentedPicture();
+
+    // Draws root's tree through the camera into the framebuffer bound now,
+    // which the target describes: the parts of a frame, for tests and
+    // benchmarks that choose the target themselves.
     // The lens is computed for the view's size in device-independent pixels;
     // the viewport covers size * devicePixelRatio device pixels, so a
     // high-DPI screen shows the same picture, sharper. Throws
@@ -93,16 +120,13 @@ public:
     // that frame had no flames in a layer. Same errors as render().
     void compositeFireLayer();
 
-    // Whether the last frame showed flames, in its picture or in its layer.
-    bool lastFrameHadFlames() const;
-
     // The memory the fire layer takes (none before its first frame).
     std::int64_t fireLayerBytes() const;
 
     // Where the last frame drew, in the framebuffer's pixels: its damage
     // region (the whole view unless it drew only the damage; empty when
     // nothing had changed).
-    const DamageRegion& lastRegion() const;
+    const DamageRegion& lastDamage() const;
 
     // Frees every OpenGL resource; the context of initialize() must be
     // current. Afterwards initialize() may be called again (in a new context,
@@ -110,6 +134,9 @@ public:
     void release();
 
 private:
+    // Whether the last frame showed flames, in its picture or in its layer.
+    bool lastFrameHadFlames() const;
+
     DrawListBuilder m_frontEnd;
     std::unique_ptr<GlBackEnd> m_backEnd; // while initialized
 };

@@ -34,29 +34,26 @@ FrameTarget ViewFramebuffer::chooseTarget(QSize size, qreal devicePixelRatio, Ho
             .fireInLayer = true};
 }
 
-void ViewFramebuffer::present(Renderer& renderer) {
+void ViewFramebuffer::present() {
     if (m_lastFrame == Drawn::Offscreen) {
         m_kept.presentTo(m_hostFramebuffer);
-        renderer.compositeFireLayer();
     }
 }
 
-QImage ViewFramebuffer::picture(Renderer& renderer) {
-    if (m_lastFrame == Drawn::Offscreen && renderer.lastFrameHadFlames()) {
-        present(renderer);
-        return readPicture(currentGlFunctions("view framebuffer"), m_hostFramebuffer, m_pixels,
-                           false);
-    }
+QImage ViewFramebuffer::picture() {
     switch (m_lastFrame) {
     case Drawn::NoFrameYet:
         break;
     case Drawn::InHost:
-        return readPicture(currentGlFunctions("view framebuffer"), m_hostFramebuffer, m_pixels,
-                           false);
+        return hostPicture();
     case Drawn::Offscreen:
         return m_kept.picture();
     }
     return {};
+}
+
+QImage ViewFramebuffer::hostPicture() const {
+    return readPicture(currentGlFunctions("view framebuffer"), m_hostFramebuffer, m_pixels, false);
 }
 
 void ViewFramebuffer::release() {

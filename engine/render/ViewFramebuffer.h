@@ -1,34 +1,30 @@
 // Where a view's frames are drawn, and how they reach the host's framebuffer
-// (the window's or widget's that shows the view).
+// (the window's or widget's that shows the view). Part of the renderer's back
+// end: Renderer::drawFrame() chooses, draws and presents through it.
 //
 // A frame is drawn over the last one's picture, only in its damage region,
 // wherever that picture is still there to draw over. Where the host's
 // framebuffer keeps its picture from one frame to the next (an OpenGL
 // widget's), frames are drawn straight into it. Where it loses it (a window's
 // back buffer, undefined after a swap), they are drawn into an offscreen
-// framebuffer that keeps it (KeptFrame.h) and copied whole into the host's:
-// the present. The very first frame goes straight to the host even there:
-// making the kept picture costs about as much as drawing a whole frame (its
-// memory is new to the process), and the view shows sooner without it; the
-// second frame makes it and is drawn whole.
+// framebuffer that keeps it (OffscreenFramebuffer.h) and copied whole into
+// the host's: the present. The very first frame goes straight to the host
+// even there: making the kept picture costs about as much as drawing a whole
+// frame (its memory is new to the process), and the view shows sooner
+// without it; the second frame makes it and is drawn whole.
 //
 // Where frames are drawn offscreen, the flames of fires go into the
-// renderer's fire layer (FireLayer.h), composited over the frame as it is
-// presented: the kept picture is the scene beneath them. A host that keeps
-// its picture has its frames drawn offscreen too while a fire burns.
+// renderer's fire layer (FireLayer.h), which the renderer composites over the
+// frame once it is presented: the kept picture is the scene beneath them. A
+// host that keeps its picture has its frames drawn offscreen too while a fire
+// burns.
 //
-//     FrameTarget target = framebuffer.chooseTarget(size, ratio, surface, wholeView,
-//                                                   renderer.lastFrameHadFlames());
-//     renderer.render(..., target);
-//     framebuffer.present(renderer);
-//
-// All three with the host's context current and its framebuffer bound, as
-// picture() and release() are called with the context current.
+// Every call with the host's context current, and chooseTarget() and
+// present() with the host's framebuffer bound.
 #pragma once
 
 #include "engine/render/FrameTarget.h"
-#include "engine/render/KeptFrame.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/OffscreenFramebuffer.h"
 
 #include <QImage>
 #include <QSize>
@@ -38,12 +34,6 @@ namespace engine {
 
 class ViewFramebuffer {
 public:
-    // What the host's framebuffer does with the picture drawn into it.
-    enum class HostSurface {
-        KeepsItsPicture, // until the next frame: the next frame is drawn over it
-        LosesItsPicture, // once presented: the picture is kept elsewhere and copied in
-    };
-
     // Chooses where this frame is drawn, binds it, and says how to draw into
     // it: over the last frame's picture, only in the damage region, unless
     // wholeView says that nothing of that picture may be kept (an expose, a
@@ -54,20 +44,24 @@ public:
     FrameTarget chooseTarget(QSize size, qreal devicePixelRatio, HostSurface surface,
                              bool wholeView, bool flames);
 
-    // Puts the frame the renderer drew into the chosen target into the host's
-    // framebuffer: where it was drawn offscreen, copies it there and
-    // composites the renderer's fire layer over it. Leaves the host's
-    // framebuffer bound.
-    void present(Renderer& renderer);
+    // Puts the frame drawn into the chosen target into the host's
+    // framebuffer: where it was drawn offscreen, copies it there (the flames
+    // of its fire layer are then still to be composited over it). Leaves the
+    // host's framebuffer bound.
+    void present();
 
-    // The last presented picture, upright (a null image before the first
-    // frame): read back from the offscreen framebuffer where the frame was
-    // drawn there (presented again into the host's and read from there when
-    // flames were composited over it), else from the host's, which must still
-    // hold it (the very first frame of a host that loses its picture is read
-    // from a window's back buffer after the swap, which a software rasterizer
-    // leaves as drawn).
-    QImage picture(Renderer& renderer);
+    // Whether the last frame was drawn offscreen.
+    bool drewOffscreen() const { return m_lastFrame == Drawn::Offscreen; }
+
+    // The last frame's picture, upright (a null image before the first
+    // frame): read back from the offscreen framebuffer where it was drawn
+    // there, else from the host's, which must still hold it (the very first
+    // frame of a host that loses its picture is read from a window's back
+    // buffer after the swap, which a software rasterizer leaves as drawn).
+    QImage picture();
+
+    // The picture in the host's framebuffer now, upright.
+    QImage hostPicture() const;
 
     // Frees the offscreen framebuffer; the next frame is the first again.
     void release();
@@ -76,7 +70,7 @@ private:
     // Where the last frame was drawn.
     enum class Drawn { NoFrameYet, InHost, Offscreen };
 
-    KeptFrame m_kept;                      // for a host surface that loses its picture
+    OffscreenFramebuffer m_kept;           // for a host surface that loses its picture
     GLuint m_hostFramebuffer = 0;          // the host's, bound at chooseTarget()
     QSize m_pixels;                        // the last frame's
     Drawn m_lastFrame = Drawn::NoFrameYet; // since the release

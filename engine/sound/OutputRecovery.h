@@ -10,7 +10,7 @@
 // The waits count from the start of each try; a try that takes longer than
 // its wait is followed by the next as soon as it ends, never overlapped.
 //
-// Time is what the caller says has passed (the cadencer's, in the game), so
+// Time is what the caller says has passed (the frame clock's, in the game), so
 // tests drive the schedule exactly.
 #pragma once
 

@@ -4,7 +4,7 @@
 // It mixes at 44100 Hz with the inverse-distance-clamped model. Emitters
 // hand it their sources; each request gets its own copy of the sample (its
 // own buffer and source), so playbacks overlap freely and never cut one
-// another short. A request starts at once; the cadencer's update() then
+// another short. A request starts at once; the frame clock's update() then
 // follows the listener and the origins at most updateFrequency times a
 // second and frees what has finished.
 //
@@ -76,7 +76,7 @@ public:
     // Shows warnings to the user; without one they go to stderr.
     void setWarningHandler(WarningHandler handler) { m_warningHandler = std::move(handler); }
 
-    // Called every frame with the cadencer's step. Throws std::runtime_error
+    // Called every frame with the frame clock's step. Throws std::runtime_error
     // "OpenAL Error <code>" when the library refuses a call.
     void update(double deltaTime);
 

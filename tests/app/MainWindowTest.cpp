@@ -117,7 +117,7 @@ TEST_F(MainWindow, FrameDriverStepsTheGameOncePerFrame) {
 TEST_F(MainWindow, ExposesRepaintWithoutTakingAStep) {
     waitForSteps(1);
     auto steps = std::make_shared<int>(0);
-    mainWindow->cadencer().subscribe([steps](double) { ++*steps; });
+    mainWindow->frameClock().subscribe([steps](double) { ++*steps; });
     QSignalSpy presented(&mainWindow->view(), &app::ViewHost::framePresented);
     QSignalSpy loopFrames(&mainWindow->view(), &app::ViewHost::loopFramePresented);
     constexpr int kExposes = 5;
@@ -142,7 +142,7 @@ TEST_F(MainWindow, ExposesRepaintWithoutTakingAStep) {
 TEST_F(MainWindow, TheLoopTakesOneStepPerFrameItPresents) {
     waitForSteps(1);
     auto steps = std::make_shared<int>(0);
-    mainWindow->cadencer().subscribe([steps](double) { ++*steps; });
+    mainWindow->frameClock().subscribe([steps](double) { ++*steps; });
     QSignalSpy loopFrames(&mainWindow->view(), &app::ViewHost::loopFramePresented);
     for (int i = 0; i < 5; ++i) {
         const qsizetype before = loopFrames.count();
@@ -164,9 +164,9 @@ TEST_F(MainWindow, RepaintsTheLoopDidNotAskForAreNotItsFrames) {
     app::ViewHost& view = mainWindow->view();
     QSignalSpy presented(&view, &app::ViewHost::framePresented);
     QSignalSpy loopFrames(&view, &app::ViewHost::loopFramePresented);
-    // A loop frame presented while the cadencer is held runs no cycle and
+    // A loop frame presented while the frame clock is held runs no cycle and
     // asks for no next frame: the loop stops with it.
-    mainWindow->cadencer().setEnabled(false);
+    mainWindow->frameClock().setEnabled(false);
     const qsizetype heldAfter = loopFrames.count() + 1;
     ASSERT_TRUE(QTest::qWaitFor([&] { return loopFrames.count() == heldAfter; }, 20000));
 
@@ -195,10 +195,10 @@ TEST_F(MainWindow, RepaintsTheLoopDidNotAskForAreNotItsFrames) {
 // change of the camera still reaches the screen, without a step.
 TEST_F(MainWindow, AfterTheLoopStopsTheCameraStillRepaints) {
     waitForSteps(1);
-    mainWindow->cadencer().subscribe([](double) { throw std::runtime_error("a broken step"); });
+    mainWindow->frameClock().subscribe([](double) { throw std::runtime_error("a broken step"); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return !errors.isEmpty(); }, 20000));
     EXPECT_EQ(errors, QStringList{QStringLiteral("a broken step")});
-    EXPECT_FALSE(mainWindow->cadencer().isEnabled());
+    EXPECT_FALSE(mainWindow->frameClock().isEnabled());
     QSignalSpy presented(&mainWindow->view(), &app::ViewHost::framePresented);
     // Whatever frame was on its way is presented with this one at the latest:
     // repaints asked for before a paint are all served by it.
@@ -232,7 +232,7 @@ TEST_F(MainWindow, DownArrowAndSpinButtonStartTheSameSpin) {
     waitForSteps(1);
     // A key press is handled with whatever events wait behind it: with the
     // loop held, no step follows the spin's start before it is checked.
-    mainWindow->cadencer().setEnabled(false);
+    mainWindow->frameClock().setEnabled(false);
     mainWindow->button(ui::Button::Spin).setFocus();
     pressKey(Qt::Key_Down);
     EXPECT_EQ(mainWindow->game().state(), game::GameState::StartMainSpin);
@@ -263,7 +263,7 @@ TEST_F(MainWindow, KeysWorkTheSameWithTheBoardFocused) {
     waitForSteps(1);
     // Held, as in DownArrowAndSpinButtonStartTheSameSpin: no step follows
     // the spin's start before it is checked.
-    mainWindow->cadencer().setEnabled(false);
+    mainWindow->frameClock().setEnabled(false);
     mainWindow->viewWidget().setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(mainWindow->viewWidget().hasFocus());
     const QVector3D camera = mainWindow->scene().camera->absolutePosition();
@@ -315,7 +315,7 @@ TEST_F(MainWindow, SoundButtonAndMSwitchTheCuesOffAndOn) {
 
     pressKey(Qt::Key_M);
     ASSERT_FALSE(mainWindow->settings().soundOn());
-    mainWindow->cadencer().setEnabled(false);
+    mainWindow->frameClock().setEnabled(false);
     const std::size_t before = manager.liveEmitters();
     pressKey(Qt::Key_Down);
     EXPECT_EQ(mainWindow->game().state(), game::GameState::StartMainSpin)

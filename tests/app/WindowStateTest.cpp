@@ -36,7 +36,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
         mainWindow->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow.get()));
-        mainWindow->cadencer().subscribe([this](double) { ++cycles; });
+        mainWindow->frameClock().subscribe([this](double) { ++cycles; });
     }
 
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
@@ -133,7 +133,7 @@ TEST_F(WindowState, MinimizedTakesNoStepAndGoesOnFromExactlyWhereItWas) {
 
     // The first cycle after the window is back finds the game as it was left.
     std::optional<GameSnapshot> onReturn;
-    mainWindow->cadencer().subscribe([&](double) {
+    mainWindow->frameClock().subscribe([&](double) {
         if (!onReturn) {
             onReturn = snapshot(*mainWindow);
         }

@@ -10,18 +10,18 @@ namespace {
 
 constexpr int kFrameTimeoutMs = 10000;
 
-// Enables the cadencer for one cycle and disables it again whatever happens.
+// Enables the frame clock for one cycle and disables it again whatever happens.
 class OneCycle {
 public:
-    explicit OneCycle(engine::Cadencer& cadencer) : m_cadencer(cadencer) {
-        m_cadencer.setEnabled(true);
+    explicit OneCycle(engine::FrameClock& clock) : m_frameClock(clock) {
+        m_frameClock.setEnabled(true);
     }
-    ~OneCycle() { m_cadencer.setEnabled(false); }
+    ~OneCycle() { m_frameClock.setEnabled(false); }
     OneCycle(const OneCycle&) = delete;
     OneCycle& operator=(const OneCycle&) = delete;
 
 private:
-    engine::Cadencer& m_cadencer;
+    engine::FrameClock& m_frameClock;
 };
 
 } // namespace
@@ -34,7 +34,7 @@ WindowDriver::WindowDriver(std::uint32_t startTicks, std::uint32_t seed) : m_tic
     services.showWarning = [this](const QString& text) { m_warnings << text; };
     m_mainWindow = std::make_unique<app::MainWindow>(services);
     // Held before the first frame, so that no presented frame ever steps.
-    m_mainWindow->cadencer().setEnabled(false);
+    m_mainWindow->frameClock().setEnabled(false);
     QObject::connect(&m_mainWindow->view(), &app::ViewHost::framePresented, m_mainWindow.get(),
                      [this] { ++m_framesPresented; });
     m_mainWindow->resize(1280, 1000);
@@ -47,8 +47,8 @@ WindowDriver::~WindowDriver() = default;
 void WindowDriver::step(std::uint32_t milliseconds) {
     m_ticks.advance(milliseconds);
     m_seconds += milliseconds / 1000.0;
-    const OneCycle cycle(m_mainWindow->cadencer());
-    m_mainWindow->cadencer().progress(m_seconds);
+    const OneCycle cycle(m_mainWindow->frameClock());
+    m_mainWindow->frameClock().progress(m_seconds);
 }
 
 bool WindowDriver::presentFrame() {

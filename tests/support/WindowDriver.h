@@ -1,8 +1,8 @@
 // The real main window, shown on the screen, with its frame loop held so that
 // a test runs the game's steps itself, on a clock it moves by hand.
 //
-// In the game a presented frame runs one cadencer cycle and asks for the next
-// frame. Here the cadencer stays disabled between steps, so a presented frame
+// In the game a presented frame runs one frame clock cycle and asks for the next
+// frame. Here the frame clock stays disabled between steps, so a presented frame
 // runs nothing and the loop never starts; step() enables it for exactly one
 // cycle at the injected time. Everything else is the window's own: the scene
 // behaviours, the fire and the sound manager advance inside that cycle, the
@@ -33,8 +33,8 @@ public:
     // Whether the window came up exposed on the screen.
     bool isExposed() const { return m_exposed; }
 
-    // Moves the tick counter and the cadencer's clock on by milliseconds and
-    // runs one cadencer cycle: one game step. What the cycle throws escapes.
+    // Moves the tick counter and the frame clock on by milliseconds and
+    // runs one frame clock cycle: one game step. What the cycle throws escapes.
     void step(std::uint32_t milliseconds);
 
     // Asks the view for a frame and waits until it has been presented; false

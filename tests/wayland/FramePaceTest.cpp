@@ -44,7 +44,7 @@ TEST(FramePace, AtMostTheDesignedStepsASecondOnTheMonitor) {
     services.showWarning = [](const QString&) {};
     const auto mainWindow = std::make_unique<app::MainWindow>(services);
     auto steps = std::make_shared<long long>(0);
-    mainWindow->cadencer().subscribe([steps](double) { ++*steps; });
+    mainWindow->frameClock().subscribe([steps](double) { ++*steps; });
     mainWindow->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return *steps > 10; }, 20000)) << "the loop runs";

@@ -196,7 +196,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
         mainWindow->activateWindow();
         const bool active = QTest::qWaitFor([&] { return mainWindow->isActiveWindow(); }, 5000);
-        mainWindow->cadencer().setEnabled(false);
+        mainWindow->frameClock().setEnabled(false);
         return active;
     }
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

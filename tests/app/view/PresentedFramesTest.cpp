@@ -59,14 +59,14 @@ protected:
     app::MainWindow& mainWindow() { return driver.mainWindow(); }
     game::Game& game() { return mainWindow().game(); }
     app::ViewHost& view() { return mainWindow().view(); }
-    const engine::DamageRegion& lastRegion() { return mainWindow().painter().lastRegion(); }
+    const engine::DamageRegion& lastDamage() { return mainWindow().painter().lastDamage(); }
 
     // Presents a frame of the steps taken since the last, noting whether it
     // was drawn only in part.
     void present() {
         ASSERT_TRUE(driver.presentFrame());
         ++m_frames;
-        const engine::DamageRegion& region = lastRegion();
+        const engine::DamageRegion& region = lastDamage();
         m_partFrames += !region.isEmpty() && !region.isWholeView() ? 1 : 0;
     }
 
@@ -74,7 +74,7 @@ protected:
     void expectPresentedIsWhole(const std::string& what) {
         const QImage presented = view().grabFrame();
         drawWholeView();
-        ASSERT_TRUE(lastRegion().isWholeView()) << what << ": drawn whole";
+        ASSERT_TRUE(lastDamage().isWholeView()) << what << ": drawn whole";
         const QImage whole = view().grabFrame();
         ++m_compared;
         ASSERT_EQ(presented.size(), whole.size()) << what;

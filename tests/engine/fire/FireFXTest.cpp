@@ -7,7 +7,7 @@
 
 namespace {
 
-// The game's fire: burst 1, so fire time runs twice as fast as the cadencer's.
+// The game's fire: burst 1, so fire time runs twice as fast as the frame clock's.
 engine::FireSettings gameFire(const engine::SceneObject* reference) {
     engine::FireSettings s;
     s.reference = reference;
@@ -66,7 +66,7 @@ TEST_F(FireFixture, DisabledStopsBirthsAndFlamesDieWithinTheirLife) {
     fire.setDisabled(true);
     fire.advance(0.01);
     EXPECT_LE(fire.particles().size(), alive);
-    // Fire time runs at twice the cadencer's, so a 3 s life ends within 1.5 s.
+    // Fire time runs at twice the frame clock's, so a 3 s life ends within 1.5 s.
     run(1.5, 0.01);
     EXPECT_TRUE(fire.particles().empty());
 }

@@ -1,5 +1,5 @@
-// Flames drawn into the reduced-resolution fire layer and composited over a
-// kept frame give the light that flames drawn whole at full resolution give:
+// Flames drawn into the reduced-resolution fire layer and composited over an
+// offscreen framebuffer give the light that flames drawn whole at full resolution give:
 // as much of it, in the same places, spread the same way, and hidden by what
 // stands in front of them. A composite misplaced, stretched, turned over, cut
 // at a rectangle's edge or blended twice fails here.
@@ -8,7 +8,7 @@
 // a small box in front of the flames, hidden where it is not the subject.
 #include "RenderFixture.h"
 #include "engine/fire/FireFX.h"
-#include "engine/render/KeptFrame.h"
+#include "engine/render/OffscreenFramebuffer.h"
 
 #include <QOpenGLFramebufferObject>
 #include <algorithm>
@@ -110,7 +110,7 @@ protected:
     // The frame drawn whole, its flames drawn among the scene's surfaces.
     FramePixels drawnWhole() { return render(); }
 
-    // The frame drawn into a kept frame with its flames in the fire layer,
+    // The frame drawn into an offscreen framebuffer with its flames in the fire layer,
     // presented into a window-like framebuffer and composited there.
     FramePixels drawnLayered() {
         const QSize size(kWidth, kHeight);
@@ -143,7 +143,7 @@ protected:
     engine::Box& front = root.addNew<engine::Box>("front");
     engine::Pivot& carrier = root.addNew<engine::Pivot>("carrier");
     engine::FireFXManager fire;
-    engine::KeptFrame kept;
+    engine::OffscreenFramebuffer kept;
     engine::Renderer layered;
 };
 
@@ -184,6 +184,34 @@ TEST_F(FireLayer, FlamesStayHiddenBehindWhatStandsInFrontOfThem) {
     // Along its outline the hiding follows the layer's coarser pixels; within it, it is whole.
     const FramePixels unlit = drawnUnlit();
     EXPECT_TRUE(isColour(drawnLayered().at(inFront), unlit.at(inFront)));
+}
+
+// A view's frames drawn with the renderer's one call a frame: the first
+// shows its flames drawn among the surfaces, wherever the host keeps its
+// picture; a fire that burns on is drawn into the layer from the next frame,
+// over the kept scene. The host shows, and the read-back gives, each frame as
+// it is drawn the other way.
+TEST_F(FireLayer, AViewLayersItsFlamesFromTheFrameAfterTheyShow) {
+    const QSize size(kWidth, kHeight);
+    const FramePixels whole = drawnWhole();
+    const FramePixels layeredFlames = drawnLayered();
+    for (const engine::HostSurface surface :
+         {engine::HostSurface::LosesItsPicture, engine::HostSurface::KeepsItsPicture}) {
+        SCOPED_TRACE(surface == engine::HostSurface::LosesItsPicture ? "loses" : "keeps");
+        engine::Renderer viewRenderer;
+        viewRenderer.initialize();
+        QOpenGLFramebufferObject host(size, QOpenGLFramebufferObject::Depth);
+        for (int frame = 0; frame < 3; ++frame) {
+            SCOPED_TRACE(frame);
+            ASSERT_TRUE(host.bind());
+            viewRenderer.drawFrame(root, camera, view, size, 1.0, surface, frame == 0);
+            const FramePixels& expected = frame == 0 ? whole : layeredFlames;
+            ASSERT_TRUE(host.bind());
+            EXPECT_EQ(readPixels(size).rgba, expected.rgba) << "in the host's framebuffer";
+            EXPECT_EQ(pixelsOf(viewRenderer.presentedPicture()).rgba, expected.rgba) << "read back";
+        }
+        viewRenderer.release();
+    }
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // the frames drawn whole: every pixel the same, change after change.
 #include "RenderFixture.h"
 #include "engine/fire/FireFX.h"
-#include "engine/render/KeptFrame.h"
+#include "engine/render/OffscreenFramebuffer.h"
 
 #include <QOpenGLFramebufferObject>
 #include <functional>
@@ -35,12 +35,12 @@ const char* nameOf(Redrawn redrawn) {
 // Where the frames go: a framebuffer with a depth renderbuffer, which is
 // cleared in part through the scissor, upright or top row first; or a kept
 // frame, whose textures are cleared in part directly.
-enum class Storage { Upright, TopRowFirst, KeptFrame };
+enum class Storage { Upright, TopRowFirst, OffscreenFramebuffer };
 
 // A framebuffer of either kind.
 struct Target {
     std::unique_ptr<QOpenGLFramebufferObject> framebuffer;
-    engine::KeptFrame kept;
+    engine::OffscreenFramebuffer kept;
 };
 
 // A scene with something of every kind: a sky, lit and textured surfaces, a
@@ -91,7 +91,7 @@ protected:
 
     void SetUp() override {
         RenderFixture::SetUp();
-        if (GetParam() != Storage::KeptFrame) {
+        if (GetParam() != Storage::OffscreenFramebuffer) {
             const auto depth = QOpenGLFramebufferObject::Depth;
             kept.framebuffer = std::make_unique<QOpenGLFramebufferObject>(kWidth, kHeight, depth);
             whole.framebuffer = std::make_unique<QOpenGLFramebufferObject>(kWidth, kHeight, depth);
@@ -108,7 +108,7 @@ protected:
 
     FramePixels drawInto(Target& target, bool damageOnly) {
         const QSize size(kWidth, kHeight);
-        if (GetParam() == Storage::KeptFrame) {
+        if (GetParam() == Storage::OffscreenFramebuffer) {
             target.kept.bind(size);
             renderer.render(
                 root, camera, view, size, 1.0,
@@ -124,7 +124,7 @@ protected:
     }
 
     Redrawn lastRedrawn() const {
-        const engine::DamageRegion& region = renderer.lastRegion();
+        const engine::DamageRegion& region = renderer.lastDamage();
         return region.isEmpty()       ? Redrawn::Nothing
                : region.isWholeView() ? Redrawn::Whole
                                       : Redrawn::Part;
@@ -247,15 +247,15 @@ TEST_P(PartialRedraw, IsTheWholeFrameChangeAfterChange) {
 
 INSTANTIATE_TEST_SUITE_P(Stored, PartialRedraw,
                          ::testing::Values(Storage::Upright, Storage::TopRowFirst,
-                                           Storage::KeptFrame),
+                                           Storage::OffscreenFramebuffer),
                          [](const auto& info) {
                              switch (info.param) {
                              case Storage::Upright:
                                  return std::string("Upright");
                              case Storage::TopRowFirst:
                                  return std::string("TopRowFirst");
-                             case Storage::KeptFrame:
-                                 return std::string("KeptFrame");
+                             case Storage::OffscreenFramebuffer:
+                                 return std::string("OffscreenFramebuffer");
                              }
                              return std::string();
                          });

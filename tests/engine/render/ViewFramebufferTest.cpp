@@ -1,6 +1,6 @@
 // Where a view's frames are drawn and how they reach the host's framebuffer:
 // for a host that loses its picture the first frame goes straight to it, the
-// next ones into the kept frame (whole when it is made, then only their
+// next ones into the offscreen framebuffer (whole when it is made, then only their
 // damage) and are copied in; a host that keeps its picture takes every frame
 // itself, unless a fire burns. Whichever way, the host shows, and the
 // read-back gives, every pixel of the frame drawn whole.
@@ -14,11 +14,12 @@
 
 namespace {
 
-using Surface = engine::ViewFramebuffer::HostSurface;
+using Surface = engine::HostSurface;
 
 struct Paint {
     bool wholeView;      // what the host asks
-    bool drawnOffscreen; // the target chosen: the kept frame, top row first, flames in a layer
+    bool drawnOffscreen; // the target chosen: the offscreen framebuffer, top row first, flames in a
+                         // layer
     bool damageOnly;
     bool flames = false; // whether a fire burned in the last frame
 };
@@ -55,7 +56,7 @@ TEST_P(ViewFramebufferTest, PresentsEveryFrameAndReadsItBack) {
     reference.initialize();
     QOpenGLFramebufferObject host(size, QOpenGLFramebufferObject::Depth);
     QOpenGLFramebufferObject whole(size, QOpenGLFramebufferObject::Depth);
-    EXPECT_TRUE(framebuffer.picture(renderer).isNull()) << "before the first frame";
+    EXPECT_TRUE(framebuffer.picture().isNull()) << "before the first frame";
 
     int frame = 0;
     for (const Paint& paint : GetParam().paints) {
@@ -68,7 +69,7 @@ TEST_P(ViewFramebufferTest, PresentsEveryFrameAndReadsItBack) {
         EXPECT_EQ(target.fireInLayer, paint.drawnOffscreen);
         EXPECT_EQ(target.damageOnly, paint.damageOnly);
         renderer.render(root, camera, view, size, 1.0, target);
-        framebuffer.present(renderer);
+        framebuffer.present();
         ASSERT_TRUE(host.bind());
         const FramePixels presented = readPixels(size);
 
@@ -78,7 +79,7 @@ TEST_P(ViewFramebufferTest, PresentsEveryFrameAndReadsItBack) {
         reference.render(root, camera, view, size, 1.0, {.topRowFirst = target.topRowFirst});
         const FramePixels expected = readPixels(size, target.topRowFirst);
         EXPECT_EQ(presented.rgba, expected.rgba) << "in the host's framebuffer";
-        EXPECT_EQ(pixelsOf(framebuffer.picture(renderer)).rgba, expected.rgba) << "read back";
+        EXPECT_EQ(pixelsOf(framebuffer.picture()).rgba, expected.rgba) << "read back";
     }
 }
 

@@ -2,7 +2,7 @@
 // sink (with_pulseaudio.sh), played through OpenAL Soft's PulseAudio backend
 // and recorded from the sink's monitor with parec. The game's side is
 // stood in for by a frame loop at 60 frames a second that updates the
-// manager as the cadencer does, and asks for cues as the game does.
+// manager as the frame clock does, and asks for cues as the game does.
 //
 // The server is killed as a crash would, and started again; a sink is
 // removed while another is there. Each time the frames go on, cues are

@@ -1,4 +1,4 @@
-// The cadencer: one progress cycle per rendered frame.
+// The game loop's frame clock: one progress cycle per rendered frame.
 //
 // A cycle reads the clock, advances the behaviours of the scene and then the
 // subscribed managers (fire, sound) by the elapsed time, and last raises the
@@ -14,7 +14,7 @@
 
 namespace engine {
 
-class Cadencer {
+class FrameClock {
 public:
     using Advance = std::function<void(double deltaTime)>;
     using ProgressHandler = std::function<void(double deltaTime, double newTime)>;

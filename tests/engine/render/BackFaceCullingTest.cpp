@@ -1,6 +1,6 @@
 // Back faces culled on the CPU: from any eye, every triangle that faces it is
 // kept, and of a closed solid seen from outside about half is left out.
-#include "engine/render/FacingTriangles.h"
+#include "engine/render/BackFaceCulling.h"
 
 #include "engine/render/ShapeMeshes.h"
 
@@ -19,7 +19,7 @@ bool faces(const engine::Mesh& mesh, std::size_t triangle, const QVector3D& eye)
     return QVector3D::dotProduct(QVector3D::crossProduct(b - a, c - a), eye - a) > 0.0f;
 }
 
-TEST(FacingTriangles, KeepEveryTriangleThatFacesTheEyeAndLeaveOutAboutHalfOfASolid) {
+TEST(BackFaceCulling, KeepEveryTriangleThatFacesTheEyeAndLeaveOutAboutHalfOfASolid) {
     engine::CylinderShape shape;
     shape.slices = 48;
     shape.stacks = 4;
@@ -40,7 +40,7 @@ TEST(FacingTriangles, KeepEveryTriangleThatFacesTheEyeAndLeaveOutAboutHalfOfASol
                 SCOPED_TRACE(::testing::Message()
                              << "eye " << eye.x() << ", " << eye.y() << ", " << eye.z());
                 const std::size_t count =
-                    engine::facingTriangles(planes, solid.indices, eye, 1e-4f, kept);
+                    engine::cullBackFaces(planes, solid.indices, eye, 1e-4f, kept);
                 ASSERT_EQ(count % 3, 0u);
                 std::size_t next = 0; // kept triangles stay in their order
                 std::size_t facing = 0;
@@ -62,14 +62,14 @@ TEST(FacingTriangles, KeepEveryTriangleThatFacesTheEyeAndLeaveOutAboutHalfOfASol
     }
 }
 
-TEST(FacingTriangles, KeepADegenerateTriangle) {
+TEST(BackFaceCulling, KeepADegenerateTriangle) {
     engine::Mesh mesh;
     mesh.vertices = {{{0, 0, 0}, {}, {}}, {{1, 0, 0}, {}, {}}, {{2, 0, 0}, {}, {}}};
     mesh.indices = {0, 1, 2};
     std::vector<QVector4D> planes;
     engine::trianglePlanes(mesh, planes);
     std::vector<std::uint32_t> kept(3);
-    EXPECT_EQ(engine::facingTriangles(planes, mesh.indices, {0, 0, -5}, 1e-4f, kept), 3u);
+    EXPECT_EQ(engine::cullBackFaces(planes, mesh.indices, {0, 0, -5}, 1e-4f, kept), 3u);
 }
 
 } // namespace

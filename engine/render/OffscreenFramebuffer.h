@@ -25,12 +25,12 @@
 
 namespace engine {
 
-class KeptFrame {
+class OffscreenFramebuffer {
 public:
-    KeptFrame() = default;
-    ~KeptFrame();
-    KeptFrame(const KeptFrame&) = delete;
-    KeptFrame& operator=(const KeptFrame&) = delete;
+    OffscreenFramebuffer() = default;
+    ~OffscreenFramebuffer();
+    OffscreenFramebuffer(const OffscreenFramebuffer&) = delete;
+    OffscreenFramebuffer& operator=(const OffscreenFramebuffer&) = delete;
 
     // Binds it as the framebuffer to draw into, made anew when it does not
     // have that many pixels yet. Returns true when it was made anew: it then

@@ -1,8 +1,8 @@
-#include "engine/timing/Cadencer.h"
+#include "engine/timing/FrameClock.h"
 
 namespace engine {
 
-void Cadencer::progress(double newTime) {
+void FrameClock::progress(double newTime) {
     if (!m_enabled) {
         return;
     }

@@ -1,6 +1,6 @@
 // The framebuffer that keeps a view's picture between frames: made anew only
 // at a new size, and copied into the window's framebuffer upright.
-#include "engine/render/KeptFrame.h"
+#include "engine/render/OffscreenFramebuffer.h"
 
 #include "RenderFixture.h"
 
@@ -13,10 +13,10 @@ const QColor kGreen(0, 255, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kWhite(255, 255, 255);
 
-using KeptFrameTest = RenderFixture;
+using OffscreenFramebufferTest = RenderFixture;
 
-TEST_F(KeptFrameTest, IsMadeAnewOnlyAtANewSize) {
-    engine::KeptFrame kept;
+TEST_F(OffscreenFramebufferTest, IsMadeAnewOnlyAtANewSize) {
+    engine::OffscreenFramebuffer kept;
     EXPECT_TRUE(kept.bind({kWidth, kHeight})) << "the first time";
     EXPECT_FALSE(kept.bind({kWidth, kHeight})) << "the same size";
     EXPECT_EQ(kept.bytes(), std::int64_t{kWidth} * kHeight * (4 + 2)) << "colour and 16-bit depth";
@@ -25,9 +25,9 @@ TEST_F(KeptFrameTest, IsMadeAnewOnlyAtANewSize) {
     EXPECT_TRUE(kept.bind({kWidth, kHeight + 1})) << "after its release";
 }
 
-// A picture drawn top row first into the kept frame, copied into another
+// A picture drawn top row first into the offscreen framebuffer, copied into another
 // framebuffer or read back, shows just as a frame drawn upright would.
-TEST_F(KeptFrameTest, PresentsThePictureUpright) {
+TEST_F(OffscreenFramebufferTest, PresentsThePictureUpright) {
     const engine::Image picture = quarteredImage(4, kRed, kGreen, kBlue, kWhite);
     auto& plane = root.addNew<engine::Plane>("plane");
     plane.width = 4.0f;
@@ -39,7 +39,7 @@ TEST_F(KeptFrameTest, PresentsThePictureUpright) {
     box.setTurnAngle(30.0f);
     const FramePixels upright = render();
 
-    engine::KeptFrame kept;
+    engine::OffscreenFramebuffer kept;
     kept.bind({kWidth, kHeight});
     renderer.render(root, camera, view, QSize(kWidth, kHeight), 1.0,
                     {.damageOnly = false, .topRowFirst = true});
@@ -61,7 +61,7 @@ TEST_F(KeptFrameTest, PresentsThePictureUpright) {
             differing += QColor(read.pixel(x, y)) != upright.at(x, y) ? 1 : 0;
         }
     }
-    EXPECT_EQ(differing, 0) << "read back from the kept frame, upright too";
+    EXPECT_EQ(differing, 0) << "read back from the offscreen framebuffer, upright too";
 }
 
 } // namespace

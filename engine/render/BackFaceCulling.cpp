@@ -1,4 +1,4 @@
-#include "engine/render/FacingTriangles.h"
+#include "engine/render/BackFaceCulling.h"
 
 namespace engine {
 
@@ -14,9 +14,8 @@ void trianglePlanes(const Mesh& mesh, std::vector<QVector4D>& planes) {
     }
 }
 
-std::size_t facingTriangles(std::span<const QVector4D> planes,
-                            std::span<const std::uint32_t> indices, const QVector3D& eye,
-                            float margin, std::span<std::uint32_t> out) {
+std::size_t cullBackFaces(std::span<const QVector4D> planes, std::span<const std::uint32_t> indices,
+                          const QVector3D& eye, float margin, std::span<std::uint32_t> out) {
     const QVector4D eyePoint(eye, 1.0f);
     std::size_t written = 0;
     for (std::size_t t = 0; t < planes.size(); ++t) {

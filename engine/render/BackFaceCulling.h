@@ -30,8 +30,7 @@ void trianglePlanes(const Mesh& mesh, std::vector<QVector4D>& planes);
 // eye (in the mesh's own coordinates): all but those whose plane has the eye
 // behind it by more than margin. out must have room for every index; returns
 // how many were written.
-std::size_t facingTriangles(std::span<const QVector4D> planes,
-                            std::span<const std::uint32_t> indices, const QVector3D& eye,
-                            float margin, std::span<std::uint32_t> out);
+std::size_t cullBackFaces(std::span<const QVector4D> planes, std::span<const std::uint32_t> indices,
+                          const QVector3D& eye, float margin, std::span<std::uint32_t> out);
 
 } // namespace engine

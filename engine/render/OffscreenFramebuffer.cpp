@@ -1,4 +1,4 @@
-#include "engine/render/KeptFrame.h"
+#include "engine/render/OffscreenFramebuffer.h"
 
 #include "engine/render/GlSupport.h"
 
@@ -16,19 +16,19 @@ constexpr std::int64_t kDepthBytesPerPixel = 2;
 
 } // namespace
 
-KeptFrame::~KeptFrame() {
+OffscreenFramebuffer::~OffscreenFramebuffer() {
     if (m_context && QOpenGLContext::currentContext() == m_context) {
         release();
     }
 }
 
-bool KeptFrame::bind(QSize pixels) {
+bool OffscreenFramebuffer::bind(QSize pixels) {
     if (m_framebuffer && pixels == m_size) {
         m_gl->glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
         return false;
     }
     release();
-    m_gl = &currentGlFunctions("kept frame");
+    m_gl = &currentGlFunctions("offscreen framebuffer");
     m_context = QOpenGLContext::currentContext();
     QOpenGLFunctions_3_3_Core& gl = *m_gl;
     const int width = std::max(pixels.width(), 1);
@@ -60,14 +60,14 @@ bool KeptFrame::bind(QSize pixels) {
     m_size = pixels;
     if (status != GL_FRAMEBUFFER_COMPLETE) {
         release();
-        throw std::runtime_error("kept frame: the framebuffer is incomplete (status " +
+        throw std::runtime_error("offscreen framebuffer: the framebuffer is incomplete (status " +
                                  std::to_string(status) + ")");
     }
-    throwIfGlError(gl, "kept frame set-up");
+    throwIfGlError(gl, "offscreen framebuffer set-up");
     return true;
 }
 
-void KeptFrame::presentTo(GLuint target) {
+void OffscreenFramebuffer::presentTo(GLuint target) {
     QOpenGLFunctions_3_3_Core& gl = *m_gl;
     const int width = m_size.width();
     const int height = m_size.height();
@@ -78,11 +78,11 @@ void KeptFrame::presentTo(GLuint target) {
     gl.glBindFramebuffer(GL_FRAMEBUFFER, target);
 }
 
-QImage KeptFrame::picture() {
+QImage OffscreenFramebuffer::picture() {
     return m_gl ? readPicture(*m_gl, m_framebuffer, m_size, true) : QImage();
 }
 
-void KeptFrame::release() {
+void OffscreenFramebuffer::release() {
     if (!m_gl) {
         return;
     }
@@ -95,7 +95,7 @@ void KeptFrame::release() {
     m_context = nullptr;
 }
 
-std::int64_t KeptFrame::bytes() const {
+std::int64_t OffscreenFramebuffer::bytes() const {
     return static_cast<std::int64_t>(m_size.width()) * m_size.height() *
            (kColourBytesPerPixel + kDepthBytesPerPixel);
 }
