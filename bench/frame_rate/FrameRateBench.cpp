@@ -5,15 +5,18 @@
 // lines, so every phase is reached by the game's own course and held there by
 // re-arming the state it would leave (a spin starts again, the celebration
 // goes back to its first line, the board turns again, the reels spin again).
-// Swap interval 0 lets every window run as fast as it can draw. With the fire
-// on, each game sample is preceded by a build-up of the flames. Beside the
-// frame rates it tells how much of the view the game's frames drew on
-// average, since they draw only what changed.
+// Unless told otherwise, swap interval 0 lets every window run as fast as it
+// can draw. With the fire on, each game sample is preceded by a build-up of
+// the flames. Beside the frame rates it tells how much of the view the game's
+// frames drew on average, since they draw only what changed.
 //
-//   bench_frame_rate [--size WxH | --maximized] [--seconds S] [--rounds N] [--phases a,b,...]
-//                    [--summary FILE]
+//   bench_frame_rate [--size WxH | --maximized] [--vsync] [--seconds S] [--rounds N]
+//                    [--phases a,b,...] [--summary FILE]
 //   bench_frame_rate [--size WxH | --maximized] --profile game|bare --phase NAME --frames N
 //   ... [--texture-filter trilinear|nearest-mip|bilinear]
+//
+// --vsync makes both windows wait for the display's blanks, as the game does
+// (swap interval 1); without it they run as fast as they can draw.
 //
 // --size sets both windows' client size (1280x1000 unless given); --maximized
 // opens both maximized instead, as the game opens on Wayland.
@@ -63,6 +66,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -113,6 +117,7 @@ struct Options {
     int width = kDefaultClientWidth;
     int height = kDefaultClientHeight;
     bool maximized = false;
+    int swapInterval = 0;
     double seconds = 2.0;
     int rounds = 3;
     std::vector<std::string> only;
@@ -158,6 +163,8 @@ Options parseOptions(const QStringList& args) {
             options.height = std::stoi(size.substr(x + 1));
         } else if (arg == QLatin1String("--maximized")) {
             options.maximized = true;
+        } else if (arg == QLatin1String("--vsync")) {
+            options.swapInterval = 1;
         } else if (arg == QLatin1String("--seconds")) {
             options.seconds = std::stod(value());
         } else if (arg == QLatin1String("--rounds")) {
@@ -559,7 +566,8 @@ int run(QApplication& application) {
     services.showWarning = [](const QString& text) {
         std::fprintf(stderr, "game warning: %s\n", qPrintable(text));
     };
-    services.swapInterval = 0; // the view asks for vertical sync; the benchmark runs uncapped
+    // The view asks for vertical sync; the benchmark runs uncapped unless told.
+    services.swapInterval = options.swapInterval;
     app::MainWindow mainWindow(services);
     if (options.maximized) {
         mainWindow.setWindowState(Qt::WindowMaximized);
@@ -664,7 +672,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the bare window's format no longer matches the game view's\n");
         return 1;
     }
-    format.setSwapInterval(0);
+    const bool vsync = std::find(argv + 1, argv + argc, std::string_view("--vsync")) != argv + argc;
+    format.setSwapInterval(vsync ? 1 : 0);
     QSurfaceFormat::setDefaultFormat(format);
     QApplication application(argc, argv);
     try {
