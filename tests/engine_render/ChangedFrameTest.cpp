@@ -34,8 +34,9 @@ const char* nameOf(Redrawn redrawn) {
 
 // Where the frames go: a framebuffer with a depth renderbuffer, which is
 // cleared in part through the scissor, upright or top row first; or a kept
-// frame, whose textures are cleared in part directly.
-enum class Storage { Upright, TopRowFirst, KeptFrame };
+// frame, whose textures are cleared in part directly, stored as a window's
+// framebuffer (top row first) or as a widget's (upright).
+enum class Storage { Upright, TopRowFirst, KeptFrame, UprightKeptFrame };
 
 // A framebuffer of either kind.
 struct Target {
@@ -91,7 +92,7 @@ protected:
 
     void SetUp() override {
         RenderFixture::SetUp();
-        if (GetParam() != Storage::KeptFrame) {
+        if (!keptFrame()) {
             const auto depth = QOpenGLFramebufferObject::Depth;
             kept.framebuffer = std::make_unique<QOpenGLFramebufferObject>(kWidth, kHeight, depth);
             whole.framebuffer = std::make_unique<QOpenGLFramebufferObject>(kWidth, kHeight, depth);
@@ -108,11 +109,13 @@ protected:
 
     FramePixels drawInto(Target& target, bool damageOnly) {
         const QSize size(kWidth, kHeight);
-        if (GetParam() == Storage::KeptFrame) {
-            target.kept.bind(size);
+        if (keptFrame()) {
+            const bool upright = GetParam() == Storage::UprightKeptFrame;
+            target.kept.bind(size, upright ? engine::KeptFrame::Layout::UprightRedFirst
+                                           : engine::KeptFrame::Layout::TopRowFirstBlueFirst);
             renderer.render(
                 root, camera, view, size, 1.0,
-                {damageOnly, true, target.kept.colourTexture(), target.kept.depthTexture()});
+                {damageOnly, !upright, target.kept.colourTexture(), target.kept.depthTexture()});
             return pixelsOf(target.kept.picture());
         }
         EXPECT_TRUE(target.framebuffer->bind());
@@ -121,6 +124,10 @@ protected:
         FramePixels pixels = readPixels(size, topRowFirst);
         target.framebuffer->release();
         return pixels;
+    }
+
+    bool keptFrame() const {
+        return GetParam() == Storage::KeptFrame || GetParam() == Storage::UprightKeptFrame;
     }
 
     Redrawn lastRedrawn() const {
@@ -247,7 +254,7 @@ TEST_P(ChangedFrame, IsTheWholeFrameChangeAfterChange) {
 
 INSTANTIATE_TEST_SUITE_P(Stored, ChangedFrame,
                          ::testing::Values(Storage::Upright, Storage::TopRowFirst,
-                                           Storage::KeptFrame),
+                                           Storage::KeptFrame, Storage::UprightKeptFrame),
                          [](const auto& info) {
                              switch (info.param) {
                              case Storage::Upright:
@@ -256,6 +263,8 @@ INSTANTIATE_TEST_SUITE_P(Stored, ChangedFrame,
                                  return std::string("TopRowFirst");
                              case Storage::KeptFrame:
                                  return std::string("KeptFrame");
+                             case Storage::UprightKeptFrame:
+                                 return std::string("UprightKeptFrame");
                              }
                              return std::string();
                          });
