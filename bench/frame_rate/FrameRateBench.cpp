@@ -5,16 +5,30 @@
 // lines, so every phase is reached by the game's own course and held there by
 // re-arming the state it would leave (a spin starts again, the celebration
 // goes back to its first line, the board turns again, the reels spin again).
-// Swap interval 0 lets every window run as fast as it can draw. With the fire
-// on, each game sample is preceded by a build-up of the flames. Beside the
-// frame rates it tells how much of the view the game's frames drew on
-// average, since they draw only what changed.
+// Unless told otherwise, swap interval 0 lets every window run as fast as it
+// can draw. With the fire on, each game sample is preceded by a build-up of
+// the flames. Beside the frame rates it tells how much of the view the game's
+// frames drew on average, since they draw only what changed.
 //
-//   bench_frame_rate [--size WxH] [--seconds S] [--rounds N] [--phases a,b,...] [--summary FILE]
-//   bench_frame_rate [--size WxH] --profile game|bare --phase NAME --frames N
+//   bench_frame_rate [--size WxH | --maximized] [--vsync] [--seconds S] [--rounds N]
+//                    [--phases a,b,...] [--summary FILE]
+//   bench_frame_rate [--size WxH | --maximized] --profile game|bare --phase NAME --frames N
 //   ... [--texture-filter trilinear|nearest-mip|bilinear]
 //
-// --size sets both windows' client size (1280x1000 unless given).
+// --vsync makes both windows wait for the display's blanks, as the game does
+// (swap interval 1); without it they run as fast as they can draw.
+//
+// --size sets both windows' client size (1280x1000 unless given); --maximized
+// opens both maximized instead, as the game opens on Wayland.
+//
+// Beside each window's frames a second it tells the CPU time the process took
+// while that window ran (all its threads, /proc/self/stat), as a share of one
+// core and per frame; and, under a private compositor of its own (mutter or
+// Weston, found in /proc by the runtime directory it shares with this
+// process), the compositor's. Frames are counted as presented (frameSwapped):
+// under Wayland each is one commit of the window's surface.
+// bench/frame_rate/under-mutter.sh runs it under a private mutter, maximized
+// on a 1280 x 1024 monitor, for one build or several in turns.
 //
 // --texture-filter is an experiment: the game's pictures sampled with a
 // cheaper filter than its own trilinear one, which changes the picture
@@ -27,6 +41,7 @@
 #include "app/view/ScenePainter.h"
 #include "app/view/ViewFormat.h"
 #include "app/view/ViewHost.h"
+#include "app/view/WindowSystem.h"
 #include "bench/support/BareWindow.h"
 #include "bench/support/Callgrind.h"
 #include "bench/support/TextureFilter.h"
@@ -35,8 +50,10 @@
 #include "scene/GameScene.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QPushButton>
@@ -49,6 +66,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -75,26 +94,28 @@ void setState(game::Game& g, game::GameState state) {
     g.Restore(variables);
 }
 
+// Game/bare frame rates wanted, fire off and on; 0 where there is no goal.
+struct Goals {
+    double fireOff;
+    double fireOn;
+};
+
 struct Phase {
     std::string name;
     std::string label;
     Hold hold;
-    bool extra;         // not one of the phases with a goal
-    double goalFireOff; // game/bare frame rate wanted with the fire off
+    Goals x11;     // on X11, where the bare window runs at 120 frames/s or more
+    Goals wayland; // under a compositor, maximized on a 1280 x 1024 monitor
 };
-
-// With the fire on, every phase should keep a 60 Hz display fed where the
-// bare window runs at 120 frames/s or more.
-constexpr double kGoalFireOn = 0.5;
 
 const std::vector<Phase>& phases() {
     static const std::vector<Phase> all{
-        {"rest", "main side at rest (100)", Hold::None, false, 0.75},
-        {"spin", "main spin (101/102)", Hold::MainSpin, false, 0.75},
-        {"celebration", "celebration (110)", Hold::Celebration, false, 0.75},
-        {"turn", "board turn (500/501)", Hold::BoardTurn, false, 0.5},
-        {"bonus-rest", "bonus side at rest (200)", Hold::None, true, 0.75},
-        {"bonus-spin", "bonus spin (201/202)", Hold::BonusSpin, false, 0.65},
+        {"rest", "main side at rest (100)", Hold::None, {0.75, 0.5}, {0.9, 0.5}},
+        {"spin", "main spin (101/102)", Hold::MainSpin, {0.75, 0.5}, {0.6, 0}},
+        {"celebration", "celebration (110)", Hold::Celebration, {0.75, 0.5}, {0.6, 0}},
+        {"turn", "board turn (500/501)", Hold::BoardTurn, {0.5, 0.5}, {0, 0}},
+        {"bonus-rest", "bonus side at rest (200)", Hold::None, {0.75, 0.5}, {0, 0}},
+        {"bonus-spin", "bonus spin (201/202)", Hold::BonusSpin, {0.65, 0.5}, {0, 0}},
     };
     return all;
 }
@@ -102,6 +123,8 @@ const std::vector<Phase>& phases() {
 struct Options {
     int width = kDefaultClientWidth;
     int height = kDefaultClientHeight;
+    bool maximized = false;
+    int swapInterval = 0;
     double seconds = 2.0;
     int rounds = 3;
     std::vector<std::string> only;
@@ -145,6 +168,10 @@ Options parseOptions(const QStringList& args) {
             }
             options.width = std::stoi(size.substr(0, x));
             options.height = std::stoi(size.substr(x + 1));
+        } else if (arg == QLatin1String("--maximized")) {
+            options.maximized = true;
+        } else if (arg == QLatin1String("--vsync")) {
+            options.swapInterval = 1;
         } else if (arg == QLatin1String("--seconds")) {
             options.seconds = std::stod(value());
         } else if (arg == QLatin1String("--rounds")) {
@@ -198,6 +225,51 @@ void runUntil(const std::function<bool()>& done, const char* what,
     }
 }
 
+// CPU time a process has taken, all its threads, user and system, in seconds
+// (/proc/PID/stat); negative when it cannot be read.
+double processCpuSeconds(const QString& pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return -1.0;
+    }
+    const QByteArray text = stat.readAll();
+    // The command's name, in brackets, may hold spaces: the fields after it
+    // start with the state (field 3); utime and stime are fields 14 and 15.
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13) {
+        return -1.0;
+    }
+    const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+    return (fields[11].toDouble() + fields[12].toDouble()) / ticks;
+}
+
+// The private compositor this process is a client of: a mutter or Weston that
+// runs in the same runtime directory (as tests/wayland/under-*.sh start them).
+// Empty when there is none.
+QString findCompositor() {
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty() || qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        return {};
+    }
+    const QByteArray wanted = "XDG_RUNTIME_DIR=" + runtime;
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& pid : pids) {
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+        if (!comm.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        const QByteArray name = comm.readAll().trimmed();
+        if (name != "mutter" && name != "weston") {
+            continue;
+        }
+        QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains(wanted)) {
+            return pid;
+        }
+    }
+    return {};
+}
+
 // One window under measurement: what to show, the view whose frames count.
 struct Subject {
     QWidget* window;
@@ -211,10 +283,12 @@ class FrameRateBench {
 public:
     FrameRateBench(app::MainWindow& mainWindow, bench::BareWindow& bare,
                    engine::ManualTickCounter& ticks)
-        : m_mainWindow(mainWindow),
-          m_ticks(ticks), m_game{&mainWindow,
-                                 [&mainWindow] { return mainWindow.view().widget().isVisible(); },
-                                 [&mainWindow] { mainWindow.view().redraw(); }},
+        : m_mainWindow(mainWindow), m_ticks(ticks),
+          m_compositor(findCompositor()), m_game{&mainWindow,
+                                                 [&mainWindow] {
+                                                     return mainWindow.view().widget().isVisible();
+                                                 },
+                                                 [&mainWindow] { mainWindow.view().redraw(); }},
           m_bare{&bare, [&bare] { return bare.isViewExposed(); }, [&bare] { bare.askForFrame(); }} {
         // Connected after the frame driver's, so it runs after the game's step.
         QObject::connect(&mainWindow.view(), &app::ViewHost::loopFramePresented, &mainWindow,
@@ -234,7 +308,9 @@ public:
 
     struct Sample {
         double framesPerSecond;
-        double redrawn; // the mean share of the view a frame drew
+        double redrawn;    // the mean share of the view a frame drew
+        double cpu;        // of this process, in cores
+        double compositor; // the compositor's CPU, in cores (negative: none found)
     };
 
     // Frames per second of one window over seconds, after a warm-up.
@@ -243,13 +319,23 @@ public:
         runFor(warmUp);
         const long long start = subject.frames;
         const double redrawnBefore = subject.redrawn;
+        const double cpuBefore = processCpuSeconds(QStringLiteral("self"));
+        const double compositorBefore =
+            m_compositor.isEmpty() ? -1.0 : processCpuSeconds(m_compositor);
         QElapsedTimer clock;
         clock.start();
         runFor(seconds);
         const double elapsed = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
+        const double cpu = (processCpuSeconds(QStringLiteral("self")) - cpuBefore) / elapsed;
+        const double compositor =
+            compositorBefore < 0.0 ? -1.0
+                                   : (processCpuSeconds(m_compositor) - compositorBefore) / elapsed;
         const auto frames = static_cast<double>(subject.frames - start);
-        return {frames / elapsed, frames > 0.0 ? (subject.redrawn - redrawnBefore) / frames : 0.0};
+        return {frames / elapsed, frames > 0.0 ? (subject.redrawn - redrawnBefore) / frames : 0.0,
+                cpu, compositor};
     }
+
+    bool hasCompositor() const { return !m_compositor.isEmpty(); }
 
     void setHold(Hold hold) { m_hold = hold; }
 
@@ -372,6 +458,7 @@ private:
 
     app::MainWindow& m_mainWindow;
     engine::ManualTickCounter& m_ticks;
+    const QString m_compositor; // its process id, where there is one
     Subject m_game;
     Subject m_bare;
     Hold m_hold = Hold::None;
@@ -381,11 +468,14 @@ private:
 struct Result {
     std::string label;
     bool fire;
-    bool extra;
-    double goalFireOff;
+    double goal; // 0: none
     std::vector<double> game;
     std::vector<double> bare;
     std::vector<double> redrawn; // the game's
+    std::vector<double> gameCpu; // in cores
+    std::vector<double> bareCpu;
+    std::vector<double> gameCompositor; // the compositor's CPU while each ran
+    std::vector<double> bareCompositor;
 };
 
 double mean(const std::vector<double>& values) {
@@ -410,31 +500,56 @@ std::vector<double> pairRatios(const Result& r) {
     return ratios;
 }
 
+// CPU time per frame in milliseconds, from the means of the samples.
+double cpuPerFrameMs(const std::vector<double>& cpu, const std::vector<double>& framesPerSecond) {
+    const double rate = mean(framesPerSecond);
+    return rate > 0.0 ? 1000.0 * mean(cpu) / rate : 0.0;
+}
+
 void report(const std::vector<Result>& results, const Options& options,
-            const QSurfaceFormat& gameFormat, const std::string& rendererName) {
+            const QSurfaceFormat& gameFormat, const std::string& rendererName,
+            bool compositorMeasured, QSize clientSize) {
     std::string table;
     table += "| Phase | Fire | Game frames/s | Bare frames/s | Game/bare (median of pairs) | "
-             "Pair range | Goal | Met | View redrawn per frame |\n";
-    table += "|---|---|---:|---:|---:|---|---:|---|---:|\n";
-    char row[512];
+             "Pair range | Goal | Met | Game CPU | Game CPU per frame | Bare CPU | "
+             "Bare CPU per frame |";
+    table += compositorMeasured ? " Compositor CPU (game / bare) |" : "";
+    table += " View redrawn per frame |\n";
+    table += "|---|---|---:|---:|---:|---|---:|---|---:|---:|---:|---:|";
+    table += compositorMeasured ? "---:|" : "";
+    table += "---:|\n";
+    char row[768];
     for (const Result& r : results) {
         const std::vector<double> ratios = pairRatios(r);
         const double ratio = median(ratios);
-        const double goal = r.fire ? kGoalFireOn : r.goalFireOff;
         const auto [lo, hi] = std::minmax_element(ratios.begin(), ratios.end());
+        char goal[16] = "";
+        if (r.goal > 0.0) {
+            std::snprintf(goal, sizeof goal, "%.2f", r.goal);
+        }
         std::snprintf(row, sizeof row,
-                      "| %s%s | %s | %.1f | %.1f | %.3f | %.3f-%.3f | %.2f | %s | %.0f%% |\n",
-                      r.label.c_str(), r.extra ? " *" : "", r.fire ? "on" : "off", mean(r.game),
-                      mean(r.bare), ratio, *lo, *hi, goal,
-                      r.extra ? "(extra)" : (ratio >= goal ? "yes" : "**no**"),
-                      100.0 * mean(r.redrawn));
+                      "| %s | %s | %.1f | %.1f | %.3f | %.3f-%.3f | %s | %s | %.0f%% | %.1f ms | "
+                      "%.0f%% | %.1f ms |",
+                      r.label.c_str(), r.fire ? "on" : "off", mean(r.game), mean(r.bare), ratio,
+                      *lo, *hi, goal, r.goal > 0.0 ? (ratio >= r.goal ? "yes" : "**no**") : "",
+                      100.0 * mean(r.gameCpu), cpuPerFrameMs(r.gameCpu, r.game),
+                      100.0 * mean(r.bareCpu), cpuPerFrameMs(r.bareCpu, r.bare));
+        table += row;
+        if (compositorMeasured) {
+            std::snprintf(row, sizeof row, " %.0f%% / %.0f%% |", 100.0 * mean(r.gameCompositor),
+                          100.0 * mean(r.bareCompositor));
+            table += row;
+        }
+        std::snprintf(row, sizeof row, " %.0f%% |\n", 100.0 * mean(r.redrawn));
         table += row;
     }
-    std::snprintf(row, sizeof row,
-                  "\n%d rounds of game %.1f s / bare %.1f s per phase, alternating; client %dx%d, "
-                  "swap interval %d, renderer %s; * = a phase without a goal of its own.\n",
-                  options.rounds, options.seconds, options.seconds, options.width, options.height,
-                  gameFormat.swapInterval(), rendererName.c_str());
+    std::snprintf(
+        row, sizeof row,
+        "\n%d rounds of game %.1f s / bare %.1f s per phase, alternating; client %dx%d%s, "
+        "swap interval %d, renderer %s; CPU of the whole process (all threads) as a "
+        "share of one core.\n",
+        options.rounds, options.seconds, options.seconds, clientSize.width(), clientSize.height(),
+        options.maximized ? " (maximized)" : "", gameFormat.swapInterval(), rendererName.c_str());
     table += row;
     std::fputs(table.c_str(), stdout);
     if (!options.summary.empty()) {
@@ -465,11 +580,20 @@ int run(QApplication& application) {
     services.showWarning = [](const QString& text) {
         std::fprintf(stderr, "game warning: %s\n", qPrintable(text));
     };
-    services.swapInterval = 0; // the view asks for vertical sync; the benchmark runs uncapped
+    // The view asks for vertical sync; the benchmark runs uncapped unless told.
+    services.swapInterval = options.swapInterval;
     app::MainWindow mainWindow(services);
-    mainWindow.resize(options.width, options.height);
+    if (options.maximized) {
+        mainWindow.setWindowState(Qt::WindowMaximized);
+    } else {
+        mainWindow.resize(options.width, options.height);
+    }
     bench::BareWindow bare;
-    bare.resize(options.width, options.height);
+    if (options.maximized) {
+        bare.setWindowState(Qt::WindowMaximized);
+    } else {
+        bare.resize(options.width, options.height);
+    }
 
     FrameRateBench bench(mainWindow, bare, ticks);
     if (options.textureFilter != "trilinear") {
@@ -519,20 +643,29 @@ int run(QApplication& application) {
         }
         for (const bool fire : {false, true}) {
             bench.setFire(fire);
-            Result result{phase.label, fire, phase.extra, phase.goalFireOff, {}, {}, {}};
+            const Goals& goals = app::runsOnWayland() ? phase.wayland : phase.x11;
+            Result result;
+            result.label = phase.label;
+            result.fire = fire;
+            result.goal = fire ? goals.fireOn : goals.fireOff;
             for (int round = 0; round < options.rounds; ++round) {
                 const FrameRateBench::Sample game =
                     bench.sample(bench.gameSubject(), fire ? kFireBuildUpSeconds : kWarmUpSeconds,
                                  options.seconds);
+                const FrameRateBench::Sample bare =
+                    bench.sample(bench.bareSubject(), kWarmUpSeconds, options.seconds);
                 result.game.push_back(game.framesPerSecond);
                 result.redrawn.push_back(game.redrawn);
-                result.bare.push_back(
-                    bench.sample(bench.bareSubject(), kWarmUpSeconds, options.seconds)
-                        .framesPerSecond);
-                std::printf("  %-26s fire %-3s round %d: game %7.1f  bare %7.1f frames/s  (state "
-                            "%d)\n",
-                            phase.label.c_str(), fire ? "on" : "off", round + 1, result.game.back(),
-                            result.bare.back(), game::StateNumber(bench.game().state()));
+                result.gameCpu.push_back(game.cpu);
+                result.gameCompositor.push_back(game.compositor);
+                result.bare.push_back(bare.framesPerSecond);
+                result.bareCpu.push_back(bare.cpu);
+                result.bareCompositor.push_back(bare.compositor);
+                std::printf("  %-26s fire %-3s round %d: game %7.1f  bare %7.1f frames/s, CPU "
+                            "%3.0f%% / %3.0f%%  (state %d)\n",
+                            phase.label.c_str(), fire ? "on" : "off", round + 1,
+                            game.framesPerSecond, bare.framesPerSecond, 100.0 * game.cpu,
+                            100.0 * bare.cpu, game::StateNumber(bench.game().state()));
                 std::fflush(stdout);
             }
             results.push_back(std::move(result));
@@ -540,7 +673,8 @@ int run(QApplication& application) {
         bench.setFire(false);
     }
     std::printf("\n");
-    report(results, options, actual, painter.driverName().toStdString());
+    report(results, options, actual, painter.driverName().toStdString(), bench.hasCompositor(),
+           mainWindow.size());
     return 0;
 }
 
@@ -552,7 +686,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the bare window's format no longer matches the game view's\n");
         return 1;
     }
-    format.setSwapInterval(0);
+    const bool vsync = std::find(argv + 1, argv + argc, std::string_view("--vsync")) != argv + argc;
+    format.setSwapInterval(vsync ? 1 : 0);
     QSurfaceFormat::setDefaultFormat(format);
     QApplication application(argc, argv);
     try {

@@ -22,8 +22,8 @@ OffscreenFramebuffer::~OffscreenFramebuffer() {
     }
 }
 
-bool OffscreenFramebuffer::bind(QSize pixels) {
-    if (m_framebuffer && pixels == m_size) {
+bool OffscreenFramebuffer::bind(QSize pixels, Layout layout) {
+    if (m_framebuffer && pixels == m_size && layout == m_layout) {
         m_gl->glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
         return false;
     }
@@ -36,10 +36,16 @@ bool OffscreenFramebuffer::bind(QSize pixels) {
 
     gl.glGenTextures(1, &m_colour);
     gl.glBindTexture(GL_TEXTURE_2D, m_colour);
-    // An unsized format with blue-first pixels: Mesa then stores it blue
-    // first, as it stores a window's pixels.
-    gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
-                    nullptr);
+    if (layout == Layout::TopRowFirstBlueFirst) {
+        // An unsized format with blue-first pixels: Mesa then stores it blue
+        // first, as it stores a window's pixels.
+        gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                        nullptr);
+    } else {
+        // As Qt makes a framebuffer object's colour texture.
+        gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                        nullptr);
+    }
     gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     gl.glBindTexture(GL_TEXTURE_2D, 0);
@@ -58,6 +64,7 @@ bool OffscreenFramebuffer::bind(QSize pixels) {
     gl.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_depth, 0);
     const GLenum status = gl.glCheckFramebufferStatus(GL_FRAMEBUFFER);
     m_size = pixels;
+    m_layout = layout;
     if (status != GL_FRAMEBUFFER_COMPLETE) {
         release();
         throw std::runtime_error("offscreen framebuffer: the framebuffer is incomplete (status " +
@@ -73,13 +80,21 @@ void OffscreenFramebuffer::presentTo(GLuint target) {
     const int height = m_size.height();
     gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer);
     gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-    // The source rows top to bottom: upright in the target.
-    gl.glBlitFramebuffer(0, height, width, 0, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (m_layout == Layout::TopRowFirstBlueFirst) {
+        // The source rows top to bottom: upright in the target.
+        gl.glBlitFramebuffer(0, height, width, 0, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                             GL_NEAREST);
+    } else {
+        gl.glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                             GL_NEAREST);
+    }
     gl.glBindFramebuffer(GL_FRAMEBUFFER, target);
 }
 
 QImage OffscreenFramebuffer::picture() {
-    return m_gl ? readPicture(*m_gl, m_framebuffer, m_size, true) : QImage();
+    return m_gl
+               ? readPicture(*m_gl, m_framebuffer, m_size, m_layout == Layout::TopRowFirstBlueFirst)
+               : QImage();
 }
 
 void OffscreenFramebuffer::release() {

@@ -25,10 +25,15 @@ FrameTarget ViewFramebuffer::chooseTarget(QSize size, qreal devicePixelRatio, Ho
         return {.damageOnly =
                     surface == HostSurface::KeepsItsPicture && !wholeView && last == Drawn::InHost};
     }
-    const bool madeAnew = m_kept.bind(m_pixels);
+    // Stored as the host's framebuffer stores its picture, the present is a
+    // plain copy of memory.
+    const bool windowLike = surface == HostSurface::LosesItsPicture;
+    const bool madeAnew =
+        m_kept.bind(m_pixels, windowLike ? OffscreenFramebuffer::Layout::TopRowFirstBlueFirst
+                                         : OffscreenFramebuffer::Layout::UprightRedFirst);
     m_lastFrame = Drawn::Offscreen;
     return {.damageOnly = !wholeView && !madeAnew && last == Drawn::Offscreen,
-            .topRowFirst = true,
+            .topRowFirst = windowLike,
             .colourTexture = m_kept.colourTexture(),
             .depthTexture = m_kept.depthTexture(),
             .fireInLayer = true};

@@ -34,8 +34,9 @@ const char* nameOf(Redrawn redrawn) {
 
 // Where the frames go: a framebuffer with a depth renderbuffer, which is
 // cleared in part through the scissor, upright or top row first; or a kept
-// frame, whose textures are cleared in part directly.
-enum class Storage { Upright, TopRowFirst, OffscreenFramebuffer };
+// frame, whose textures are cleared in part directly, stored as a window's
+// framebuffer (top row first) or as a widget's (upright).
+enum class Storage { Upright, TopRowFirst, OffscreenFramebuffer, UprightOffscreenFramebuffer };
 
 // A framebuffer of either kind.
 struct Target {
@@ -91,7 +92,7 @@ protected:
 
     void SetUp() override {
         RenderFixture::SetUp();
-        if (GetParam() != Storage::OffscreenFramebuffer) {
+        if (!offscreen()) {
             const auto depth = QOpenGLFramebufferObject::Depth;
             kept.framebuffer = std::make_unique<QOpenGLFramebufferObject>(kWidth, kHeight, depth);
             whole.framebuffer = std::make_unique<QOpenGLFramebufferObject>(kWidth, kHeight, depth);
@@ -108,11 +109,14 @@ protected:
 
     FramePixels drawInto(Target& target, bool damageOnly) {
         const QSize size(kWidth, kHeight);
-        if (GetParam() == Storage::OffscreenFramebuffer) {
-            target.kept.bind(size);
+        if (offscreen()) {
+            const bool upright = GetParam() == Storage::UprightOffscreenFramebuffer;
+            target.kept.bind(size,
+                             upright ? engine::OffscreenFramebuffer::Layout::UprightRedFirst
+                                     : engine::OffscreenFramebuffer::Layout::TopRowFirstBlueFirst);
             renderer.render(
                 root, camera, view, size, 1.0,
-                {damageOnly, true, target.kept.colourTexture(), target.kept.depthTexture()});
+                {damageOnly, !upright, target.kept.colourTexture(), target.kept.depthTexture()});
             return pixelsOf(target.kept.picture());
         }
         EXPECT_TRUE(target.framebuffer->bind());
@@ -121,6 +125,11 @@ protected:
         FramePixels pixels = readPixels(size, topRowFirst);
         target.framebuffer->release();
         return pixels;
+    }
+
+    bool offscreen() const {
+        return GetParam() == Storage::OffscreenFramebuffer ||
+               GetParam() == Storage::UprightOffscreenFramebuffer;
     }
 
     Redrawn lastRedrawn() const {
@@ -247,7 +256,8 @@ TEST_P(PartialRedraw, IsTheWholeFrameChangeAfterChange) {
 
 INSTANTIATE_TEST_SUITE_P(Stored, PartialRedraw,
                          ::testing::Values(Storage::Upright, Storage::TopRowFirst,
-                                           Storage::OffscreenFramebuffer),
+                                           Storage::OffscreenFramebuffer,
+                                           Storage::UprightOffscreenFramebuffer),
                          [](const auto& info) {
                              switch (info.param) {
                              case Storage::Upright:
@@ -256,6 +266,8 @@ INSTANTIATE_TEST_SUITE_P(Stored, PartialRedraw,
                                  return std::string("TopRowFirst");
                              case Storage::OffscreenFramebuffer:
                                  return std::string("OffscreenFramebuffer");
+                             case Storage::UprightOffscreenFramebuffer:
+                                 return std::string("UprightOffscreenFramebuffer");
                              }
                              return std::string();
                          });

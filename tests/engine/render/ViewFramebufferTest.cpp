@@ -65,7 +65,10 @@ TEST_P(ViewFramebufferTest, PresentsEveryFrameAndReadsItBack) {
         ASSERT_TRUE(host.bind());
         const engine::FrameTarget target =
             framebuffer.chooseTarget(size, 1.0, GetParam().surface, paint.wholeView, paint.flames);
-        EXPECT_EQ(target.topRowFirst, paint.drawnOffscreen);
+        // Drawn offscreen, the picture is stored as the host stores its own,
+        // so that presenting it is a plain copy.
+        EXPECT_EQ(target.topRowFirst,
+                  paint.drawnOffscreen && GetParam().surface == Surface::LosesItsPicture);
         EXPECT_EQ(target.fireInLayer, paint.drawnOffscreen);
         EXPECT_EQ(target.damageOnly, paint.damageOnly);
         renderer.render(root, camera, view, size, 1.0, target);
