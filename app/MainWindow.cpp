@@ -4,6 +4,7 @@
 #include "app/ErrorReport.h"
 #include "app/HelpWindow.h"
 #include "app/KeyFilter.h"
+#include "app/PlayerWording.h"
 #include "app/Preload.h"
 #include "app/SoundNotice.h"
 #include "app/SoundStartup.h"
@@ -31,7 +32,6 @@ namespace app {
 
 namespace {
 
-
 void showWarningBox(const QString& text) {
     QMessageBox::warning(nullptr, QString::fromLatin1(kWindowCaption), text);
 }
@@ -41,7 +41,7 @@ void showWarningBox(const QString& text) {
 MainWindow::MainWindow(WindowServices services)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_services(std::move(services)),
-      m_ticks(m_services.ticks ? *m_services.ticks : m_systemTicks) {
+      m_ticks(m_services.ticks ? *m_services.ticks : m_systemTicks), m_wording(playerWording()) {
     if (!m_services.showError) {
         m_services.showError = reportError;
     }
@@ -93,16 +93,16 @@ void MainWindow::createView() {
         const QString missing =
             found.isEmpty()
                 ? QCoreApplication::translate(
-                      "MainWindow", "This game needs OpenGL 3.3 (core profile), but no OpenGL "
-                                    "context could be made here.")
+                      "app::MainWindow", "This game needs OpenGL 3.3 (core profile), but no OpenGL "
+                                         "context could be made here.")
                 : QCoreApplication::translate(
-                      "MainWindow",
+                      "app::MainWindow",
                       "This game needs OpenGL 3.3 (core profile), but only %1 is available.")
                       .arg(found);
-        m_services.showError(
-            missing + u'\n' +
-            QCoreApplication::translate("MainWindow", "Update the graphics driver, or run it where "
-                                                      "OpenGL 3.3 is offered."));
+        m_services.showError(missing + u'\n' +
+                             QCoreApplication::translate(
+                                 "app::MainWindow", "Update the graphics driver, or run it where "
+                                                    "OpenGL 3.3 is offered."));
         QCoreApplication::exit(1);
     };
     handlers.renderError = [this](const QString& error) { m_frameDriver->stop(error); };
@@ -158,13 +158,15 @@ void MainWindow::createGame() {
     scene::GameScene& s = *m_scene;
     m_soundStartup = std::make_unique<SoundStartup>(s.soundManager, m_services.preload, *m_view);
     m_presentation = std::make_unique<ui::Presentation>(
-        *s.messageText, *s.title, m_ticks, [this, &s](std::string_view name) {
+        *s.messageText, *s.title, m_ticks,
+        [this, &s](std::string_view name) {
             if (!m_settings.soundOn()) {
                 return;
             }
             m_soundStartup->start();
             s.soundManager.playOnce(*s.title, s.samples, name);
-        });
+        },
+        m_wording);
     m_game = std::make_unique<game::Game>(s, *m_presentation, m_ticks, m_random,
                                           [this] { m_view->redraw(); });
 }
@@ -233,7 +235,7 @@ void MainWindow::startGame() {
     layoutControls(); // the view fills the client area from here on
     scene::BuildCardBoard(*m_scene);
     m_game->StartMainSide();
-    m_presentation->ShowInfo("Welcome to 3D demo", 3000);
+    m_presentation->ShowInfo(ui::Phrase::Welcome, 0, 3000);
 }
 
 void MainWindow::exitGame() {

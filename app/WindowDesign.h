@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QRect>
 #include <QSize>
+#include <QtGlobal>
 #include <array>
 
 namespace app {
@@ -20,23 +21,27 @@ enum class Button { Exit, Spin, Light1, Light2, Turn, Fire, Sound };
 
 struct ButtonDesign {
     Button button;
-    const char* caption;
-    QRect rect;     // in the designed client area
-    int fontPixels; // 0: the window's font
-    bool shown;     // the light and turn buttons are hidden, left from the design
+    const char* caption; // the source text of its translation, context "app::WindowDesign"
+    QRect rect;          // in the designed client area
+    int fontPixels;      // 0: the window's font
+    bool shown;          // the light and turn buttons are hidden, left from the design
 };
 
 // In creation order, which is also their stacking order and Tab order.
 // "Sound", the sound switch, is a checkable button above "Toggle fire"; the
 // window puts its state in its caption.
 inline constexpr std::array<ButtonDesign, 7> kButtons{{
-    {Button::Exit, "Exit", {906, 564, 81, 45}, 12, true},
-    {Button::Spin, "Spin", {906, 112, 81, 65}, 16, true},
+    {Button::Exit, QT_TRANSLATE_NOOP("app::WindowDesign", "Exit"), {906, 564, 81, 45}, 12, true},
+    {Button::Spin, QT_TRANSLATE_NOOP("app::WindowDesign", "Spin"), {906, 112, 81, 65}, 16, true},
     {Button::Light1, "Light1 OFF", {906, 203, 85, 30}, 12, false},
     {Button::Light2, "Light2 ON", {906, 234, 85, 31}, 12, false},
     {Button::Turn, "turn", {918, 345, 75, 25}, 0, false},
-    {Button::Fire, "Toggle fire", {904, 520, 81, 30}, 12, true},
-    {Button::Sound, "Sound", {904, 480, 81, 30}, 12, true},
+    {Button::Fire,
+     QT_TRANSLATE_NOOP("app::WindowDesign", "Toggle fire"),
+     {904, 520, 81, 30},
+     12,
+     true},
+    {Button::Sound, QT_TRANSLATE_NOOP("app::WindowDesign", "Sound"), {904, 480, 81, 30}, 12, true},
 }};
 
 // A caption from the design, "Label1", beneath the view.

@@ -3,7 +3,6 @@
 #include "scene/CardBoard.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string_view>
 
 namespace game {
@@ -47,19 +46,6 @@ constexpr std::int32_t kClearTime = 1;
 constexpr std::string_view kSpinCue = "sound1";
 constexpr std::string_view kBonusSpinCue = "sound2";
 constexpr std::string_view kWinCue = "wins";
-constexpr std::string_view kBackToMain = "Back to main game...";
-
-// Room for the longest message with a count in it.
-using MessageBuffer = std::array<char, 48>;
-
-// prefix, count in decimal, suffix, written into buffer without allocating.
-std::string_view FormatCount(MessageBuffer& buffer, std::string_view prefix, unsigned count,
-                             std::string_view suffix) {
-    char* out = std::copy(prefix.begin(), prefix.end(), buffer.data());
-    out = std::to_chars(out, buffer.data() + buffer.size(), count).ptr;
-    out = std::copy(suffix.begin(), suffix.end(), out);
-    return {buffer.data(), static_cast<std::size_t>(out - buffer.data())};
-}
 
 } // namespace
 
@@ -183,9 +169,7 @@ void Game::StepMainSpin() {
         FlashTicks = 0;
         GameState = kStateCelebrate;
         FlashLine = 1;
-        MessageBuffer buffer;
-        m_presentation.ShowInfo(FormatCount(buffer, "You won ", BonusTurns, " bonus turns"),
-                                kWinMessageTime);
+        m_presentation.ShowInfo(ui::Phrase::BonusTurnsWon, BonusTurns, kWinMessageTime);
     } else {
         GameState = kStateAwaitMainSpin;
     }
@@ -245,7 +229,7 @@ void Game::StepReelSpin() {
     if (BonusTurns > 0) {
         GameState = kStateAwaitBonusSpin;
     } else {
-        m_presentation.ShowInfo(kBackToMain, kBackMessageTime);
+        m_presentation.ShowInfo(ui::Phrase::BackToMain, 0, kBackMessageTime);
         StateClock = m_ticks.ticks();
         GameState = kStatePauseBeforeMain;
     }
@@ -280,8 +264,7 @@ void Game::ChangeSide() {
 }
 
 void Game::ShowBonusTurnsLeft() {
-    MessageBuffer buffer;
-    m_presentation.ShowInfo(FormatCount(buffer, "Bonus turns left:", BonusTurns, {}), kOneStep);
+    m_presentation.ShowInfo(ui::Phrase::BonusTurnsLeft, BonusTurns, kOneStep);
 }
 
 bool Game::MoreThanSinceStateClock(std::uint32_t milliseconds) const {

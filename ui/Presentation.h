@@ -5,11 +5,13 @@
 // stays until the first step at which more than D have passed; one shown with
 // a duration below 1 lasts until the next step at which the counter has moved.
 // Cues are handed to a player function, which the window connects to the
-// sound manager (tests connect a recorder).
+// sound manager (tests connect a recorder). The game's own messages are said
+// in the wording's words, the player's language.
 #pragma once
 
 #include "engine/core/SceneObjects.h"
 #include "engine/timing/TickCounter.h"
+#include "ui/Wording.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,10 +24,14 @@ public:
     using CuePlayer = std::function<void(std::string_view sampleName)>;
 
     Presentation(engine::SpaceText& messageText, engine::SpaceText& title,
-                 const engine::TickCounter& ticks, CuePlayer playCue);
+                 const engine::TickCounter& ticks, CuePlayer playCue,
+                 const Wording& wording = Wording::english());
 
     // Puts text on the message line for duration milliseconds.
     void ShowInfo(std::string_view text, std::int32_t duration);
+    // Puts the phrase, holding count where it holds one, on the message line.
+    void ShowInfo(Phrase phrase, int count, std::int32_t duration);
+    const Wording& wording() const { return m_wording; }
     // Plays the named sample once from the title.
     void PlaySoundCue(std::string_view name);
     // The opening of every game step: the title turns one degree, then an
@@ -42,6 +48,7 @@ private:
     engine::SpaceText& m_title;
     const engine::TickCounter& m_ticks;
     CuePlayer m_playCue;
+    const Wording& m_wording;
 };
 
 } // namespace ui

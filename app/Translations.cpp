@@ -1,0 +1,96 @@
+#include "app/Translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+
+namespace app {
+
+namespace {
+
+// The game's catalogue loaded in this process, for translate() before the
+// application object has it.
+QTranslator* loadedGame = nullptr;
+
+constexpr auto kGameCatalogues = ":/i18n";
+
+// "de-AT" as uiLanguages() writes it, "de_AT" as catalogues are named.
+QString catalogueName(const QString& language) {
+    QString name = language;
+    name.replace(u'-', u'_');
+    return name;
+}
+
+// The language and its fallbacks, most precise first: "pt_BR", "pt".
+QStringList withFallbacks(const QStringList& languages) {
+    QStringList tried;
+    for (const QString& language : languages) {
+        QString name = catalogueName(language);
+        while (!name.isEmpty()) {
+            if (!tried.contains(name)) {
+                tried << name;
+            }
+            const qsizetype cut = name.lastIndexOf(u'_');
+            name = cut > 0 ? name.left(cut) : QString();
+        }
+    }
+    return tried;
+}
+
+} // namespace
+
+Translations::Translations(const QStringList& languages)
+    : m_game(std::make_unique<QTranslator>()), m_qt(std::make_unique<QTranslator>()) {
+    // English is looked for in its turn ("de:en:fr" stops at English), and
+    // last of all.
+    QStringList tried = withFallbacks(languages);
+    tried << QStringLiteral("en");
+    for (const QString& name : tried) {
+        if (m_game->load(QStringLiteral("quorvels_") + name, QLatin1String(kGameCatalogues))) {
+            m_language = name;
+            break;
+        }
+    }
+    if (m_language != QLatin1String("en")) {
+        // Qt's catalogue for the same language; a missing one leaves Qt's
+        // own few words in English, as the game's would be without its own.
+        (void)m_qt->load(QStringLiteral("qtbase_") + m_language,
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    }
+    loadedGame = m_game.get();
+}
+
+Translations::~Translations() {
+    if (loadedGame == m_game.get()) {
+        loadedGame = nullptr;
+    }
+    if (QCoreApplication::instance()) {
+        QCoreApplication::removeTranslator(m_qt.get());
+        QCoreApplication::removeTranslator(m_game.get());
+    }
+}
+
+QStringList Translations::desktopLanguages() {
+    return QLocale::system().uiLanguages();
+}
+
+void Translations::install() {
+    if (!m_qt->isEmpty()) {
+        QCoreApplication::installTranslator(m_qt.get());
+    }
+    if (!m_game->isEmpty()) {
+        QCoreApplication::installTranslator(m_game.get());
+    }
+}
+
+QString Translations::translate(const char* context, const char* source) {
+    if (loadedGame) {
+        const QString text = loadedGame->translate(context, source);
+        if (!text.isEmpty()) {
+            return text;
+        }
+    }
+    return QCoreApplication::translate(context, source);
+}
+
+} // namespace app
