@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/Translations.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -68,11 +70,18 @@ QString typedOption(const QStringList& arguments, const QString& name) {
     return QStringLiteral("--") + name;
 }
 
+// The player's language: the command line is read before the application
+// object exists.
+QString say(const char* source) {
+    return Translations::translate("app::CommandLine", source);
+}
+
 CommandLineAnswer error(const QString& message) {
     return {2,
             {},
-            QStringLiteral("%1: %2 (%1 --help lists the options)\n")
+            say(QT_TRANSLATE_NOOP("app::CommandLine", "%1: %2 (%1 --help lists the options)"))
                 .arg(QLatin1String(kProgram), message)
+                .append(u'\n')
                 .toStdString()};
 }
 
@@ -86,18 +95,21 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,
     QCommandLineParser parser;
     // One dash or two, as Qt's own options are written: -platform xcb.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("3D quorvels: a card game of golden clovers, green hats and animal reels.\n"
-                       "Keys and mouse: see the manual page, quorvels(6)."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Print these options and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Print the version and exit."));
+    parser.setApplicationDescription(say(QT_TRANSLATE_NOOP(
+        "app::CommandLine", "3D quorvels: a card game of golden clovers, green hats and animal "
+                            "reels.\nKeys and mouse: see the manual page, quorvels(6).")));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        say(QT_TRANSLATE_NOOP("app::CommandLine", "Print these options and exit.")));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        say(QT_TRANSLATE_NOOP("app::CommandLine", "Print the version and exit.")));
     const QCommandLineOption glDebug(
         QStringLiteral("gl-debug"),
-        QStringLiteral("Log OpenGL's debug output on standard error: each message once, and "
-                       "how often each came when the game ends. QUORVELS_GL_DEBUG=1 in the "
-                       "environment does the same."));
+        say(QT_TRANSLATE_NOOP("app::CommandLine",
+                              "Log OpenGL's debug output on standard error: each message once, "
+                              "and how often each came when the game ends. QUORVELS_GL_DEBUG=1 "
+                              "in the environment does the same.")));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(glDebug);
@@ -125,18 +137,26 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,
         for (const QString& name : unknown) {
             typed << u'\'' + typedOption(arguments, name) + u'\'';
         }
-        return error((unknown.size() == 1 ? QStringLiteral("unknown option ")
-                                          : QStringLiteral("unknown options ")) +
-                     typed.join(QStringLiteral(", ")));
+        return error((unknown.size() == 1
+                          ? say(QT_TRANSLATE_NOOP("app::CommandLine", "unknown option %1"))
+                          : say(QT_TRANSLATE_NOOP("app::CommandLine", "unknown options %1")))
+                         .arg(typed.join(QStringLiteral(", "))));
     }
     if (parser.isSet(help)) {
         // The parser names the program only when an application object
         // exists, which would need a display; the first line is ours.
-        const QString text = parser.helpText();
+        // The parser's own heading, which it words before Qt's catalogue
+        // can be in force; the words are Qt's, in Qt's catalogue.
+        constexpr auto kParser = "QCommandLineParser";
+        constexpr auto kHeading = "Options:";
+        QString text = parser.helpText();
+        text.replace(u'\n' + QLatin1String(kHeading) + u'\n',
+                     u'\n' + Translations::translate(kParser, kHeading) + u'\n');
         return CommandLineAnswer{
             0,
-            QStringLiteral("Usage: %1 [options]\n%2\nQt's own options, such as -platform, "
-                           "-style and -display, are accepted too.\n")
+            say(QT_TRANSLATE_NOOP("app::CommandLine",
+                                  "Usage: %1 [options]\n%2\nQt's own options, such as -platform, "
+                                  "-style and -display, are accepted too.\n"))
                 .arg(QLatin1String(kProgram), text.section(u'\n', 1))
                 .toStdString(),
             {}};
@@ -149,7 +169,8 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,
                                  {}};
     }
     if (const QStringList stray = parser.positionalArguments(); !stray.isEmpty()) {
-        return error(QStringLiteral("unexpected argument '%1'").arg(stray.first()));
+        return error(say(QT_TRANSLATE_NOOP("app::CommandLine", "unexpected argument '%1'"))
+                         .arg(stray.first()));
     }
     if (options) {
         const QByteArray debugVariable = qgetenv("QUORVELS_GL_DEBUG");
@@ -170,7 +191,11 @@ std::optional<int> answerCommandLine(int argc, char** argv, GameOptions& options
     }
     std::fputs(answer->standardError.c_str(), stderr);
     if (std::fputs(answer->standardOutput.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
-        std::fprintf(stderr, "%s: could not write to standard output\n", kProgram);
+        std::fprintf(
+            stderr, "%s: %s\n", kProgram,
+            say(QT_TRANSLATE_NOOP("app::CommandLine", "could not write to standard output"))
+                .toLocal8Bit()
+                .constData());
         return 1;
     }
     return answer->exitCode;

@@ -51,8 +51,7 @@ QString HelpText::html() {
     int previous = -1;
     for (const game::PrizeRow& prize : game::kPrizeTable) {
         const int spins = prize.lastDraw - previous;
-        const QString chance = prize.lines == 1 ? tr("1 line: %1").arg(spins)
-                                                : tr("%1 lines: %2").arg(prize.lines).arg(spins);
+        const QString chance = tr("%n line(s): %1", nullptr, prize.lines).arg(spins);
         text += QStringLiteral("<li>%1</li>").arg(chance);
         previous = prize.lastDraw;
     }

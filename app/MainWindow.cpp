@@ -4,6 +4,7 @@
 #include "app/ErrorReport.h"
 #include "app/HelpWindow.h"
 #include "app/KeyFilter.h"
+#include "app/PlayerWording.h"
 #include "app/Preload.h"
 #include "app/SoundNotice.h"
 #include "app/SoundStartup.h"
@@ -40,7 +41,7 @@ void showWarningBox(const QString& text) {
 MainWindow::MainWindow(WindowServices services)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_services(std::move(services)),
-      m_ticks(m_services.ticks ? *m_services.ticks : m_systemTicks) {
+      m_ticks(m_services.ticks ? *m_services.ticks : m_systemTicks), m_wording(playerWording()) {
     if (!m_services.showError) {
         m_services.showError = reportError;
     }
@@ -89,16 +90,16 @@ void MainWindow::createView() {
         const QString missing =
             found.isEmpty()
                 ? QCoreApplication::translate(
-                      "MainWindow", "This game needs OpenGL 3.3 (core profile), but no OpenGL "
-                                    "context could be made here.")
+                      "app::MainWindow", "This game needs OpenGL 3.3 (core profile), but no OpenGL "
+                                         "context could be made here.")
                 : QCoreApplication::translate(
-                      "MainWindow",
+                      "app::MainWindow",
                       "This game needs OpenGL 3.3 (core profile), but only %1 is available.")
                       .arg(found);
-        m_services.showError(
-            missing + u'\n' +
-            QCoreApplication::translate("MainWindow", "Update the graphics driver, or run it where "
-                                                      "OpenGL 3.3 is offered."));
+        m_services.showError(missing + u'\n' +
+                             QCoreApplication::translate(
+                                 "app::MainWindow", "Update the graphics driver, or run it where "
+                                                    "OpenGL 3.3 is offered."));
         QCoreApplication::exit(1);
     };
     handlers.renderError = [this](const QString& error) { m_frameDriver->stop(error); };
@@ -159,7 +160,8 @@ void MainWindow::createGame() {
     startSoundOutput(s.soundOutput, m_services.preload, *m_view);
     m_cues = std::make_unique<engine::SoundCues>(s.soundManager, *s.title, s.samples);
     m_cues->setMuted(!m_settings.soundOn());
-    m_presentation = std::make_unique<ui::Presentation>(*s.messageText, *s.title, m_ticks, *m_cues);
+    m_presentation = std::make_unique<ui::Presentation>(*s.messageText, *s.title, m_ticks, *m_cues,
+                                                        m_wording);
     m_game = std::make_unique<game::Game>(s, *m_presentation, m_ticks, m_random,
                                           [this] { m_view->redraw(); });
 }
@@ -233,7 +235,7 @@ void MainWindow::startGame() {
     layoutControls(); // the view fills the client area from here on
     scene::BuildCardBoard(*m_scene);
     m_game->StartMainSide();
-    m_presentation->ShowInfo("Welcome to 3D demo", 3000);
+    m_presentation->ShowInfo(ui::Phrase::Welcome, 0, 3000);
 }
 
 void MainWindow::exitGame() {

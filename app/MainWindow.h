@@ -17,6 +17,7 @@
 #include "engine/timing/TickCounter.h"
 #include "ui/Input.h"
 #include "ui/OrbitDrag.h"
+#include "ui/Wording.h"
 
 #include <QWidget>
 #include <array>
@@ -128,6 +129,7 @@ private:
     std::unique_ptr<ScenePainter> m_painter;
     std::unique_ptr<ViewHost> m_view;
     std::unique_ptr<engine::SoundCues> m_cues; // the presentation's, muted by the sound switch
+    ui::Wording m_wording; // the game's phrases in the player's language
     std::unique_ptr<ui::Presentation> m_presentation;
     std::unique_ptr<game::Game> m_game;
     std::unique_ptr<FrameDriver> m_frameDriver;

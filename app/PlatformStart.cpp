@@ -1,6 +1,7 @@
 #include "app/PlatformStart.h"
 
 #include "app/ErrorReport.h"
+#include "app/Translations.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -31,8 +32,9 @@ bool environmentHas(const char* name) {
     return !qEnvironmentVariableIsEmpty(name);
 }
 
+// The player's language, before the application object has its translations.
 QString translated(const char* text) {
-    return QCoreApplication::translate("PlatformStart", text);
+    return Translations::translate("app::PlatformStart", text);
 }
 
 // What the guard knows while the application object is being made.
@@ -55,23 +57,32 @@ std::unique_ptr<PendingStart> pending;
 QString failureLine(const PendingStart& start) {
     for (const PendingStart::Message& message : start.held) {
         if (message.text.contains(QLatin1String("Could not find the Qt platform plugin"))) {
-            return translated("Qt's \"%1\" platform is not installed (for Wayland, the package "
-                              "qt6-wayland); choose another one with -platform, such as xcb")
+            return translated(QT_TRANSLATE_NOOP(
+                                  "app::PlatformStart",
+                                  "Qt's \"%1\" platform is not installed (for Wayland, the package "
+                                  "qt6-wayland); choose another one with -platform, such as xcb"))
                 .arg(start.platform);
         }
     }
     if (start.platform.startsWith(QLatin1String("wayland"))) {
-        return translated("could not reach a Wayland compositor at \"%1\"; start the game in a "
-                          "Wayland session, or on X11 with QT_QPA_PLATFORM=xcb")
+        return translated(QT_TRANSLATE_NOOP(
+                              "app::PlatformStart",
+                              "could not reach a Wayland compositor at \"%1\"; start the game in a "
+                              "Wayland session, or on X11 with QT_QPA_PLATFORM=xcb"))
             .arg(start.waylandName);
     }
     if (start.platform == QLatin1String("xcb")) {
-        return translated("could not reach the X display \"%1\"; check that an X server runs "
-                          "there and lets this user in, or name another one with DISPLAY")
+        return translated(QT_TRANSLATE_NOOP(
+                              "app::PlatformStart",
+                              "could not reach the X display \"%1\"; check that an X server runs "
+                              "there and lets this user in, or name another one with DISPLAY"))
             .arg(start.xDisplay);
     }
-    return translated("Qt's \"%1\" platform could not start; choose another one with -platform, "
-                      "such as xcb or wayland")
+    return translated(
+               QT_TRANSLATE_NOOP(
+                   "app::PlatformStart",
+                   "Qt's \"%1\" platform could not start; choose another one with -platform, "
+                   "such as xcb or wayland"))
         .arg(start.platform);
 }
 
@@ -93,8 +104,10 @@ std::optional<QString> somewhereToShowError(int argc, char** argv) {
         optionValue(argc, argv, "display")) {
         return std::nullopt;
     }
-    return translated("no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is "
-                      "set); start it from the desktop, or name a display with -display");
+    return translated(
+        QT_TRANSLATE_NOOP("app::PlatformStart",
+                          "no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is "
+                          "set); start it from the desktop, or name a display with -display"));
 }
 
 PlatformStartGuard::PlatformStartGuard(int argc, char** argv) {

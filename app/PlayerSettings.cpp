@@ -16,8 +16,8 @@ namespace {
 constexpr auto kVersionKey = "version";
 constexpr auto kSoundKey = "sound/on";
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("PlayerSettings", text);
+QString say(const char* text) {
+    return QCoreApplication::translate("app::PlayerSettings", text);
 }
 
 // QSettings writes a bool as "true" or "false"; anything else is not ours.
@@ -57,7 +57,7 @@ void PlayerSettings::load() {
     }
     QFile file(m_path);
     if (!found.isFile() || !file.open(QIODevice::ReadOnly)) {
-        ignore(tr("it cannot be read"));
+        ignore(say(QT_TRANSLATE_NOOP("app::PlayerSettings", "it cannot be read")));
         return;
     }
     file.close();
@@ -66,17 +66,19 @@ void PlayerSettings::load() {
     bool numbered = false;
     const int version = settings.value(kVersionKey).toInt(&numbered);
     if (settings.status() != QSettings::NoError || !numbered || version < 1) {
-        ignore(tr("it is damaged"));
+        ignore(say(QT_TRANSLATE_NOOP("app::PlayerSettings", "it is damaged")));
         return;
     }
     if (version > kVersion) {
-        ignore(
-            tr("it was written by a later version of the game (settings version %1)").arg(version));
+        ignore(say(QT_TRANSLATE_NOOP(
+                       "app::PlayerSettings",
+                       "it was written by a later version of the game (settings version %1)"))
+                   .arg(version));
         return;
     }
     const QVariant sound = settings.value(kSoundKey, true);
     if (!isBool(sound)) {
-        ignore(tr("it is damaged"));
+        ignore(say(QT_TRANSLATE_NOOP("app::PlayerSettings", "it is damaged")));
         return;
     }
     m_soundOn = sound.toBool();
@@ -84,8 +86,10 @@ void PlayerSettings::load() {
 
 void PlayerSettings::ignore(const QString& why) {
     m_mayWrite = false;
-    m_report(tr("ignored the settings file %1: %2; the game starts with the defaults and "
-                "leaves the file as it is")
+    m_report(say(QT_TRANSLATE_NOOP(
+                     "app::PlayerSettings",
+                     "ignored the settings file %1: %2; the game starts with the defaults and "
+                     "leaves the file as it is"))
                  .arg(QDir::toNativeSeparators(m_path), why));
 }
 
@@ -98,7 +102,9 @@ void PlayerSettings::save() {
     settings.setValue(kSoundKey, m_soundOn);
     settings.sync();
     if (settings.status() != QSettings::NoError && !std::exchange(m_toldUnsaved, true)) {
-        m_report(tr("could not save the settings to %1; they last until the game ends")
+        m_report(say(QT_TRANSLATE_NOOP(
+                         "app::PlayerSettings",
+                         "could not save the settings to %1; they last until the game ends"))
                      .arg(QDir::toNativeSeparators(m_path)));
     }
 }

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QRect>
 #include <QSize>
+#include <QtGlobal>
 #include <array>
 
 namespace app {
@@ -20,19 +21,19 @@ inline constexpr QSize kDesignedClientSize{993, 614};
 
 struct ButtonDesign {
     ui::Button button;
-    const char* caption;
-    QRect rect;     // in the designed client area
-    int fontPixels; // the bold button face's height
+    const char* caption; // the source text of its translation, context "app::WindowDesign"
+    QRect rect;          // in the designed client area
+    int fontPixels;      // the bold button face's height
 };
 
 // In creation order, which is also their stacking order and Tab order.
 // "Sound", the sound switch, is a checkable button above "Toggle fire"; the
 // window puts its state in its caption.
 inline constexpr std::array<ButtonDesign, 4> kButtons{{
-    {ui::Button::Exit, "Exit", {906, 564, 81, 45}, 12},
-    {ui::Button::Spin, "Spin", {906, 112, 81, 65}, 16},
-    {ui::Button::Fire, "Toggle fire", {904, 520, 81, 30}, 12},
-    {ui::Button::Sound, "Sound", {904, 480, 81, 30}, 12},
+    {ui::Button::Exit, QT_TRANSLATE_NOOP("app::WindowDesign", "Exit"), {906, 564, 81, 45}, 12},
+    {ui::Button::Spin, QT_TRANSLATE_NOOP("app::WindowDesign", "Spin"), {906, 112, 81, 65}, 16},
+    {ui::Button::Fire, QT_TRANSLATE_NOOP("app::WindowDesign", "Toggle fire"), {904, 520, 81, 30}, 12},
+    {ui::Button::Sound, QT_TRANSLATE_NOOP("app::WindowDesign", "Sound"), {904, 480, 81, 30}, 12},
 }};
 // The view's designed place; it fills the client area once the game starts.
 inline constexpr QRect kViewDesignedRect{0, 0, 881, 609};

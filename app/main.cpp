@@ -13,11 +13,15 @@
 // standard error says so and the program ends with exit code 1
 // (PlatformStart.h); so it does where OpenGL 3.3 cannot be had, once the
 // view finds out (MainWindow).
+//
+// Everything is said in the desktop's language, from the command line's
+// answers on (Translations.h).
 #include "app/CommandLine.h"
 #include "app/ErrorReport.h"
 #include "app/MainWindow.h"
 #include "app/PlatformStart.h"
 #include "app/Preload.h"
+#include "app/Translations.h"
 #include "app/WindowDesign.h"
 #include "app/WindowOpening.h"
 #include "app/view/ViewFormat.h"
@@ -30,6 +34,7 @@
 #include <system_error>
 
 int main(int argc, char** argv) {
+    app::Translations translations(app::Translations::desktopLanguages());
     app::GameOptions options;
     if (const std::optional<int> exitCode = app::answerCommandLine(argc, argv, options)) {
         return *exitCode;
@@ -51,6 +56,7 @@ int main(int argc, char** argv) {
     std::optional<app::PlatformStartGuard> platformStart(std::in_place, argc, argv);
     QApplication application(argc, argv);
     platformStart.reset();
+    translations.install();
     QApplication::setApplicationName(QStringLiteral("quorvels"));
     // Lets the desktop match the window with its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.orvistane.quorvels"));

@@ -3,7 +3,6 @@
 #include "scene/CardBoard.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string_view>
 
 namespace game {
@@ -47,19 +46,6 @@ constexpr std::int32_t kClearTime = 1;
 constexpr std::string_view kSpinCue = "sound1";
 constexpr std::string_view kBonusSpinCue = "sound2";
 constexpr std::string_view kWinCue = "wins";
-constexpr std::string_view kBackToMain = "Back to main game...";
-
-// Room for the longest message with a count in it.
-using MessageBuffer = std::array<char, 48>;
-
-// prefix, count in decimal, suffix, written into buffer without allocating.
-std::string_view FormatCount(MessageBuffer& buffer, std::string_view prefix, unsigned count,
-                             std::string_view suffix) {
-    char* out = std::copy(prefix.begin(), prefix.end(), buffer.data());
-    out = std::to_chars(out, buffer.data() + buffer.size(), count).ptr;
-    out = std::copy(suffix.begin(), suffix.end(), out);
-    return {buffer.data(), static_cast<std::size_t>(out - buffer.data())};
-}
 
 } // namespace
 
@@ -182,9 +168,7 @@ void Game::StepMainSpin() {
         m_vars.flashTicks = 0;
         m_vars.state = GameState::Celebrate;
         m_vars.flashLine = 1;
-        MessageBuffer buffer;
-        m_presentation.ShowInfo(FormatCount(buffer, "You won ", m_vars.bonusTurns, " bonus turns"),
-                                kWinMessageTime);
+        m_presentation.ShowInfo(ui::Phrase::BonusTurnsWon, m_vars.bonusTurns, kWinMessageTime);
     } else {
         m_vars.state = GameState::AwaitMainSpin;
     }
@@ -244,7 +228,7 @@ void Game::StepReelSpin() {
     if (m_vars.bonusTurns > 0) {
         m_vars.state = GameState::AwaitBonusSpin;
     } else {
-        m_presentation.ShowInfo(kBackToMain, kBackMessageTime);
+        m_presentation.ShowInfo(ui::Phrase::BackToMain, 0, kBackMessageTime);
         m_vars.stateClock = m_ticks.ticks();
         m_vars.state = GameState::PauseBeforeMain;
     }
@@ -279,9 +263,7 @@ void Game::ChangeSide() {
 }
 
 void Game::ShowBonusTurnsLeft() {
-    MessageBuffer buffer;
-    m_presentation.ShowInfo(FormatCount(buffer, "Bonus turns left:", m_vars.bonusTurns, {}),
-                            kOneStep);
+    m_presentation.ShowInfo(ui::Phrase::BonusTurnsLeft, m_vars.bonusTurns, kOneStep);
 }
 
 bool Game::MoreThanSinceStateClock(std::uint32_t milliseconds) const {

@@ -30,6 +30,9 @@ play_packages=(
     # Qt's Wayland platform: without it the game runs through XWayland on a
     # Wayland desktop
     qt6-wayland
+    # the player's language: lupdate and lrelease build the game's catalogues,
+    # and Qt's own catalogues translate its dialogs' buttons
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 
 test_packages=(

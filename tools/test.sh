@@ -59,5 +59,5 @@ echo "tests: build-asan/, with the sanitizers, on a virtual screen"
 # from swrast_dri.so and the unloaded lavapipe) to the leak check at exit,
 # whatever the test did, while the same tests on llvmpipe leave none.
 "${screen[@]}" env "${sanitizer_env[@]}" ctest --preset asan --progress "${jobs[@]}" -LE '^zink$' \
-    -E '^(Packaging\.|Wayland\.|Mutter\.|ScreenReader\.OrcaSpeaksTheGame$)' "$@"
+    -E '^(Packaging\.|Wayland\.|Mutter\.|ScreenReader\.OrcaSpeaksTheGame)' "$@"
 echo "test.sh: passed in $(stage_duration $((SECONDS - start)))"

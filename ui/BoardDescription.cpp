@@ -8,34 +8,34 @@ namespace ui {
 namespace {
 
 struct Row {
-    std::string_view name;
+    Phrase name;
     std::array<int, 3> cells; // left to right
 };
 
 constexpr std::array<Row, 3> kRows{{
-    {"Top row", {3, 4, 5}},
-    {"Middle row", {0, 1, 2}},
-    {"Bottom row", {6, 7, 8}},
+    {Phrase::TopRow, {3, 4, 5}},
+    {Phrase::MiddleRow, {0, 1, 2}},
+    {Phrase::BottomRow, {6, 7, 8}},
 }};
 
 struct Line {
-    std::string_view name;
+    Phrase name;
     std::array<std::array<int, 2>, 3> places; // {row, place in the row}, rows as in kRows
 };
 
 constexpr std::array<Line, 8> kLines{{
-    {"top row", {{{0, 0}, {0, 1}, {0, 2}}}},
-    {"middle row", {{{1, 0}, {1, 1}, {1, 2}}}},
-    {"bottom row", {{{2, 0}, {2, 1}, {2, 2}}}},
-    {"left column", {{{0, 0}, {1, 0}, {2, 0}}}},
-    {"centre column", {{{0, 1}, {1, 1}, {2, 1}}}},
-    {"right column", {{{0, 2}, {1, 2}, {2, 2}}}},
-    {"diagonal from top left", {{{0, 0}, {1, 1}, {2, 2}}}},
-    {"diagonal from top right", {{{0, 2}, {1, 1}, {2, 0}}}},
+    {Phrase::TopRowLine, {{{0, 0}, {0, 1}, {0, 2}}}},
+    {Phrase::MiddleRowLine, {{{1, 0}, {1, 1}, {1, 2}}}},
+    {Phrase::BottomRowLine, {{{2, 0}, {2, 1}, {2, 2}}}},
+    {Phrase::LeftColumnLine, {{{0, 0}, {1, 0}, {2, 0}}}},
+    {Phrase::CentreColumnLine, {{{0, 1}, {1, 1}, {2, 1}}}},
+    {Phrase::RightColumnLine, {{{0, 2}, {1, 2}, {2, 2}}}},
+    {Phrase::DiagonalFromTopLeftLine, {{{0, 0}, {1, 1}, {2, 2}}}},
+    {Phrase::DiagonalFromTopRightLine, {{{0, 2}, {1, 1}, {2, 0}}}},
 }};
 
-std::string_view nameOf(Symbol symbol) {
-    return symbol == Symbol::Clover ? "clover" : "hat";
+Phrase nameOf(Symbol symbol) {
+    return symbol == Symbol::Clover ? Phrase::Clover : Phrase::Hat;
 }
 
 Symbol symbolAt(const ShownCards& cards, const std::array<int, 2>& place) {
@@ -50,55 +50,46 @@ bool isUniform(const ShownCards& cards, const Line& line) {
 
 } // namespace
 
-std::string describeMainSide(const ShownCards& cards) {
+std::string describeMainSide(const ShownCards& cards, const Wording& words) {
     std::string text;
     for (const Row& row : kRows) {
         if (!text.empty()) {
             text += ' ';
         }
-        text += row.name;
-        text += ':';
-        for (std::size_t i = 0; i < row.cells.size(); ++i) {
-            text += i == 0 ? " " : ", ";
-            text += nameOf(cards[static_cast<std::size_t>(row.cells[i])]);
-        }
-        text += '.';
+        const auto face = [&](std::size_t i) {
+            return words(nameOf(cards[static_cast<std::size_t>(row.cells[i])]));
+        };
+        text += fillIn(words(Phrase::RowOfFaces), {words(row.name), face(0), face(1), face(2)});
     }
     return text;
 }
 
-std::string describeWinningLines(const ShownCards& cards) {
+std::string describeWinningLines(const ShownCards& cards, const Wording& words) {
     std::vector<std::string_view> won;
     for (const Line& line : kLines) {
         if (isUniform(cards, line)) {
-            won.push_back(line.name);
+            won.push_back(words(line.name));
         }
     }
     if (won.empty()) {
-        return "No winning line.";
+        return std::string(words(Phrase::NoWinningLine));
     }
     if (won.size() == kLines.size()) {
-        return "Winning lines: all eight.";
+        return std::string(words(Phrase::AllEightLines));
     }
-    std::string text = won.size() == 1 ? "Winning line: " : "Winning lines: ";
-    for (std::size_t i = 0; i < won.size(); ++i) {
-        if (i > 0) {
-            text += i + 1 == won.size() ? " and " : ", ";
-        }
-        text += won[i];
+    std::string list(won.front());
+    for (std::size_t i = 1; i < won.size(); ++i) {
+        list = fillIn(words(i + 1 == won.size() ? Phrase::ListLast : Phrase::ListNext),
+                      {list, won[i]});
     }
-    text += '.';
-    return text;
+    return fillIn(words(won.size() == 1 ? Phrase::OneWinningLine : Phrase::WinningLines), {list});
 }
 
-std::string describeBonusSide(int bonusTurnsLeft) {
+std::string describeBonusSide(int bonusTurnsLeft, const Wording& words) {
     if (bonusTurnsLeft <= 0) {
-        return "Bonus side: no bonus turns left.";
+        return std::string(words(Phrase::BonusSideNoTurns));
     }
-    if (bonusTurnsLeft == 1) {
-        return "Bonus side: 1 bonus turn left.";
-    }
-    return "Bonus side: " + std::to_string(bonusTurnsLeft) + " bonus turns left.";
+    return std::string(words(Phrase::BonusSideTurnsLeft, bonusTurnsLeft));
 }
 
 } // namespace ui

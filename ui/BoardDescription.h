@@ -3,13 +3,15 @@
 //
 // On the main side it names the nine faces row by row, top row first, each
 // row from left to right as seen from the front of the board; on the bonus
-// side it says how many bonus turns are left. The words are fixed English,
-// like every message of the game.
+// side it says how many bonus turns are left. The words are the wording's
+// (ui/Wording.h): the player's language, English unless one is given.
 //
 // A spin's outcome is said in the same words, followed by the lines that show
 // three equal faces, as a sighted player sees them: the rows, the columns and
 // the two diagonals.
 #pragma once
+
+#include "ui/Wording.h"
 
 #include <array>
 #include <string>
@@ -26,20 +28,20 @@ enum class Symbol { Clover, Hat };
 using ShownCards = std::array<Symbol, 9>;
 
 // "Top row: clover, hat, clover. Middle row: hat, hat, hat. Bottom row: ..."
-std::string describeMainSide(const ShownCards& cards);
+std::string describeMainSide(const ShownCards& cards, const Wording& words = Wording::english());
 
 // The uniform lines the cards show: "No winning line.", "Winning line: top
 // row.", "Winning lines: middle row and left column.", ... "Winning lines:
 // all eight."
-std::string describeWinningLines(const ShownCards& cards);
+std::string describeWinningLines(const ShownCards& cards,
+                                 const Wording& words = Wording::english());
 
 // "Bonus side: 2 bonus turns left.", "... 1 bonus turn left.", "... no bonus
 // turns left."
-std::string describeBonusSide(int bonusTurnsLeft);
+std::string describeBonusSide(int bonusTurnsLeft, const Wording& words = Wording::english());
 
 // Said when the reels stop after the last bonus turn, and when the board is
-// back on the main side, ready for a spin.
-inline constexpr std::string_view kNoBonusTurnsLeft = "No bonus turns left.";
-inline constexpr std::string_view kReady = "Ready.";
+// back on the main side, ready for a spin, are Phrase::NoBonusTurnsLeft and
+// Phrase::Ready.
 
 } // namespace ui

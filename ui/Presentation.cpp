@@ -3,8 +3,10 @@
 namespace ui {
 
 Presentation::Presentation(engine::SpaceText& messageText, engine::SpaceText& title,
-                           const engine::TickCounter& ticks, engine::CuePlayer& cues)
-    : m_messageText(messageText), m_title(title), m_ticks(ticks), m_cues(cues) {}
+                           const engine::TickCounter& ticks, engine::CuePlayer& cues,
+                           const Wording& wording)
+    : m_messageText(messageText), m_title(title), m_ticks(ticks), m_cues(cues),
+      m_wording(wording) {}
 
 void Presentation::ShowInfo(std::string_view text, std::int32_t duration) {
     m_messageText.setText(text);
@@ -14,6 +16,10 @@ void Presentation::ShowInfo(std::string_view text, std::int32_t duration) {
     }
     InfoDuration = duration;
     InfoStart = m_ticks.ticks();
+}
+
+void Presentation::ShowInfo(Phrase phrase, int count, std::int32_t duration) {
+    ShowInfo(m_wording(phrase, count), duration);
 }
 
 void Presentation::PlaySoundCue(std::string_view name) {

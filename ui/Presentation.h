@@ -6,11 +6,14 @@
 // a duration below 1 lasts until the next step at which the counter has moved.
 // Cues go to the cue player given at construction: the sound cues on the
 // sound manager in the game, a recorder in tests.
+// The game's own messages are said in the wording's words, the player's
+// language.
 #pragma once
 
 #include "engine/core/SceneObjects.h"
 #include "engine/sound/CuePlayer.h"
 #include "engine/timing/TickCounter.h"
+#include "ui/Wording.h"
 
 #include <cstdint>
 #include <string_view>
@@ -21,10 +24,14 @@ class Presentation {
 public:
     // All four must outlive the presentation.
     Presentation(engine::SpaceText& messageText, engine::SpaceText& title,
-                 const engine::TickCounter& ticks, engine::CuePlayer& cues);
+                 const engine::TickCounter& ticks, engine::CuePlayer& cues,
+                 const Wording& wording = Wording::english());
 
     // Puts text on the message line for duration milliseconds.
     void ShowInfo(std::string_view text, std::int32_t duration);
+    // Puts the phrase, holding count where it holds one, on the message line.
+    void ShowInfo(Phrase phrase, int count, std::int32_t duration);
+    const Wording& wording() const { return m_wording; }
     // Plays the named sample once from the title.
     void PlaySoundCue(std::string_view name);
     // The opening of every game step: the title turns one degree, then an
@@ -41,6 +48,7 @@ private:
     engine::SpaceText& m_title;
     const engine::TickCounter& m_ticks;
     engine::CuePlayer& m_cues;
+    const Wording& m_wording;
 };
 
 } // namespace ui

@@ -4,6 +4,7 @@
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -22,7 +23,7 @@ public:
     QString text(QAccessible::Text t) const override {
         switch (t) {
         case QAccessible::Name:
-            return QString::fromLatin1(kBoardName);
+            return QCoreApplication::translate("app::AccessibleBoard", kBoardName);
         case QAccessible::Description:
             return m_words->description;
         default:

@@ -31,7 +31,8 @@ struct BoardWords {
     QString spoken;  // what was last said, through the spoken line
 };
 
-inline constexpr auto kBoardName = "Board";
+// The source text of its translation, in context "app::AccessibleBoard".
+inline constexpr auto kBoardName = QT_TRANSLATE_NOOP("app::AccessibleBoard", "Board");
 
 // Offers view, the widget that shows the 3D view, as the board, messageLine,
 // a plain object standing for the line, as its first child, and spokenLine,

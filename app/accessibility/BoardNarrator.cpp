@@ -58,10 +58,10 @@ std::string BoardNarrator::followBoard() {
     ui::ShownCards cards{};
     std::string text;
     if (now.side == game::Side::Bonus) {
-        text = ui::describeBonusSide(now.bonusTurns);
+        text = ui::describeBonusSide(now.bonusTurns, m_presentation.wording());
     } else {
         cards = ui::shownCards(m_scene);
-        text = ui::describeMainSide(cards);
+        text = ui::describeMainSide(cards, m_presentation.wording());
     }
     const QString description = QString::fromStdString(text);
     const bool changed = description != m_words->description;
@@ -81,12 +81,12 @@ std::string BoardNarrator::followBoard() {
     const bool saysChange = changed && focused && !kQtAnnounces && now.side == game::Side::Main;
     std::string said = saysChange || (mainSpinEnded && !readerSpeaksChange) ? text : std::string();
     if (mainSpinEnded) {
-        append(said, ui::describeWinningLines(cards));
+        append(said, ui::describeWinningLines(cards, m_presentation.wording()));
     } else if (before.state == game::GameState::ReelSpin && now.bonusTurns == 0 &&
                !readerSpeaksChange) {
-        append(said, ui::kNoBonusTurnsLeft);
+        append(said, m_presentation.wording()(ui::Phrase::NoBonusTurnsLeft));
     } else if (before.state == game::GameState::ChangeSide && now.side == game::Side::Main) {
-        append(said, ui::kReady);
+        append(said, m_presentation.wording()(ui::Phrase::Ready));
     }
     return said;
 }
@@ -97,8 +97,7 @@ std::string BoardNarrator::followMessage() {
         const bool wasEmpty = m_message.empty();
         m_message = text;
         m_messageSaid = text.empty();
-        // The 3D text is Latin-1, one byte a character.
-        m_words->message = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+        m_words->message = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
         raise(m_messageLine, QAccessible::NameChanged);
         if (wasEmpty != text.empty()) {
             raise(m_messageLine, text.empty() ? QAccessible::ObjectHide : QAccessible::ObjectShow);
@@ -120,7 +119,7 @@ void BoardNarrator::say(const std::string& text) {
     if (!QAccessible::isActive()) {
         return;
     }
-    const QString words = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    const QString words = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent announcement(&m_view, words);
     QAccessible::updateAccessibility(&announcement);

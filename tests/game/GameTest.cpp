@@ -268,7 +268,8 @@ class WinningSpinTest : public GameTest, public ::testing::WithParamInterface<in
 
 TEST_P(WinningSpinTest, CelebratesTurnsTheBoardAndWaitsOnTheBonusSide) {
     const auto n = static_cast<std::uint8_t>(GetParam());
-    const std::string won = "You won " + std::to_string(n) + " bonus turns";
+    const std::string won =
+        "You won " + std::to_string(n) + (n == 1 ? " bonus turn" : " bonus turns");
     const Orientation boardStart = OrientationOf(*scene->board);
     SpinWithLines(n);
     std::vector<int> winningLines;
@@ -381,7 +382,7 @@ TEST_F(GameTest, WinMessageStillShowingIsClearedWhenTheBoardTurnStarts) {
         Step();
     }
     // About a second of celebration and two of pause: within its 5000 ms.
-    EXPECT_EQ(Text(), "You won 1 bonus turns");
+    EXPECT_EQ(Text(), "You won 1 bonus turn");
     Step();
     EXPECT_EQ(Text(), "");
 }

@@ -5,7 +5,7 @@
 // skipped.
 //
 // Damaged pictures and samples are covered where they are decoded: see
-// tests/engine_media (DamagedPicture, DamagedSample) and tests/scene
+// tests/engine/media (DamagedPicture, DamagedSample) and tests/scene
 // (SceneMedia.DamagedAssetIsNamedInTheError).
 #include "app/view/ScenePainter.h"
 #include "app/view/ViewHost.h"

@@ -4,6 +4,10 @@
 // discovery does at build time) needs no display; the application object is
 // made only when tests are really going to run.
 //
+// The tests read the game's English words whatever the desktop's language:
+// English's catalogue (its plural forms) is installed; a test of another
+// language installs that one itself.
+//
 // The game's settings go to a configuration home of the run's own
 // (XDG_CONFIG_HOME), so that no test reads the user's settings or changes
 // them; a test that needs one of its own sets it.
@@ -12,6 +16,8 @@
 // (for example zink): unless the renderer OpenGL reports contains that name,
 // no test runs and the program fails, since a pass on another implementation
 // would prove nothing about it.
+#include "app/Translations.h"
+
 #include <QApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -55,10 +61,12 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     std::unique_ptr<QTemporaryDir> configHome;
     std::unique_ptr<QApplication> app;
+    app::Translations english({QStringLiteral("en")});
     if (!GTEST_FLAG_GET(list_tests)) {
         configHome = std::make_unique<QTemporaryDir>();
         qputenv("XDG_CONFIG_HOME", configHome->path().toLocal8Bit());
         app = std::make_unique<QApplication>(argc, argv);
+        english.install();
         if (!isTheRendererAskedFor()) {
             return 1;
         }

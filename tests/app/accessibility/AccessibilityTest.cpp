@@ -430,7 +430,8 @@ TEST_F(Accessibility, WinningLinesAreTheGamesWinningLines) {
             }
         }
         EXPECT_EQ(named, won) << outcome;
-        EXPECT_TRUE(outcome.ends_with("You won " + std::to_string(lines) + " bonus turns"))
+        EXPECT_TRUE(outcome.ends_with("You won " + std::to_string(lines) +
+                                      (lines == 1 ? " bonus turn" : " bonus turns")))
             << outcome;
         mainWindow.reset();
     }
