@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Toggle fire</source>
-        <translation>Oheň zap/vyp</translation>
+        <translation>Oheň ano/ne</translation>
     </message>
     <message>
         <source>lights the fire below the board, or puts it out.</source>
@@ -350,7 +350,7 @@ Přijímány jsou i vlastní volby Qt, například -platform, -style a -display.
     </message>
     <message>
         <source>Toggle fire</source>
-        <translation>Oheň zap/vyp</translation>
+        <translation>Oheň ano/ne</translation>
     </message>
     <message>
         <source>Sound</source>

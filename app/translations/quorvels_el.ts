@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Toggle fire</source>
-        <translation>Φωτιά ναι/όχι</translation>
+        <translation>Φωτιά</translation>
     </message>
     <message>
         <source>lights the fire below the board, or puts it out.</source>
@@ -349,7 +349,7 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
     </message>
     <message>
         <source>Toggle fire</source>
-        <translation>Φωτιά ναι/όχι</translation>
+        <translation>Φωτιά</translation>
     </message>
     <message>
         <source>Sound</source>

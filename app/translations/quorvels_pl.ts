@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Toggle fire</source>
-        <translation>Ogień wł./wył.</translation>
+        <translation>Ogień wł/wył</translation>
     </message>
     <message>
         <source>lights the fire below the board, or puts it out.</source>
@@ -350,7 +350,7 @@ Przyjmowane są też opcje samego Qt, takie jak -platform, -style i -display.
     </message>
     <message>
         <source>Toggle fire</source>
-        <translation>Ogień wł./wył.</translation>
+        <translation>Ogień wł/wył</translation>
     </message>
     <message>
         <source>Sound</source>

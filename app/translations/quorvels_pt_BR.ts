@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Toggle fire</source>
-        <translation>Fogo sim/não</translation>
+        <translation>Fogo</translation>
     </message>
     <message>
         <source>lights the fire below the board, or puts it out.</source>
@@ -349,7 +349,7 @@ As opções do próprio Qt, como -platform, -style e -display, também são acei
     </message>
     <message>
         <source>Toggle fire</source>
-        <translation>Fogo sim/não</translation>
+        <translation>Fogo</translation>
     </message>
     <message>
         <source>Sound</source>

@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Toggle fire</source>
-        <translation>Ateş aç/kapa</translation>
+        <translation>Ateş</translation>
     </message>
     <message>
         <source>lights the fire below the board, or puts it out.</source>
@@ -348,7 +348,7 @@ Qt&apos;nin kendi seçenekleri de kabul edilir, örneğin -platform, -style ve -
     </message>
     <message>
         <source>Toggle fire</source>
-        <translation>Ateş aç/kapa</translation>
+        <translation>Ateş</translation>
     </message>
     <message>
         <source>Sound</source>
