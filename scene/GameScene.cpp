@@ -84,6 +84,11 @@ void addInfoText(GameScene& s) {
     text.setPosition({0.0f, 2.7f, 3.0f});
     text.setScale({0.5f, 0.5f, 0.5f});
     setUpText(text, 10.0f, kSin10, kCos10, kYellow);
+    // A message in a longer language is set smaller to stay within the
+    // board's frame as the camera sees it: the frame, 10 units wide at 7
+    // from the camera, looks as wide as 8.6 units at the text's 6; 16 ems at
+    // half a unit each leave a margin.
+    text.maxWidth = 16.0f;
     text.setText("info");
     s.messageText = &text;
 }

@@ -49,7 +49,7 @@ public:
     float height = 1.0f;
 };
 
-// A solid extruded string of Latin-1 bytes: glyph outlines at one unit per em
+// A solid extruded string of UTF-8 text: glyph outlines at one unit per em
 // in the XY plane, front faces toward +Z, extruded toward -Z, centred along X
 // by half its advance width, baseline on the origin.
 class SpaceText : public SceneObject {
@@ -72,6 +72,9 @@ public:
     float extrusion = 0.1f;
     float aspectRatio = 1.0f;
     bool centred = true;
+    // The widest it may be, in its own units; a wider text is set smaller to
+    // fit. 0: no limit.
+    float maxWidth = 0.0f;
 
 private:
     std::string m_text;

@@ -90,7 +90,7 @@ const GpuMesh& GeometryCache::textMesh(const SpaceText& text) {
     // A text cleared and set back between two frames has a new revision but
     // the same mesh: only a different string, layout or font is built again.
     if (!cached.built || cached.text != text.text() || !cached.matches(text)) {
-        const TextLayout layout{text.extrusion, text.aspectRatio, text.centred};
+        const TextLayout layout{text.extrusion, text.aspectRatio, text.centred, text.maxWidth};
         font(text.fontFamily).build(text.text(), layout, cached.mesh);
         upload(cached, text.revision(), text.text(), layout, text.fontFamily);
     }
@@ -122,9 +122,10 @@ void GeometryCache::buildAhead(std::span<const SpaceText* const> texts) {
         if (cached.built && cached.text == text->text() && cached.matches(*text)) {
             continue;
         }
-        m_aheadJobs.push_back({&cached, text->revision(), text->text(),
-                               TextLayout{text->extrusion, text->aspectRatio, text->centred},
-                               text->fontFamily});
+        m_aheadJobs.push_back(
+            {&cached, text->revision(), text->text(),
+             TextLayout{text->extrusion, text->aspectRatio, text->centred, text->maxWidth},
+             text->fontFamily});
     }
     if (m_aheadJobs.empty()) {
         return;
@@ -153,7 +154,8 @@ void GeometryCache::finishAhead() {
 
 bool GeometryCache::Text::matches(const SpaceText& text) const {
     return layout.extrusion == text.extrusion && layout.aspectRatio == text.aspectRatio &&
-           layout.centreHorizontally == text.centred && fontFamily == text.fontFamily;
+           layout.centreHorizontally == text.centred && layout.maxWidth == text.maxWidth &&
+           fontFamily == text.fontFamily;
 }
 
 TextMeshBuilder& GeometryCache::font(const std::string& family) {

@@ -10,60 +10,73 @@ namespace engine {
 
 namespace {
 
-bool isControl(unsigned char code) {
+bool isControl(char32_t code) {
     return code < 0x20 || (code >= 0x7F && code < 0xA0);
 }
 
 } // namespace
 
 TextMeshBuilder::TextMeshBuilder(std::string_view family) : font_(findOutlineFont(family)) {
-    for (int code = 0; code < 256; ++code)
-        advances_[code] = isControl(code) ? 0.0f : font_.advance(char32_t(code));
+    // Latin-1 is ready from the start: most of what is written.
+    for (char32_t code = 0; code < 256; ++code)
+        glyph(code);
 }
 
 TextMeshBuilder::~TextMeshBuilder() = default;
 
-float TextMeshBuilder::advanceWidth(std::string_view latin1) const {
+const TextMeshBuilder::Glyph& TextMeshBuilder::glyph(char32_t codePoint) {
+    if (const auto found = glyphs_.find(codePoint); found != glyphs_.end())
+        return found->second;
+    Glyph made;
+    if (!isControl(codePoint) && font_.hasGlyph(codePoint)) {
+        made.advance = font_.advance(codePoint);
+        made.solid = extrudeShape(tessellator_.tessellate(font_.outline(codePoint)));
+    } else {
+        // Nothing to draw; the tessellator's empty shape is still a mesh.
+        made.solid = extrudeShape(tessellator_.tessellate(Contours{}));
+    }
+    return glyphs_.emplace(codePoint, std::move(made)).first->second;
+}
+
+float TextMeshBuilder::advanceWidth(std::string_view utf8) {
     float width = 0.0f;
-    for (const char c : latin1)
-        width += advances_[static_cast<unsigned char>(c)];
+    for (std::size_t at = 0; at < utf8.size();)
+        width += glyph(nextCodePoint(utf8, at)).advance;
     return width;
 }
 
-const Mesh& TextMeshBuilder::glyphMesh(unsigned char code) {
-    std::optional<Mesh>& glyph = glyphs_[code];
-    if (!glyph) {
-        const Contours contours = isControl(code) ? Contours{} : font_.outline(char32_t(code));
-        glyph = extrudeShape(tessellator_.tessellate(contours));
-    }
-    return *glyph;
-}
-
-void TextMeshBuilder::build(std::string_view latin1, const TextLayout& layout, Mesh& out) {
+void TextMeshBuilder::build(std::string_view utf8, const TextLayout& layout, Mesh& out) {
     if (!(layout.extrusion >= 0.0f) || !std::isfinite(layout.extrusion))
         throw std::invalid_argument("3D text: the extrusion must be a finite value >= 0");
     if (!(layout.aspectRatio > 0.0f) || !std::isfinite(layout.aspectRatio))
         throw std::invalid_argument("3D text: the aspect ratio must be a finite value > 0");
+    if (!(layout.maxWidth >= 0.0f) || !std::isfinite(layout.maxWidth))
+        throw std::invalid_argument("3D text: the widest width must be a finite value >= 0");
 
     out.clear();
     std::size_t vertexCount = 0, indexCount = 0;
-    for (const char c : latin1) {
-        const Mesh& glyph = glyphMesh(static_cast<unsigned char>(c));
-        vertexCount += glyph.vertices.size();
-        indexCount += glyph.indices.size();
+    float width = 0.0f;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const Glyph& g = glyph(nextCodePoint(utf8, at));
+        vertexCount += g.solid.vertices.size();
+        indexCount += g.solid.indices.size();
+        width += g.advance;
     }
     out.vertices.reserve(vertexCount);
     out.indices.reserve(indexCount);
 
+    // A text too wide for its place is set smaller, never cut.
+    const float size = layout.maxWidth > 0.0f && width * layout.aspectRatio > layout.maxWidth
+                           ? layout.maxWidth / (width * layout.aspectRatio)
+                           : 1.0f;
     const float aspect = layout.aspectRatio;
     const bool stretched = aspect != 1.0f;
-    float pen = layout.centreHorizontally ? -0.5f * advanceWidth(latin1) : 0.0f;
-    for (const char c : latin1) {
-        const auto code = static_cast<unsigned char>(c);
-        const Mesh& glyph = *glyphs_[code];
+    float pen = layout.centreHorizontally ? -0.5f * width : 0.0f;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const Glyph& g = glyph(nextCodePoint(utf8, at));
         const auto base = static_cast<std::uint32_t>(out.vertices.size());
-        for (const Vertex& v : glyph.vertices) {
-            const QVector3D position((pen + v.position.x()) * aspect, v.position.y(),
+        for (const Vertex& v : g.solid.vertices) {
+            const QVector3D position((pen + v.position.x()) * aspect * size, v.position.y() * size,
                                      v.position.z() * layout.extrusion);
             // Stretching along X tilts the walls: normals scale by the inverse.
             const QVector3D normal =
@@ -72,9 +85,9 @@ void TextMeshBuilder::build(std::string_view latin1, const TextLayout& layout, M
                     : v.normal;
             out.vertices.push_back({position, normal, v.texCoord});
         }
-        for (const std::uint32_t i : glyph.indices)
+        for (const std::uint32_t i : g.solid.indices)
             out.indices.push_back(base + i);
-        pen += advances_[code];
+        pen += g.advance;
     }
 }
 

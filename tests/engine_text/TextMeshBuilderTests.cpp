@@ -28,13 +28,38 @@ bool isControl(int code) {
     return code < 0x20 || (code >= 0x7F && code < 0xA0);
 }
 
+// The code point as UTF-8.
+std::string utf8(char32_t code) {
+    std::string out;
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+    return out;
+}
+
 TEST_F(TextMeshTest, StringsIncludingAccentedLettersAreClosedOutwardSolids) {
     const std::string texts[] = {
         "info",
         "Hello, World!",
         "%&@8Bgjq$",
-        // Accents overlapping or touching their letters: À É Î Õ Ü Ç Å ñ ø ÿ.
-        "\xC0\xC9\xCE\xD5\xDC\xC7\xC5\xF1\xF8\xFF",
+        // Accents overlapping or touching their letters.
+        "ÀÉÎÕÜÇÅñøÿ",
+        // The alphabets of the game's translations beyond Latin-1.
+        "ąčęłńřšůźžğış",
+        "Добро пожаловать, Ґґ Єє Її",
+        "Καλώς ήρθατε ΐΰ",
     };
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
@@ -48,7 +73,7 @@ TEST_F(TextMeshTest, StringsIncludingAccentedLettersAreClosedOutwardSolids) {
 TEST_F(TextMeshTest, EveryLatin1CodeBuildsAClosedSolidOrNothing) {
     for (int code = 0; code < 256; ++code) {
         SCOPED_TRACE(code);
-        const std::string text(1, static_cast<char>(code));
+        const std::string text = utf8(static_cast<char32_t>(code));
         Mesh mesh;
         ASSERT_NO_THROW(builder->build(text, {}, mesh));
         if (isControl(code)) {
@@ -116,9 +141,10 @@ TEST_F(TextMeshTest, GlyphsStandOnTheBaseline) {
 
 TEST_F(TextMeshTest, AdvanceWidthIsTheSumOfTheGlyphAdvances) {
     EXPECT_EQ(builder->advanceWidth(""), 0.0f);
-    EXPECT_FLOAT_EQ(builder->advanceWidth("Hi!\xE9"),
+    EXPECT_FLOAT_EQ(builder->advanceWidth("Hi!éЖ"),
                     builder->advanceWidth("H") + builder->advanceWidth("i") +
-                        builder->advanceWidth("!") + builder->advanceWidth("\xE9"));
+                        builder->advanceWidth("!") + builder->advanceWidth("é") +
+                        builder->advanceWidth("Ж"));
     EXPECT_FLOAT_EQ(builder->advanceWidth("a\nb"), builder->advanceWidth("ab"));
     // Arial's metrics, which Liberation Sans copies: H is 1479, space 569 of 2048.
     const std::string family = builder->fontFamily();
@@ -146,6 +172,52 @@ TEST_F(TextMeshTest, AspectRatioStretchesXOnly) {
     const float halfWidth = 2.5f * builder->advanceWidth(text) / 2;
     EXPECT_GE(boundsOf(wide).min.x(), -halfWidth);
     EXPECT_LE(boundsOf(wide).max.x(), halfWidth);
+}
+
+// Bytes that are not UTF-8 each stand for the replacement character, and a
+// character the font lacks (a CJK ideograph, an emoji, a private use code)
+// is left out: no crash, no room, and the rest is drawn as ever.
+TEST_F(TextMeshTest, BadBytesAndCharactersTheFontLacksNeverBreakTheText) {
+    const float replacement = builder->advanceWidth(utf8(0xFFFD));
+    const std::pair<std::string, float> cases[] = {
+        {"\xE9", replacement},                 // Latin-1, not UTF-8
+        {"\xC3", replacement},                 // a sequence cut short
+        {"\x80\x80", 2 * replacement},         // stray continuation bytes
+        {"\xC0\xAF", 2 * replacement},         // an overlong '/'
+        {"\xED\xA0\x80", 3 * replacement},     // a surrogate
+        {"\xF4\x90\x80\x80", 4 * replacement}, // above U+10FFFF
+        {utf8(0x4E2D) + utf8(0x1F600) + utf8(0xE000), 0.0f},
+    };
+    for (const auto& [text, width] : cases) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        Mesh mesh;
+        ASSERT_NO_THROW(builder->build("a" + text + "b", {}, mesh));
+        EXPECT_TRUE(isClosedSolid(mesh));
+        EXPECT_FLOAT_EQ(builder->advanceWidth("a" + text + "b"),
+                        builder->advanceWidth("ab") + width);
+    }
+}
+
+// A text wider than its widest width is set smaller, X and Y alike, to just
+// that width, never cut; a narrower one is left as it is.
+TEST_F(TextMeshTest, TooWideTextIsSetSmallerToFit) {
+    const std::string text = "Sie haben 8 Bonusrunden gewonnen";
+    const float aspect = 1.5f;
+    const float natural = aspect * builder->advanceWidth(text);
+    const Mesh free = build(text, {0.1f, aspect, true});
+    const Mesh fitted = build(text, {0.1f, aspect, true, natural / 2});
+    const Mesh roomy = build(text, {0.1f, aspect, true, natural * 2});
+    ASSERT_EQ(fitted.vertices.size(), free.vertices.size());
+    for (std::size_t i = 0; i < free.vertices.size(); ++i) {
+        const QVector3D& p = free.vertices[i].position;
+        ASSERT_NEAR(fitted.vertices[i].position.x(), p.x() / 2, 1e-5f);
+        ASSERT_NEAR(fitted.vertices[i].position.y(), p.y() / 2, 1e-5f);
+        ASSERT_EQ(fitted.vertices[i].position.z(), p.z());
+        ASSERT_EQ(roomy.vertices[i].position, p);
+    }
+    EXPECT_LE(boundsOf(fitted).max.x() - boundsOf(fitted).min.x(), natural / 2);
+    Mesh mesh;
+    EXPECT_THROW(builder->build(text, {0.1f, 1.0f, true, -1.0f}, mesh), std::invalid_argument);
 }
 
 TEST_F(TextMeshTest, CachedGlyphsDoNotCarryAnEarlierLayout) {
