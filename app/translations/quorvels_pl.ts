@@ -361,7 +361,7 @@ Przyjmowane są też opcje samego Qt, takie jak -platform, -style i -display.
     <name>ui::Wording</name>
     <message>
         <source>Welcome to 3D demo</source>
-        <translation>Witaj w demo 3D</translation>
+        <translation>Witaj w demie 3D</translation>
     </message>
     <message numerus="yes">
         <source>You won %n bonus turn(s)</source>
