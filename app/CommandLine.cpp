@@ -145,7 +145,13 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,
     if (parser.isSet(help)) {
         // The parser names the program only when an application object
         // exists, which would need a display; the first line is ours.
-        const QString text = parser.helpText();
+        // The parser's own heading, which it words before Qt's catalogue
+        // can be in force; the words are Qt's, in Qt's catalogue.
+        constexpr auto kParser = "QCommandLineParser";
+        constexpr auto kHeading = "Options:";
+        QString text = parser.helpText();
+        text.replace(u'\n' + QLatin1String(kHeading) + u'\n',
+                     u'\n' + Translations::translate(kParser, kHeading) + u'\n');
         return CommandLineAnswer{
             0,
             say(QT_TRANSLATE_NOOP("app::CommandLine",

@@ -1,6 +1,7 @@
 #include "app/Translations.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 
@@ -8,9 +9,10 @@ namespace app {
 
 namespace {
 
-// The game's catalogue loaded in this process, for translate() before the
-// application object has it.
+// The catalogues loaded in this process, for translate() before the
+// application object has them.
 QTranslator* loadedGame = nullptr;
+QTranslator* loadedQt = nullptr;
 
 constexpr auto kGameCatalogues = ":/i18n";
 
@@ -46,7 +48,11 @@ Translations::Translations(const QStringList& languages)
     QStringList tried = withFallbacks(languages);
     tried << QStringLiteral("en");
     for (const QString& name : tried) {
-        if (m_game->load(QStringLiteral("quorvels_") + name, QLatin1String(kGameCatalogues))) {
+        // Only the catalogue of exactly this name: QTranslator's own
+        // fallbacks would take "de" for "de_AT" and hide which was found.
+        const QString catalogue = QLatin1String(kGameCatalogues) + QStringLiteral("/quorvels_") +
+                                  name + QStringLiteral(".qm");
+        if (QFile::exists(catalogue) && m_game->load(catalogue)) {
             m_language = name;
             break;
         }
@@ -58,11 +64,13 @@ Translations::Translations(const QStringList& languages)
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     }
     loadedGame = m_game.get();
+    loadedQt = m_qt.get();
 }
 
 Translations::~Translations() {
     if (loadedGame == m_game.get()) {
         loadedGame = nullptr;
+        loadedQt = nullptr;
     }
     if (QCoreApplication::instance()) {
         QCoreApplication::removeTranslator(m_qt.get());
@@ -84,10 +92,12 @@ void Translations::install() {
 }
 
 QString Translations::translate(const char* context, const char* source) {
-    if (loadedGame) {
-        const QString text = loadedGame->translate(context, source);
-        if (!text.isEmpty()) {
-            return text;
+    for (const QTranslator* catalogue : {loadedGame, loadedQt}) {
+        if (catalogue) {
+            const QString text = catalogue->translate(context, source);
+            if (!text.isEmpty()) {
+                return text;
+            }
         }
     }
     return QCoreApplication::translate(context, source);

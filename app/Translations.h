@@ -41,7 +41,7 @@ public:
     void install();
 
     // source in context, in the player's language, before the application
-    // object exists (and after).
+    // object exists (and after): the game's catalogue, then Qt's.
     static QString translate(const char* context, const char* source);
 
 private:

@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Toggle fire</source>
-        <translation>Огонь вкл/выкл</translation>
+        <translation>Огонь</translation>
     </message>
     <message>
         <source>lights the fire below the board, or puts it out.</source>
@@ -350,7 +350,7 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
     </message>
     <message>
         <source>Toggle fire</source>
-        <translation>Огонь вкл/выкл</translation>
+        <translation>Огонь</translation>
     </message>
     <message>
         <source>Sound</source>
