@@ -302,11 +302,11 @@ Qt&apos;nin kendi seçenekleri de kabul edilir, örneğin -platform, -style ve -
     </message>
     <message>
         <source>ignored the settings file %1: %2; the game starts with the defaults and leaves the file as it is</source>
-        <translation>%1 ayar dosyası yok sayıldı: %2; oyun varsayılanlarla başlar ve dosyaya dokunmaz</translation>
+        <translation>ayar dosyası %1 yok sayıldı: %2; oyun varsayılanlarla başlar ve dosyaya dokunmaz</translation>
     </message>
     <message>
         <source>could not save the settings to %1; they last until the game ends</source>
-        <translation>ayarlar %1 konumuna kaydedilemedi; oyun bitene dek geçerli kalır</translation>
+        <translation>ayarlar kaydedilemedi (%1); oyun bitene dek geçerli kalır</translation>
     </message>
 </context>
 <context>
