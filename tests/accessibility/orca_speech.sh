@@ -16,9 +16,22 @@
 # Each step waits for the line it expects, with a generous time limit, since
 # Orca is slow to attach on a loaded machine.
 #
-# usage: with_accessibility_bus.sh orca_speech.sh GAME_BINARY
+# With a LANGUAGE given (de is the one known here), the game plays in that
+# language, and Orca has to say the welcome and a spin's outcome in it, and
+# Esc has to end the game.
+#
+# usage: with_accessibility_bus.sh orca_speech.sh GAME_BINARY [LANGUAGE]
 set -u
 game=$1
+language=${2:-}
+case $language in
+    "") ;;
+    de)
+        welcome="Willkommen zur 3D-Demo"
+        outcome="Obere Reihe: .*Untere Reihe: [[:alpha:], ]+\. (Keine Gewinnlinie\.|Gewinnlinien?: )"
+        ;;
+    *) echo "orca_speech: no words known for the language '$language'" >&2; exit 2 ;;
+esac
 
 need() { # program package
     command -v "$1" >/dev/null || {
@@ -138,7 +151,11 @@ await 60 "Orca to start speaking" orca_ready
 start=$(log_lines)
 # No sound card here: OpenAL plays into its null output.
 export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
-"$game" >"$work/game.out" 2>&1 &
+if [ -n "$language" ]; then
+    LANGUAGE=$language "$game" >"$work/game.out" 2>&1 &
+else
+    "$game" >"$work/game.out" 2>&1 &
+fi
 game_pid=$!
 window=""
 find_window() {
@@ -149,6 +166,26 @@ find_window() {
 await 60 "the game's window" find_window
 active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
 await 30 "the game's window to take the keyboard" active
+
+ends_on_esc() {
+    xdotool key Escape
+    ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+    await 30 "the game to end on Esc" ended
+    wait "$game_pid"
+    local code=$?
+    game_pid=""
+    [ "$code" -eq 0 ] || fail "the game ended with exit code $code: $(cat "$work/game.out")"
+    echo "orca_speech: passed"
+    exit 0
+}
+
+if [ -n "$language" ]; then
+    expect_said start "$start" "$welcome" "the welcome in $language"
+    from=$(log_lines)
+    xdotool key Down
+    expect_said spin "$from" "$outcome" "the spin's outcome in $language"
+    ends_on_esc
+fi
 
 expect_said start "$start" "Welcome to 3D demo" "the welcome"
 
@@ -188,11 +225,4 @@ await 30 "the game's window to take the keyboard back" active
 expect_said back "$from" "3D quorvels - Orvistane" "the game's window again"
 
 # Esc ends the game, with code 0.
-xdotool key Escape
-ended() { ! kill -0 "$game_pid" 2>/dev/null; }
-await 30 "the game to end on Esc" ended
-wait "$game_pid"
-code=$?
-game_pid=""
-[ "$code" -eq 0 ] || fail "the game ended with exit code $code: $(cat "$work/game.out")"
-echo "orca_speech: passed"
+ends_on_esc
