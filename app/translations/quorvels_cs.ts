@@ -5,178 +5,178 @@
     <name>AppStream</name>
     <message>
         <source>Spin nine cards of golden clovers and green hats</source>
-        <translation type="unfinished"></translation>
+        <translation>Roztáčejte devět karet se zlatými jeteli a zelenými klobouky</translation>
     </message>
     <message>
         <source>Nine two-faced cards, golden clovers on one side and green top hats on the other, stand on a board in three rows. Spin, and the cards flip in a decelerating whirl to a new deal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Devět oboustranných karet, se zlatými jeteli na jedné straně a zelenými cylindry na druhé, stojí na desce ve třech řadách. Roztočte je a karty se ve zpomalujícím víru otočí do nového rozdání.</translation>
     </message>
     <message>
         <source>Every uniform line of like cards, a row, a column or a diagonal, wins a bonus turn: the board swings round to its back, where nine animal reels spin once per bonus turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Každá linie stejných karet, řada, sloupec nebo úhlopříčka, vyhrává bonusové kolo: deska se otočí na zadní stranu, kde se devět válců se zvířaty roztočí jednou za každé bonusové kolo.</translation>
     </message>
     <message>
         <source>A slowly turning 3D title above the board, with sounds that come from where it stands</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomalu se otáčející 3D nápis nad deskou, se zvuky, které přicházejí z místa, kde stojí</translation>
     </message>
     <message>
         <source>A fire that can be lit below the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Oheň, který lze zapálit pod deskou</translation>
     </message>
     <message>
         <source>A camera that orbits with the mouse or the Left arrow key</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera, která obíhá pomocí myši nebo klávesy šipka vlevo</translation>
     </message>
 </context>
 <context>
     <name>DesktopEntry</name>
     <message>
         <source>3D quorvels</source>
-        <translation type="unfinished"></translation>
+        <translation>3D quorvels</translation>
     </message>
     <message>
         <source>Card Game</source>
         <extracomment>the desktop entry&apos;s generic name, as a menu shows it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Karetní hra</translation>
     </message>
     <message>
         <source>Spin nine two-faced cards of clovers and hats and win bonus turns on the reels</source>
-        <translation type="unfinished"></translation>
+        <translation>Roztáčejte devět oboustranných karet s jeteli a klobouky a vyhrávejte bonusová kola na válcích</translation>
     </message>
     <message>
         <source>cards;clover;hat;reels;spin;3D;</source>
         <extracomment>words a desktop&apos;s search finds the game by, each ending in a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>karty;jetel;klobouk;válce;točení;3D;</translation>
     </message>
 </context>
 <context>
     <name>HelpText</name>
     <message>
         <source>3D quorvels help</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda ke hře 3D quorvels</translation>
     </message>
     <message>
         <source>3D quorvels</source>
-        <translation type="unfinished"></translation>
+        <translation>3D quorvels</translation>
     </message>
     <message>
         <source>3D quorvels is a card game. Nine two-faced cards, golden clovers on one side and green hats on the other, stand on a board in three rows. Spin, and the cards flip to a new deal. Every uniform line of three like cards (a row, a column or a diagonal) wins a bonus turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>3D quorvels je karetní hra. Devět oboustranných karet, se zlatými jeteli na jedné straně a zelenými klobouky na druhé, stojí na desce ve třech řadách. Roztočte je a karty se otočí do nového rozdání. Každá linie tří stejných karet (řada, sloupec nebo úhlopříčka) vyhrává bonusové kolo.</translation>
     </message>
     <message>
         <source>Keys and mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Klávesy a myš</translation>
     </message>
     <message>
         <source>Down arrow or Spin</source>
-        <translation type="unfinished"></translation>
+        <translation>Šipka dolů nebo Roztočit</translation>
     </message>
     <message>
         <source>spins the cards, or on the bonus side the reels.</source>
-        <translation type="unfinished"></translation>
+        <translation>roztočí karty, nebo na bonusové straně válce.</translation>
     </message>
     <message>
         <source>Toggle fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Oheň ano/ne</translation>
     </message>
     <message>
         <source>lights the fire below the board, or puts it out.</source>
-        <translation type="unfinished"></translation>
+        <translation>zapálí oheň pod deskou, nebo ho uhasí.</translation>
     </message>
     <message>
         <source>Left arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Šipka vlevo</translation>
     </message>
     <message>
         <source>orbits the camera 10 degrees down and 10 degrees round.</source>
-        <translation type="unfinished"></translation>
+        <translation>otočí kameru o 10 stupňů dolů a o 10 stupňů dokola.</translation>
     </message>
     <message>
         <source>Mouse drag over the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tažení myší po desce</translation>
     </message>
     <message>
         <source>with any button, or with Shift, Ctrl or Alt held, orbits the camera, one degree per pixel.</source>
-        <translation type="unfinished"></translation>
+        <translation>kterýmkoli tlačítkem nebo s drženým Shift, Ctrl či Alt otáčí kamerou, o jeden stupeň na pixel.</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>moves between the buttons and the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>přechází mezi tlačítky a deskou.</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>turns the sound on or off.</source>
-        <translation type="unfinished"></translation>
+        <translation>zapne nebo vypne zvuk.</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>shows this help; Esc closes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>zobrazí tuto nápovědu; Esc ji zavře.</translation>
     </message>
     <message>
         <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
     <message>
         <source>full screen on or off.</source>
-        <translation type="unfinished"></translation>
+        <translation>zapne nebo vypne celou obrazovku.</translation>
     </message>
     <message>
         <source>Esc, Ctrl+Q or Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc, Ctrl+Q nebo Ukončit</translation>
     </message>
     <message>
         <source>ends the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>ukončí hru.</translation>
     </message>
     <message>
         <source>Chances</source>
-        <translation type="unfinished"></translation>
+        <translation>Šance</translation>
     </message>
     <message>
         <source>A spin first decides how many of the eight lines come up uniform. For each number of lines, how many of %1 spins bring it, on average:</source>
-        <translation type="unfinished"></translation>
+        <translation>Roztočení nejprve rozhodne, kolik z osmi linií vyjde stejných. Pro každý počet linií: kolik z %1 roztočení jej v průměru přinese:</translation>
     </message>
     <message>
         <source>Bonus turns</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonusová kola</translation>
     </message>
     <message>
         <source>Each uniform line wins one bonus turn. The winning lines are wiggled, then the board swings round to its back, where nine animal reels stand. Each spin there spends one bonus turn and spins the reels. When none is left, the board swings back to the cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Každá stejná linie vyhrává jedno bonusové kolo. Výherní linie se zavrtí, pak se deska otočí na svou zadní stranu, kde stojí devět válců se zvířaty. Každé roztočení tam spotřebuje jedno bonusové kolo a roztočí válce. Když žádné nezbývá, deska se otočí zpět ke kartám.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O hře</translation>
     </message>
     <message>
         <source>3D quorvels, version %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>3D quorvels, verze %1.</translation>
     </message>
     <message>
         <source>Copyright 2026 Orvistane. Free software under the MIT licence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright 2026 Orvistane. Svobodný software pod licencí MIT.</translation>
     </message>
     <message>
         <source>The pictures and sounds are the game&apos;s own, made for it from the sources in assets/src by tools/make-assets.sh, and built into the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázky a zvuky jsou vlastní hry, vytvořené pro ni ze zdrojů v assets/src nástrojem tools/make-assets.sh a vestavěné do programu.</translation>
     </message>
     <message numerus="yes">
         <source>%n line(s): %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n linie: %1</numerusform>
+            <numerusform>%n linie: %1</numerusform>
+            <numerusform>%n linií: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -184,127 +184,131 @@
     <name>app::AccessibleBoard</name>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrací deska</translation>
     </message>
 </context>
 <context>
     <name>app::CommandLine</name>
     <message>
         <source>%1: %2 (%1 --help lists the options)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (%1 --help vypíše volby)</translation>
     </message>
     <message>
         <source>3D quorvels: a card game of golden clovers, green hats and animal reels.
 Keys and mouse: see the manual page, quorvels(6).</source>
-        <translation type="unfinished"></translation>
+        <translation>3D quorvels: karetní hra se zlatými jeteli, zelenými klobouky a válci se zvířaty.
+Klávesy a myš: viz manuálová stránka quorvels(6).</translation>
     </message>
     <message>
         <source>Print these options and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypíše tyto volby a skončí.</translation>
     </message>
     <message>
         <source>Print the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypíše verzi a skončí.</translation>
     </message>
     <message>
         <source>Log OpenGL&apos;s debug output on standard error: each message once, and how often each came when the game ends. QUORVELS_GL_DEBUG=1 in the environment does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje ladicí výstup OpenGL na standardní chybový výstup: každou zprávu jednou a na konci hry, kolikrát která přišla. QUORVELS_GL_DEBUG=1 v prostředí dělá totéž.</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>neznámá volba %1</translation>
     </message>
     <message>
         <source>unknown options %1</source>
-        <translation type="unfinished"></translation>
+        <translation>neznámé volby %1</translation>
     </message>
     <message>
         <source>Usage: %1 [options]
 %2
 Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Použití: %1 [volby]
+%2
+Přijímány jsou i vlastní volby Qt, například -platform, -style a -display.
+</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>neočekávaný argument &apos;%1&apos;</translation>
     </message>
     <message>
         <source>could not write to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>nelze zapisovat na standardní výstup</translation>
     </message>
 </context>
 <context>
     <name>app::MainWindow</name>
     <message>
         <source>This game needs OpenGL 3.3 (core profile), but no OpenGL context could be made here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato hra potřebuje OpenGL 3.3 (profil core), ale zde nešlo vytvořit kontext OpenGL.</translation>
     </message>
     <message>
         <source>This game needs OpenGL 3.3 (core profile), but only %1 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato hra potřebuje OpenGL 3.3 (profil core), ale k dispozici je jen %1.</translation>
     </message>
     <message>
         <source>Update the graphics driver, or run it where OpenGL 3.3 is offered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizujte grafický ovladač, nebo hru spusťte tam, kde je OpenGL 3.3 k dispozici.</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk</translation>
     </message>
     <message>
         <source>Sound: on</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk: zap.</translation>
     </message>
     <message>
         <source>Sound: off</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk: vyp.</translation>
     </message>
 </context>
 <context>
     <name>app::PlatformStart</name>
     <message>
         <source>Qt&apos;s &quot;%1&quot; platform is not installed (for Wayland, the package qt6-wayland); choose another one with -platform, such as xcb</source>
-        <translation type="unfinished"></translation>
+        <translation>platforma Qt &quot;%1&quot; není nainstalovaná (pro Wayland balíček qt6-wayland); zvolte jinou pomocí -platform, například xcb</translation>
     </message>
     <message>
         <source>could not reach a Wayland compositor at &quot;%1&quot;; start the game in a Wayland session, or on X11 with QT_QPA_PLATFORM=xcb</source>
-        <translation type="unfinished"></translation>
+        <translation>nelze se spojit s kompozitorem Waylandu na &quot;%1&quot;; spusťte hru v relaci Wayland, nebo na X11 s QT_QPA_PLATFORM=xcb</translation>
     </message>
     <message>
         <source>could not reach the X display &quot;%1&quot;; check that an X server runs there and lets this user in, or name another one with DISPLAY</source>
-        <translation type="unfinished"></translation>
+        <translation>nelze se spojit s displejem X &quot;%1&quot;; ověřte, že tam běží X server a pouští tohoto uživatele, nebo zadejte jiný pomocí DISPLAY</translation>
     </message>
     <message>
         <source>Qt&apos;s &quot;%1&quot; platform could not start; choose another one with -platform, such as xcb or wayland</source>
-        <translation type="unfinished"></translation>
+        <translation>platformu Qt &quot;%1&quot; nešlo spustit; zvolte jinou pomocí -platform, například xcb nebo wayland</translation>
     </message>
     <message>
         <source>no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from the desktop, or name a display with -display</source>
-        <translation type="unfinished"></translation>
+        <translation>není displej, na kterém hru ukázat (není nastaveno DISPLAY ani WAYLAND_DISPLAY); spusťte ji z pracovní plochy, nebo zadejte displej pomocí -display</translation>
     </message>
 </context>
 <context>
     <name>app::PlayerSettings</name>
     <message>
         <source>it cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>nelze jej přečíst</translation>
     </message>
     <message>
         <source>it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>je poškozený</translation>
     </message>
     <message>
         <source>it was written by a later version of the game (settings version %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>zapsala jej novější verze hry (verze nastavení %1)</translation>
     </message>
     <message>
         <source>ignored the settings file %1: %2; the game starts with the defaults and leaves the file as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor nastavení %1 byl vynechán: %2; hra začíná s výchozím nastavením a soubor nechává, jak je</translation>
     </message>
     <message>
         <source>could not save the settings to %1; they last until the game ends</source>
-        <translation type="unfinished"></translation>
+        <translation>nastavení nelze uložit do %1; platí do konce hry</translation>
     </message>
 </context>
 <context>
@@ -338,165 +342,165 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
     <name>app::WindowDesign</name>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit</translation>
     </message>
     <message>
         <source>Spin</source>
-        <translation type="unfinished"></translation>
+        <translation>Roztočit</translation>
     </message>
     <message>
         <source>Toggle fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Oheň ano/ne</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk</translation>
     </message>
 </context>
 <context>
     <name>ui::Wording</name>
     <message>
         <source>Welcome to 3D demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vítejte ve 3D demu</translation>
     </message>
     <message numerus="yes">
         <source>You won %n bonus turn(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vyhráváte %n bonusové kolo</numerusform>
+            <numerusform>Vyhráváte %n bonusová kola</numerusform>
+            <numerusform>Vyhráváte %n bonusových kol</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Bonus turns left:%n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zbývá bonusové kolo: %n</numerusform>
+            <numerusform>Zbývají bonusová kola: %n</numerusform>
+            <numerusform>Zbývá bonusových kol: %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Back to main game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět do hlavní hry...</translation>
     </message>
     <message>
         <source>clover</source>
         <extracomment>a card&apos;s face, in the board&apos;s description</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jetel</translation>
     </message>
     <message>
         <source>hat</source>
         <extracomment>a card&apos;s face, in the board&apos;s description</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>klobouk</translation>
     </message>
     <message>
         <source>Top row</source>
         <extracomment>begins a row&apos;s sentence: Top row: clover, hat, clover.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Horní řada</translation>
     </message>
     <message>
         <source>Middle row</source>
         <extracomment>begins a row&apos;s sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prostřední řada</translation>
     </message>
     <message>
         <source>Bottom row</source>
         <extracomment>begins a row&apos;s sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dolní řada</translation>
     </message>
     <message>
         <source>%1: %2, %3, %4.</source>
         <extracomment>a row&apos;s sentence: %1 the row, %2 %3 %4 its faces from left to right</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3, %4.</translation>
     </message>
     <message>
         <source>top row</source>
         <extracomment>a winning line, in a list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>horní řada</translation>
     </message>
     <message>
         <source>middle row</source>
         <extracomment>a winning line, in a list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>prostřední řada</translation>
     </message>
     <message>
         <source>bottom row</source>
         <extracomment>a winning line, in a list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dolní řada</translation>
     </message>
     <message>
         <source>left column</source>
         <extracomment>a winning line, in a list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>levý sloupec</translation>
     </message>
     <message>
         <source>centre column</source>
         <extracomment>a winning line, in a list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>prostřední sloupec</translation>
     </message>
     <message>
         <source>right column</source>
         <extracomment>a winning line, in a list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pravý sloupec</translation>
     </message>
     <message>
         <source>diagonal from top left</source>
         <extracomment>a winning line, in a list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>úhlopříčka zleva shora</translation>
     </message>
     <message>
         <source>diagonal from top right</source>
         <extracomment>a winning line, in a list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>úhlopříčka zprava shora</translation>
     </message>
     <message>
         <source>No winning line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná výherní linie.</translation>
     </message>
     <message>
         <source>Winning line: %1.</source>
         <extracomment>%1 the line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Výherní linie: %1.</translation>
     </message>
     <message>
         <source>Winning lines: %1.</source>
         <extracomment>%1 the list of lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Výherní linie: %1.</translation>
     </message>
     <message>
         <source>Winning lines: all eight.</source>
-        <translation type="unfinished"></translation>
+        <translation>Výherní linie: všech osm.</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>a list goes on: %1 the list so far, %2 the next</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>a list ends: %1 the list so far, %2 the last item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
     <message numerus="yes">
         <source>Bonus side: %n bonus turn(s) left.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bonusová strana: zbývá %n bonusové kolo.</numerusform>
+            <numerusform>Bonusová strana: zbývají %n bonusová kola.</numerusform>
+            <numerusform>Bonusová strana: zbývá %n bonusových kol.</numerusform>
         </translation>
     </message>
     <message>
         <source>Bonus side: no bonus turns left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonusová strana: nezbývá žádné bonusové kolo.</translation>
     </message>
     <message>
         <source>No bonus turns left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nezbývá žádné bonusové kolo.</translation>
     </message>
     <message>
         <source>Ready.</source>
         <extracomment>said when the board is ready for a spin</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Připraveno.</translation>
     </message>
 </context>
 </TS>

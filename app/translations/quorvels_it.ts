@@ -5,177 +5,177 @@
     <name>AppStream</name>
     <message>
         <source>Spin nine cards of golden clovers and green hats</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai girare nove carte di trifogli dorati e cappelli verdi</translation>
     </message>
     <message>
         <source>Nine two-faced cards, golden clovers on one side and green top hats on the other, stand on a board in three rows. Spin, and the cards flip in a decelerating whirl to a new deal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nove carte a due facce, con trifogli dorati su un lato e cilindri verdi sull&apos;altro, stanno su un tabellone in tre righe. Gira, e le carte si voltano in un vortice che rallenta fino a una nuova mano.</translation>
     </message>
     <message>
         <source>Every uniform line of like cards, a row, a column or a diagonal, wins a bonus turn: the board swings round to its back, where nine animal reels spin once per bonus turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni linea di carte uguali, una riga, una colonna o una diagonale, vince un giro bonus: il tabellone si gira sul retro, dove nove rulli con animali girano una volta per ogni giro bonus.</translation>
     </message>
     <message>
         <source>A slowly turning 3D title above the board, with sounds that come from where it stands</source>
-        <translation type="unfinished"></translation>
+        <translation>Un titolo 3D che ruota lentamente sopra il tabellone, con suoni che vengono dal punto in cui si trova</translation>
     </message>
     <message>
         <source>A fire that can be lit below the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fuoco che si può accendere sotto il tabellone</translation>
     </message>
     <message>
         <source>A camera that orbits with the mouse or the Left arrow key</source>
-        <translation type="unfinished"></translation>
+        <translation>Una telecamera che orbita con il mouse o con il tasto freccia sinistra</translation>
     </message>
 </context>
 <context>
     <name>DesktopEntry</name>
     <message>
         <source>3D quorvels</source>
-        <translation type="unfinished"></translation>
+        <translation>3D quorvels</translation>
     </message>
     <message>
         <source>Card Game</source>
         <extracomment>the desktop entry&apos;s generic name, as a menu shows it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gioco di carte</translation>
     </message>
     <message>
         <source>Spin nine two-faced cards of clovers and hats and win bonus turns on the reels</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai girare nove carte a due facce con trifogli e cappelli e vinci giri bonus sui rulli</translation>
     </message>
     <message>
         <source>cards;clover;hat;reels;spin;3D;</source>
         <extracomment>words a desktop&apos;s search finds the game by, each ending in a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>carte;trifoglio;cappello;rulli;girare;3D;</translation>
     </message>
 </context>
 <context>
     <name>HelpText</name>
     <message>
         <source>3D quorvels help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto di 3D quorvels</translation>
     </message>
     <message>
         <source>3D quorvels</source>
-        <translation type="unfinished"></translation>
+        <translation>3D quorvels</translation>
     </message>
     <message>
         <source>3D quorvels is a card game. Nine two-faced cards, golden clovers on one side and green hats on the other, stand on a board in three rows. Spin, and the cards flip to a new deal. Every uniform line of three like cards (a row, a column or a diagonal) wins a bonus turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>3D quorvels è un gioco di carte. Nove carte a due facce, con trifogli dorati su un lato e cappelli verdi sull&apos;altro, stanno su un tabellone in tre righe. Gira, e le carte si voltano in una nuova mano. Ogni linea di tre carte uguali (una riga, una colonna o una diagonale) vince un giro bonus.</translation>
     </message>
     <message>
         <source>Keys and mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasti e mouse</translation>
     </message>
     <message>
         <source>Down arrow or Spin</source>
-        <translation type="unfinished"></translation>
+        <translation>Freccia giù o Gira</translation>
     </message>
     <message>
         <source>spins the cards, or on the bonus side the reels.</source>
-        <translation type="unfinished"></translation>
+        <translation>fa girare le carte, o sul lato bonus i rulli.</translation>
     </message>
     <message>
         <source>Toggle fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuoco sì/no</translation>
     </message>
     <message>
         <source>lights the fire below the board, or puts it out.</source>
-        <translation type="unfinished"></translation>
+        <translation>accende il fuoco sotto il tabellone, o lo spegne.</translation>
     </message>
     <message>
         <source>Left arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Freccia sinistra</translation>
     </message>
     <message>
         <source>orbits the camera 10 degrees down and 10 degrees round.</source>
-        <translation type="unfinished"></translation>
+        <translation>fa orbitare la telecamera di 10 gradi in basso e 10 gradi di lato.</translation>
     </message>
     <message>
         <source>Mouse drag over the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascinamento del mouse sul tabellone</translation>
     </message>
     <message>
         <source>with any button, or with Shift, Ctrl or Alt held, orbits the camera, one degree per pixel.</source>
-        <translation type="unfinished"></translation>
+        <translation>con un pulsante qualsiasi, o tenendo premuto Maiusc, Ctrl o Alt, fa orbitare la telecamera, un grado per pixel.</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>moves between the buttons and the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>passa tra i pulsanti e il tabellone.</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>turns the sound on or off.</source>
-        <translation type="unfinished"></translation>
+        <translation>attiva o disattiva il suono.</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>shows this help; Esc closes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra questo aiuto; Esc lo chiude.</translation>
     </message>
     <message>
         <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
     <message>
         <source>full screen on or off.</source>
-        <translation type="unfinished"></translation>
+        <translation>attiva o disattiva lo schermo intero.</translation>
     </message>
     <message>
         <source>Esc, Ctrl+Q or Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc, Ctrl+Q o Esci</translation>
     </message>
     <message>
         <source>ends the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>chiude il gioco.</translation>
     </message>
     <message>
         <source>Chances</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilità</translation>
     </message>
     <message>
         <source>A spin first decides how many of the eight lines come up uniform. For each number of lines, how many of %1 spins bring it, on average:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un giro decide prima quante delle otto linee risultano uniformi. Per ogni numero di linee, quanti giri su %1 lo danno, in media:</translation>
     </message>
     <message>
         <source>Bonus turns</source>
-        <translation type="unfinished"></translation>
+        <translation>Giri bonus</translation>
     </message>
     <message>
         <source>Each uniform line wins one bonus turn. The winning lines are wiggled, then the board swings round to its back, where nine animal reels stand. Each spin there spends one bonus turn and spins the reels. When none is left, the board swings back to the cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni linea uniforme vince un giro bonus. Le linee vincenti vengono scosse, poi il tabellone si gira sul retro, dove stanno nove rulli con animali. Lì ogni giro consuma un giro bonus e fa girare i rulli. Quando non ne restano, il tabellone torna alle carte.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>3D quorvels, version %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>3D quorvels, versione %1.</translation>
     </message>
     <message>
         <source>Copyright 2026 Orvistane. Free software under the MIT licence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright 2026 Orvistane. Software libero con licenza MIT.</translation>
     </message>
     <message>
         <source>The pictures and sounds are the game&apos;s own, made for it from the sources in assets/src by tools/make-assets.sh, and built into the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le immagini e i suoni sono del gioco stesso, creati per esso dai sorgenti in assets/src con tools/make-assets.sh e incorporati nel programma.</translation>
     </message>
     <message numerus="yes">
         <source>%n line(s): %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n linea: %1</numerusform>
+            <numerusform>%n linee: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -183,127 +183,131 @@
     <name>app::AccessibleBoard</name>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellone</translation>
     </message>
 </context>
 <context>
     <name>app::CommandLine</name>
     <message>
         <source>%1: %2 (%1 --help lists the options)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (%1 --help elenca le opzioni)</translation>
     </message>
     <message>
         <source>3D quorvels: a card game of golden clovers, green hats and animal reels.
 Keys and mouse: see the manual page, quorvels(6).</source>
-        <translation type="unfinished"></translation>
+        <translation>3D quorvels: un gioco di carte con trifogli dorati, cappelli verdi e rulli di animali.
+Tasti e mouse: vedi la pagina di manuale, quorvels(6).</translation>
     </message>
     <message>
         <source>Print these options and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra queste opzioni ed esce.</translation>
     </message>
     <message>
         <source>Print the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la versione ed esce.</translation>
     </message>
     <message>
         <source>Log OpenGL&apos;s debug output on standard error: each message once, and how often each came when the game ends. QUORVELS_GL_DEBUG=1 in the environment does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra l&apos;output di debug di OpenGL sullo standard error: ogni messaggio una volta e, alla fine del gioco, quante volte è arrivato ciascuno. QUORVELS_GL_DEBUG=1 nell&apos;ambiente fa lo stesso.</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opzione sconosciuta %1</translation>
     </message>
     <message>
         <source>unknown options %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opzioni sconosciute %1</translation>
     </message>
     <message>
         <source>Usage: %1 [options]
 %2
 Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 [opzioni]
+%2
+Sono accettate anche le opzioni proprie di Qt, come -platform, -style e -display.
+</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argomento inatteso &apos;%1&apos;</translation>
     </message>
     <message>
         <source>could not write to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere sullo standard output</translation>
     </message>
 </context>
 <context>
     <name>app::MainWindow</name>
     <message>
         <source>This game needs OpenGL 3.3 (core profile), but no OpenGL context could be made here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo gioco richiede OpenGL 3.3 (profilo core), ma qui non è stato possibile creare un contesto OpenGL.</translation>
     </message>
     <message>
         <source>This game needs OpenGL 3.3 (core profile), but only %1 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo gioco richiede OpenGL 3.3 (profilo core), ma è disponibile solo %1.</translation>
     </message>
     <message>
         <source>Update the graphics driver, or run it where OpenGL 3.3 is offered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna il driver grafico, o avvialo dove è disponibile OpenGL 3.3.</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Suono</translation>
     </message>
     <message>
         <source>Sound: on</source>
-        <translation type="unfinished"></translation>
+        <translation>Suono: sì</translation>
     </message>
     <message>
         <source>Sound: off</source>
-        <translation type="unfinished"></translation>
+        <translation>Suono: no</translation>
     </message>
 </context>
 <context>
     <name>app::PlatformStart</name>
     <message>
         <source>Qt&apos;s &quot;%1&quot; platform is not installed (for Wayland, the package qt6-wayland); choose another one with -platform, such as xcb</source>
-        <translation type="unfinished"></translation>
+        <translation>la piattaforma &quot;%1&quot; di Qt non è installata (per Wayland, il pacchetto qt6-wayland); scegline un&apos;altra con -platform, per esempio xcb</translation>
     </message>
     <message>
         <source>could not reach a Wayland compositor at &quot;%1&quot;; start the game in a Wayland session, or on X11 with QT_QPA_PLATFORM=xcb</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile raggiungere un compositor Wayland su &quot;%1&quot;; avvia il gioco in una sessione Wayland, o su X11 con QT_QPA_PLATFORM=xcb</translation>
     </message>
     <message>
         <source>could not reach the X display &quot;%1&quot;; check that an X server runs there and lets this user in, or name another one with DISPLAY</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile raggiungere il display X &quot;%1&quot;; verifica che lì giri un server X e che accetti questo utente, o indicane un altro con DISPLAY</translation>
     </message>
     <message>
         <source>Qt&apos;s &quot;%1&quot; platform could not start; choose another one with -platform, such as xcb or wayland</source>
-        <translation type="unfinished"></translation>
+        <translation>la piattaforma &quot;%1&quot; di Qt non è partita; scegline un&apos;altra con -platform, per esempio xcb o wayland</translation>
     </message>
     <message>
         <source>no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from the desktop, or name a display with -display</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun display su cui mostrare il gioco (né DISPLAY né WAYLAND_DISPLAY sono impostati); avvialo dal desktop, o indica un display con -display</translation>
     </message>
 </context>
 <context>
     <name>app::PlayerSettings</name>
     <message>
         <source>it cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>non si può leggere</translation>
     </message>
     <message>
         <source>it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>è danneggiato</translation>
     </message>
     <message>
         <source>it was written by a later version of the game (settings version %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>è stato scritto da una versione più recente del gioco (versione delle impostazioni %1)</translation>
     </message>
     <message>
         <source>ignored the settings file %1: %2; the game starts with the defaults and leaves the file as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>file delle impostazioni %1 ignorato: %2; il gioco parte con i valori predefiniti e lascia il file com&apos;è</translation>
     </message>
     <message>
         <source>could not save the settings to %1; they last until the game ends</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile salvare le impostazioni in %1; valgono fino alla fine del gioco</translation>
     </message>
 </context>
 <context>
@@ -337,162 +341,162 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
     <name>app::WindowDesign</name>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Spin</source>
-        <translation type="unfinished"></translation>
+        <translation>Gira</translation>
     </message>
     <message>
         <source>Toggle fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuoco sì/no</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Suono</translation>
     </message>
 </context>
 <context>
     <name>ui::Wording</name>
     <message>
         <source>Welcome to 3D demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuti nella demo 3D</translation>
     </message>
     <message numerus="yes">
         <source>You won %n bonus turn(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hai vinto %n giro bonus</numerusform>
+            <numerusform>Hai vinto %n giri bonus</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Bonus turns left:%n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Giro bonus rimasto: %n</numerusform>
+            <numerusform>Giri bonus rimasti: %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Back to main game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritorno al gioco base...</translation>
     </message>
     <message>
         <source>clover</source>
         <extracomment>a card&apos;s face, in the board&apos;s description</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>trifoglio</translation>
     </message>
     <message>
         <source>hat</source>
         <extracomment>a card&apos;s face, in the board&apos;s description</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cappello</translation>
     </message>
     <message>
         <source>Top row</source>
         <extracomment>begins a row&apos;s sentence: Top row: clover, hat, clover.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riga in alto</translation>
     </message>
     <message>
         <source>Middle row</source>
         <extracomment>begins a row&apos;s sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riga centrale</translation>
     </message>
     <message>
         <source>Bottom row</source>
         <extracomment>begins a row&apos;s sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riga in basso</translation>
     </message>
     <message>
         <source>%1: %2, %3, %4.</source>
         <extracomment>a row&apos;s sentence: %1 the row, %2 %3 %4 its faces from left to right</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3, %4.</translation>
     </message>
     <message>
         <source>top row</source>
         <extracomment>a winning line, in a list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>riga in alto</translation>
     </message>
     <message>
         <source>middle row</source>
         <extracomment>a winning line, in a list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>riga centrale</translation>
     </message>
     <message>
         <source>bottom row</source>
         <extracomment>a winning line, in a list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>riga in basso</translation>
     </message>
     <message>
         <source>left column</source>
         <extracomment>a winning line, in a list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>colonna sinistra</translation>
     </message>
     <message>
         <source>centre column</source>
         <extracomment>a winning line, in a list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>colonna centrale</translation>
     </message>
     <message>
         <source>right column</source>
         <extracomment>a winning line, in a list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>colonna destra</translation>
     </message>
     <message>
         <source>diagonal from top left</source>
         <extracomment>a winning line, in a list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>diagonale dall&apos;alto a sinistra</translation>
     </message>
     <message>
         <source>diagonal from top right</source>
         <extracomment>a winning line, in a list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>diagonale dall&apos;alto a destra</translation>
     </message>
     <message>
         <source>No winning line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna linea vincente.</translation>
     </message>
     <message>
         <source>Winning line: %1.</source>
         <extracomment>%1 the line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Linea vincente: %1.</translation>
     </message>
     <message>
         <source>Winning lines: %1.</source>
         <extracomment>%1 the list of lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Linee vincenti: %1.</translation>
     </message>
     <message>
         <source>Winning lines: all eight.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linee vincenti: tutte e otto.</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>a list goes on: %1 the list so far, %2 the next</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>a list ends: %1 the list so far, %2 the last item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message numerus="yes">
         <source>Bonus side: %n bonus turn(s) left.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lato bonus: resta %n giro bonus.</numerusform>
+            <numerusform>Lato bonus: restano %n giri bonus.</numerusform>
         </translation>
     </message>
     <message>
         <source>Bonus side: no bonus turns left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lato bonus: nessun giro bonus rimasto.</translation>
     </message>
     <message>
         <source>No bonus turns left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun giro bonus rimasto.</translation>
     </message>
     <message>
         <source>Ready.</source>
         <extracomment>said when the board is ready for a spin</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pronto.</translation>
     </message>
 </context>
 </TS>

@@ -5,178 +5,178 @@
     <name>AppStream</name>
     <message>
         <source>Spin nine cards of golden clovers and green hats</source>
-        <translation type="unfinished"></translation>
+        <translation>Kręć dziewięcioma kartami ze złotymi koniczynami i zielonymi kapeluszami</translation>
     </message>
     <message>
         <source>Nine two-faced cards, golden clovers on one side and green top hats on the other, stand on a board in three rows. Spin, and the cards flip in a decelerating whirl to a new deal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziewięć dwustronnych kart, ze złotymi koniczynami z jednej strony i zielonymi cylindrami z drugiej, stoi na planszy w trzech rzędach. Zakręć, a karty obrócą się w zwalniającym wirze do nowego rozdania.</translation>
     </message>
     <message>
         <source>Every uniform line of like cards, a row, a column or a diagonal, wins a bonus turn: the board swings round to its back, where nine animal reels spin once per bonus turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każda linia takich samych kart, rząd, kolumna lub przekątna, wygrywa turę bonusową: plansza obraca się na drugą stronę, gdzie dziewięć bębnów ze zwierzętami kręci się raz na każdą turę bonusową.</translation>
     </message>
     <message>
         <source>A slowly turning 3D title above the board, with sounds that come from where it stands</source>
-        <translation type="unfinished"></translation>
+        <translation>Powoli obracający się tytuł 3D nad planszą, z dźwiękami dochodzącymi z miejsca, w którym stoi</translation>
     </message>
     <message>
         <source>A fire that can be lit below the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogień, który można rozpalić pod planszą</translation>
     </message>
     <message>
         <source>A camera that orbits with the mouse or the Left arrow key</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera krążąca wokół planszy za pomocą myszy lub klawisza strzałki w lewo</translation>
     </message>
 </context>
 <context>
     <name>DesktopEntry</name>
     <message>
         <source>3D quorvels</source>
-        <translation type="unfinished"></translation>
+        <translation>3D quorvels</translation>
     </message>
     <message>
         <source>Card Game</source>
         <extracomment>the desktop entry&apos;s generic name, as a menu shows it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gra karciana</translation>
     </message>
     <message>
         <source>Spin nine two-faced cards of clovers and hats and win bonus turns on the reels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kręć dziewięcioma dwustronnymi kartami z koniczynami i kapeluszami i wygrywaj tury bonusowe na bębnach</translation>
     </message>
     <message>
         <source>cards;clover;hat;reels;spin;3D;</source>
         <extracomment>words a desktop&apos;s search finds the game by, each ending in a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>karty;koniczyna;kapelusz;bębny;kręcenie;3D;</translation>
     </message>
 </context>
 <context>
     <name>HelpText</name>
     <message>
         <source>3D quorvels help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc gry 3D quorvels</translation>
     </message>
     <message>
         <source>3D quorvels</source>
-        <translation type="unfinished"></translation>
+        <translation>3D quorvels</translation>
     </message>
     <message>
         <source>3D quorvels is a card game. Nine two-faced cards, golden clovers on one side and green hats on the other, stand on a board in three rows. Spin, and the cards flip to a new deal. Every uniform line of three like cards (a row, a column or a diagonal) wins a bonus turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>3D quorvels to gra karciana. Dziewięć dwustronnych kart, ze złotymi koniczynami z jednej strony i zielonymi kapeluszami z drugiej, stoi na planszy w trzech rzędach. Zakręć, a karty obrócą się do nowego rozdania. Każda linia trzech takich samych kart (rząd, kolumna lub przekątna) wygrywa turę bonusową.</translation>
     </message>
     <message>
         <source>Keys and mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Klawisze i mysz</translation>
     </message>
     <message>
         <source>Down arrow or Spin</source>
-        <translation type="unfinished"></translation>
+        <translation>Strzałka w dół lub Zakręć</translation>
     </message>
     <message>
         <source>spins the cards, or on the bonus side the reels.</source>
-        <translation type="unfinished"></translation>
+        <translation>obraca karty, a po stronie bonusowej bębny.</translation>
     </message>
     <message>
         <source>Toggle fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogień wł/wył</translation>
     </message>
     <message>
         <source>lights the fire below the board, or puts it out.</source>
-        <translation type="unfinished"></translation>
+        <translation>rozpala ogień pod planszą albo go gasi.</translation>
     </message>
     <message>
         <source>Left arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Strzałka w lewo</translation>
     </message>
     <message>
         <source>orbits the camera 10 degrees down and 10 degrees round.</source>
-        <translation type="unfinished"></translation>
+        <translation>obraca kamerę o 10 stopni w dół i 10 stopni w bok.</translation>
     </message>
     <message>
         <source>Mouse drag over the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeciąganie myszą nad planszą</translation>
     </message>
     <message>
         <source>with any button, or with Shift, Ctrl or Alt held, orbits the camera, one degree per pixel.</source>
-        <translation type="unfinished"></translation>
+        <translation>dowolnym przyciskiem albo z wciśniętym Shift, Ctrl lub Alt obraca kamerę, jeden stopień na piksel.</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>moves between the buttons and the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>przechodzi między przyciskami a planszą.</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>turns the sound on or off.</source>
-        <translation type="unfinished"></translation>
+        <translation>włącza lub wyłącza dźwięk.</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>shows this help; Esc closes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>pokazuje tę pomoc; Esc ją zamyka.</translation>
     </message>
     <message>
         <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
     <message>
         <source>full screen on or off.</source>
-        <translation type="unfinished"></translation>
+        <translation>włącza lub wyłącza pełny ekran.</translation>
     </message>
     <message>
         <source>Esc, Ctrl+Q or Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc, Ctrl+Q lub Zakończ</translation>
     </message>
     <message>
         <source>ends the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>kończy grę.</translation>
     </message>
     <message>
         <source>Chances</source>
-        <translation type="unfinished"></translation>
+        <translation>Szanse</translation>
     </message>
     <message>
         <source>A spin first decides how many of the eight lines come up uniform. For each number of lines, how many of %1 spins bring it, on average:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakręcenie najpierw rozstrzyga, ile z ośmiu linii wypadnie jednolicie. Dla każdej liczby linii: ile z %1 zakręceń ją daje, średnio:</translation>
     </message>
     <message>
         <source>Bonus turns</source>
-        <translation type="unfinished"></translation>
+        <translation>Tury bonusowe</translation>
     </message>
     <message>
         <source>Each uniform line wins one bonus turn. The winning lines are wiggled, then the board swings round to its back, where nine animal reels stand. Each spin there spends one bonus turn and spins the reels. When none is left, the board swings back to the cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każda jednolita linia wygrywa jedną turę bonusową. Wygrywające linie się kołyszą, potem plansza obraca się na drugą stronę, gdzie stoi dziewięć bębnów ze zwierzętami. Każde zakręcenie tam zużywa jedną turę bonusową i kręci bębnami. Gdy nie zostanie żadna, plansza wraca do kart.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O grze</translation>
     </message>
     <message>
         <source>3D quorvels, version %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>3D quorvels, wersja %1.</translation>
     </message>
     <message>
         <source>Copyright 2026 Orvistane. Free software under the MIT licence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright 2026 Orvistane. Wolne oprogramowanie na licencji MIT.</translation>
     </message>
     <message>
         <source>The pictures and sounds are the game&apos;s own, made for it from the sources in assets/src by tools/make-assets.sh, and built into the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazy i dźwięki należą do samej gry: powstały dla niej ze źródeł w assets/src za pomocą tools/make-assets.sh i są wbudowane w program.</translation>
     </message>
     <message numerus="yes">
         <source>%n line(s): %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n linia: %1</numerusform>
+            <numerusform>%n linie: %1</numerusform>
+            <numerusform>%n linii: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -184,127 +184,131 @@
     <name>app::AccessibleBoard</name>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Plansza</translation>
     </message>
 </context>
 <context>
     <name>app::CommandLine</name>
     <message>
         <source>%1: %2 (%1 --help lists the options)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (%1 --help wypisuje opcje)</translation>
     </message>
     <message>
         <source>3D quorvels: a card game of golden clovers, green hats and animal reels.
 Keys and mouse: see the manual page, quorvels(6).</source>
-        <translation type="unfinished"></translation>
+        <translation>3D quorvels: gra karciana ze złotymi koniczynami, zielonymi kapeluszami i bębnami ze zwierzętami.
+Klawisze i mysz: zob. stronę podręcznika quorvels(6).</translation>
     </message>
     <message>
         <source>Print these options and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypisuje te opcje i kończy.</translation>
     </message>
     <message>
         <source>Print the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypisuje wersję i kończy.</translation>
     </message>
     <message>
         <source>Log OpenGL&apos;s debug output on standard error: each message once, and how often each came when the game ends. QUORVELS_GL_DEBUG=1 in the environment does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje komunikaty debugowania OpenGL na standardowe wyjście błędów: każdy komunikat raz, a po zakończeniu gry, ile razy każdy przyszedł. QUORVELS_GL_DEBUG=1 w środowisku działa tak samo.</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznana opcja %1</translation>
     </message>
     <message>
         <source>unknown options %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznane opcje %1</translation>
     </message>
     <message>
         <source>Usage: %1 [options]
 %2
 Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: %1 [opcje]
+%2
+Przyjmowane są też opcje samego Qt, takie jak -platform, -style i -display.
+</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>nieoczekiwany argument &apos;%1&apos;</translation>
     </message>
     <message>
         <source>could not write to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można pisać na standardowe wyjście</translation>
     </message>
 </context>
 <context>
     <name>app::MainWindow</name>
     <message>
         <source>This game needs OpenGL 3.3 (core profile), but no OpenGL context could be made here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta gra wymaga OpenGL 3.3 (profil core), ale nie udało się tu utworzyć kontekstu OpenGL.</translation>
     </message>
     <message>
         <source>This game needs OpenGL 3.3 (core profile), but only %1 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta gra wymaga OpenGL 3.3 (profil core), ale dostępne jest tylko %1.</translation>
     </message>
     <message>
         <source>Update the graphics driver, or run it where OpenGL 3.3 is offered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaktualizuj sterownik grafiki albo uruchom grę tam, gdzie jest OpenGL 3.3.</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk</translation>
     </message>
     <message>
         <source>Sound: on</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk: wł.</translation>
     </message>
     <message>
         <source>Sound: off</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk: wył.</translation>
     </message>
 </context>
 <context>
     <name>app::PlatformStart</name>
     <message>
         <source>Qt&apos;s &quot;%1&quot; platform is not installed (for Wayland, the package qt6-wayland); choose another one with -platform, such as xcb</source>
-        <translation type="unfinished"></translation>
+        <translation>platforma Qt &quot;%1&quot; nie jest zainstalowana (dla Waylanda: pakiet qt6-wayland); wybierz inną opcją -platform, np. xcb</translation>
     </message>
     <message>
         <source>could not reach a Wayland compositor at &quot;%1&quot;; start the game in a Wayland session, or on X11 with QT_QPA_PLATFORM=xcb</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można połączyć się z kompozytorem Wayland pod &quot;%1&quot;; uruchom grę w sesji Wayland albo w X11 z QT_QPA_PLATFORM=xcb</translation>
     </message>
     <message>
         <source>could not reach the X display &quot;%1&quot;; check that an X server runs there and lets this user in, or name another one with DISPLAY</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można połączyć się z ekranem X &quot;%1&quot;; sprawdź, czy działa tam serwer X i wpuszcza tego użytkownika, albo wskaż inny przez DISPLAY</translation>
     </message>
     <message>
         <source>Qt&apos;s &quot;%1&quot; platform could not start; choose another one with -platform, such as xcb or wayland</source>
-        <translation type="unfinished"></translation>
+        <translation>platforma Qt &quot;%1&quot; nie mogła wystartować; wybierz inną opcją -platform, np. xcb lub wayland</translation>
     </message>
     <message>
         <source>no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from the desktop, or name a display with -display</source>
-        <translation type="unfinished"></translation>
+        <translation>brak ekranu do wyświetlenia gry (nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY); uruchom ją z pulpitu albo wskaż ekran opcją -display</translation>
     </message>
 </context>
 <context>
     <name>app::PlayerSettings</name>
     <message>
         <source>it cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>nie da się go odczytać</translation>
     </message>
     <message>
         <source>it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>jest uszkodzony</translation>
     </message>
     <message>
         <source>it was written by a later version of the game (settings version %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>zapisała go nowsza wersja gry (wersja ustawień %1)</translation>
     </message>
     <message>
         <source>ignored the settings file %1: %2; the game starts with the defaults and leaves the file as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>pominięto plik ustawień %1: %2; gra startuje z ustawieniami domyślnymi i zostawia plik bez zmian</translation>
     </message>
     <message>
         <source>could not save the settings to %1; they last until the game ends</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać ustawień do %1; obowiązują do końca gry</translation>
     </message>
 </context>
 <context>
@@ -338,165 +342,165 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
     <name>app::WindowDesign</name>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Spin</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakręć</translation>
     </message>
     <message>
         <source>Toggle fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogień wł/wył</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk</translation>
     </message>
 </context>
 <context>
     <name>ui::Wording</name>
     <message>
         <source>Welcome to 3D demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Witaj w demie 3D</translation>
     </message>
     <message numerus="yes">
         <source>You won %n bonus turn(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wygrywasz %n turę bonusową</numerusform>
+            <numerusform>Wygrywasz %n tury bonusowe</numerusform>
+            <numerusform>Wygrywasz %n tur bonusowych</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Bonus turns left:%n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Została tura bonusowa: %n</numerusform>
+            <numerusform>Zostały tury bonusowe: %n</numerusform>
+            <numerusform>Zostało tur bonusowych: %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Back to main game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Powrót do gry głównej...</translation>
     </message>
     <message>
         <source>clover</source>
         <extracomment>a card&apos;s face, in the board&apos;s description</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>koniczyna</translation>
     </message>
     <message>
         <source>hat</source>
         <extracomment>a card&apos;s face, in the board&apos;s description</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kapelusz</translation>
     </message>
     <message>
         <source>Top row</source>
         <extracomment>begins a row&apos;s sentence: Top row: clover, hat, clover.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Górny rząd</translation>
     </message>
     <message>
         <source>Middle row</source>
         <extracomment>begins a row&apos;s sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Środkowy rząd</translation>
     </message>
     <message>
         <source>Bottom row</source>
         <extracomment>begins a row&apos;s sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dolny rząd</translation>
     </message>
     <message>
         <source>%1: %2, %3, %4.</source>
         <extracomment>a row&apos;s sentence: %1 the row, %2 %3 %4 its faces from left to right</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3, %4.</translation>
     </message>
     <message>
         <source>top row</source>
         <extracomment>a winning line, in a list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>górny rząd</translation>
     </message>
     <message>
         <source>middle row</source>
         <extracomment>a winning line, in a list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>środkowy rząd</translation>
     </message>
     <message>
         <source>bottom row</source>
         <extracomment>a winning line, in a list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dolny rząd</translation>
     </message>
     <message>
         <source>left column</source>
         <extracomment>a winning line, in a list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lewa kolumna</translation>
     </message>
     <message>
         <source>centre column</source>
         <extracomment>a winning line, in a list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>środkowa kolumna</translation>
     </message>
     <message>
         <source>right column</source>
         <extracomment>a winning line, in a list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>prawa kolumna</translation>
     </message>
     <message>
         <source>diagonal from top left</source>
         <extracomment>a winning line, in a list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>przekątna od lewego górnego rogu</translation>
     </message>
     <message>
         <source>diagonal from top right</source>
         <extracomment>a winning line, in a list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>przekątna od prawego górnego rogu</translation>
     </message>
     <message>
         <source>No winning line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak wygrywającej linii.</translation>
     </message>
     <message>
         <source>Winning line: %1.</source>
         <extracomment>%1 the line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wygrywająca linia: %1.</translation>
     </message>
     <message>
         <source>Winning lines: %1.</source>
         <extracomment>%1 the list of lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wygrywające linie: %1.</translation>
     </message>
     <message>
         <source>Winning lines: all eight.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygrywające linie: wszystkie osiem.</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>a list goes on: %1 the list so far, %2 the next</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>a list ends: %1 the list so far, %2 the last item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 i %2</translation>
     </message>
     <message numerus="yes">
         <source>Bonus side: %n bonus turn(s) left.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Strona bonusowa: została %n tura bonusowa.</numerusform>
+            <numerusform>Strona bonusowa: zostały %n tury bonusowe.</numerusform>
+            <numerusform>Strona bonusowa: zostało %n tur bonusowych.</numerusform>
         </translation>
     </message>
     <message>
         <source>Bonus side: no bonus turns left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona bonusowa: nie została żadna tura bonusowa.</translation>
     </message>
     <message>
         <source>No bonus turns left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie została żadna tura bonusowa.</translation>
     </message>
     <message>
         <source>Ready.</source>
         <extracomment>said when the board is ready for a spin</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe.</translation>
     </message>
 </context>
 </TS>

@@ -5,177 +5,177 @@
     <name>AppStream</name>
     <message>
         <source>Spin nine cards of golden clovers and green hats</source>
-        <translation type="unfinished"></translation>
+        <translation>Gire nove cartas de trevos dourados e chapéus verdes</translation>
     </message>
     <message>
         <source>Nine two-faced cards, golden clovers on one side and green top hats on the other, stand on a board in three rows. Spin, and the cards flip in a decelerating whirl to a new deal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nove cartas de duas faces, com trevos dourados de um lado e cartolas verdes do outro, ficam num tabuleiro em três fileiras. Gire, e as cartas viram num redemoinho cada vez mais lento até uma nova mão.</translation>
     </message>
     <message>
         <source>Every uniform line of like cards, a row, a column or a diagonal, wins a bonus turn: the board swings round to its back, where nine animal reels spin once per bonus turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada linha de cartas iguais, uma fileira, uma coluna ou uma diagonal, ganha uma rodada bônus: o tabuleiro vira para o verso, onde nove rolos de animais giram uma vez por rodada bônus.</translation>
     </message>
     <message>
         <source>A slowly turning 3D title above the board, with sounds that come from where it stands</source>
-        <translation type="unfinished"></translation>
+        <translation>Um título 3D girando devagar acima do tabuleiro, com sons que vêm de onde ele está</translation>
     </message>
     <message>
         <source>A fire that can be lit below the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Um fogo que pode ser aceso embaixo do tabuleiro</translation>
     </message>
     <message>
         <source>A camera that orbits with the mouse or the Left arrow key</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma câmera que gira em órbita com o mouse ou a tecla de seta para a esquerda</translation>
     </message>
 </context>
 <context>
     <name>DesktopEntry</name>
     <message>
         <source>3D quorvels</source>
-        <translation type="unfinished"></translation>
+        <translation>3D quorvels</translation>
     </message>
     <message>
         <source>Card Game</source>
         <extracomment>the desktop entry&apos;s generic name, as a menu shows it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jogo de cartas</translation>
     </message>
     <message>
         <source>Spin nine two-faced cards of clovers and hats and win bonus turns on the reels</source>
-        <translation type="unfinished"></translation>
+        <translation>Gire nove cartas de duas faces com trevos e chapéus e ganhe rodadas bônus nos rolos</translation>
     </message>
     <message>
         <source>cards;clover;hat;reels;spin;3D;</source>
         <extracomment>words a desktop&apos;s search finds the game by, each ending in a semicolon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cartas;trevo;chapéu;rolos;girar;3D;</translation>
     </message>
 </context>
 <context>
     <name>HelpText</name>
     <message>
         <source>3D quorvels help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda do 3D quorvels</translation>
     </message>
     <message>
         <source>3D quorvels</source>
-        <translation type="unfinished"></translation>
+        <translation>3D quorvels</translation>
     </message>
     <message>
         <source>3D quorvels is a card game. Nine two-faced cards, golden clovers on one side and green hats on the other, stand on a board in three rows. Spin, and the cards flip to a new deal. Every uniform line of three like cards (a row, a column or a diagonal) wins a bonus turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>3D quorvels é um jogo de cartas. Nove cartas de duas faces, com trevos dourados de um lado e chapéus verdes do outro, ficam num tabuleiro em três fileiras. Gire, e as cartas viram para uma nova mão. Cada linha de três cartas iguais (uma fileira, uma coluna ou uma diagonal) ganha uma rodada bônus.</translation>
     </message>
     <message>
         <source>Keys and mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas e mouse</translation>
     </message>
     <message>
         <source>Down arrow or Spin</source>
-        <translation type="unfinished"></translation>
+        <translation>Seta para baixo ou Girar</translation>
     </message>
     <message>
         <source>spins the cards, or on the bonus side the reels.</source>
-        <translation type="unfinished"></translation>
+        <translation>gira as cartas ou, no lado bônus, os rolos.</translation>
     </message>
     <message>
         <source>Toggle fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Fogo</translation>
     </message>
     <message>
         <source>lights the fire below the board, or puts it out.</source>
-        <translation type="unfinished"></translation>
+        <translation>acende o fogo embaixo do tabuleiro, ou o apaga.</translation>
     </message>
     <message>
         <source>Left arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Seta para a esquerda</translation>
     </message>
     <message>
         <source>orbits the camera 10 degrees down and 10 degrees round.</source>
-        <translation type="unfinished"></translation>
+        <translation>gira a câmera 10 graus para baixo e 10 graus em volta.</translation>
     </message>
     <message>
         <source>Mouse drag over the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastar o mouse sobre o tabuleiro</translation>
     </message>
     <message>
         <source>with any button, or with Shift, Ctrl or Alt held, orbits the camera, one degree per pixel.</source>
-        <translation type="unfinished"></translation>
+        <translation>com qualquer botão, ou segurando Shift, Ctrl ou Alt, gira a câmera, um grau por pixel.</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>moves between the buttons and the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>passa entre os botões e o tabuleiro.</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>turns the sound on or off.</source>
-        <translation type="unfinished"></translation>
+        <translation>liga ou desliga o som.</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>shows this help; Esc closes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra esta ajuda; Esc a fecha.</translation>
     </message>
     <message>
         <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
     <message>
         <source>full screen on or off.</source>
-        <translation type="unfinished"></translation>
+        <translation>liga ou desliga a tela cheia.</translation>
     </message>
     <message>
         <source>Esc, Ctrl+Q or Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc, Ctrl+Q ou Sair</translation>
     </message>
     <message>
         <source>ends the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>encerra o jogo.</translation>
     </message>
     <message>
         <source>Chances</source>
-        <translation type="unfinished"></translation>
+        <translation>Chances</translation>
     </message>
     <message>
         <source>A spin first decides how many of the eight lines come up uniform. For each number of lines, how many of %1 spins bring it, on average:</source>
-        <translation type="unfinished"></translation>
+        <translation>Um giro primeiro decide quantas das oito linhas saem uniformes. Para cada número de linhas, quantos de %1 giros o trazem, em média:</translation>
     </message>
     <message>
         <source>Bonus turns</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodadas bônus</translation>
     </message>
     <message>
         <source>Each uniform line wins one bonus turn. The winning lines are wiggled, then the board swings round to its back, where nine animal reels stand. Each spin there spends one bonus turn and spins the reels. When none is left, the board swings back to the cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada linha uniforme ganha uma rodada bônus. As linhas vencedoras balançam, e então o tabuleiro vira para o verso, onde ficam nove rolos de animais. Cada giro ali gasta uma rodada bônus e gira os rolos. Quando não resta nenhuma, o tabuleiro volta para as cartas.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>3D quorvels, version %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>3D quorvels, versão %1.</translation>
     </message>
     <message>
         <source>Copyright 2026 Orvistane. Free software under the MIT licence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright 2026 Orvistane. Software livre sob a licença MIT.</translation>
     </message>
     <message>
         <source>The pictures and sounds are the game&apos;s own, made for it from the sources in assets/src by tools/make-assets.sh, and built into the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>As imagens e os sons são do próprio jogo, feitos para ele a partir dos fontes em assets/src por tools/make-assets.sh, e embutidos no programa.</translation>
     </message>
     <message numerus="yes">
         <source>%n line(s): %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n linha: %1</numerusform>
+            <numerusform>%n linhas: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -183,127 +183,131 @@
     <name>app::AccessibleBoard</name>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuleiro</translation>
     </message>
 </context>
 <context>
     <name>app::CommandLine</name>
     <message>
         <source>%1: %2 (%1 --help lists the options)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (%1 --help lista as opções)</translation>
     </message>
     <message>
         <source>3D quorvels: a card game of golden clovers, green hats and animal reels.
 Keys and mouse: see the manual page, quorvels(6).</source>
-        <translation type="unfinished"></translation>
+        <translation>3D quorvels: um jogo de cartas com trevos dourados, chapéus verdes e rolos de animais.
+Teclas e mouse: veja a página de manual, quorvels(6).</translation>
     </message>
     <message>
         <source>Print these options and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra estas opções e sai.</translation>
     </message>
     <message>
         <source>Print the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra a versão e sai.</translation>
     </message>
     <message>
         <source>Log OpenGL&apos;s debug output on standard error: each message once, and how often each came when the game ends. QUORVELS_GL_DEBUG=1 in the environment does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra a saída de depuração do OpenGL na saída de erro padrão: cada mensagem uma vez e, quando o jogo termina, quantas vezes cada uma veio. QUORVELS_GL_DEBUG=1 no ambiente faz o mesmo.</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opção desconhecida %1</translation>
     </message>
     <message>
         <source>unknown options %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opções desconhecidas %1</translation>
     </message>
     <message>
         <source>Usage: %1 [options]
 %2
 Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 [opções]
+%2
+As opções do próprio Qt, como -platform, -style e -display, também são aceitas.
+</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
     </message>
     <message>
         <source>could not write to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível escrever na saída padrão</translation>
     </message>
 </context>
 <context>
     <name>app::MainWindow</name>
     <message>
         <source>This game needs OpenGL 3.3 (core profile), but no OpenGL context could be made here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este jogo precisa do OpenGL 3.3 (perfil core), mas não foi possível criar um contexto OpenGL aqui.</translation>
     </message>
     <message>
         <source>This game needs OpenGL 3.3 (core profile), but only %1 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este jogo precisa do OpenGL 3.3 (perfil core), mas só %1 está disponível.</translation>
     </message>
     <message>
         <source>Update the graphics driver, or run it where OpenGL 3.3 is offered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualize o driver gráfico ou rode o jogo onde houver OpenGL 3.3.</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Som</translation>
     </message>
     <message>
         <source>Sound: on</source>
-        <translation type="unfinished"></translation>
+        <translation>Som: sim</translation>
     </message>
     <message>
         <source>Sound: off</source>
-        <translation type="unfinished"></translation>
+        <translation>Som: não</translation>
     </message>
 </context>
 <context>
     <name>app::PlatformStart</name>
     <message>
         <source>Qt&apos;s &quot;%1&quot; platform is not installed (for Wayland, the package qt6-wayland); choose another one with -platform, such as xcb</source>
-        <translation type="unfinished"></translation>
+        <translation>a plataforma &quot;%1&quot; do Qt não está instalada (para Wayland, o pacote qt6-wayland); escolha outra com -platform, como xcb</translation>
     </message>
     <message>
         <source>could not reach a Wayland compositor at &quot;%1&quot;; start the game in a Wayland session, or on X11 with QT_QPA_PLATFORM=xcb</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível alcançar um compositor Wayland em &quot;%1&quot;; inicie o jogo numa sessão Wayland, ou no X11 com QT_QPA_PLATFORM=xcb</translation>
     </message>
     <message>
         <source>could not reach the X display &quot;%1&quot;; check that an X server runs there and lets this user in, or name another one with DISPLAY</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível alcançar o display X &quot;%1&quot;; verifique se um servidor X roda ali e aceita este usuário, ou indique outro com DISPLAY</translation>
     </message>
     <message>
         <source>Qt&apos;s &quot;%1&quot; platform could not start; choose another one with -platform, such as xcb or wayland</source>
-        <translation type="unfinished"></translation>
+        <translation>a plataforma &quot;%1&quot; do Qt não pôde iniciar; escolha outra com -platform, como xcb ou wayland</translation>
     </message>
     <message>
         <source>no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from the desktop, or name a display with -display</source>
-        <translation type="unfinished"></translation>
+        <translation>não há display onde mostrar o jogo (nem DISPLAY nem WAYLAND_DISPLAY estão definidos); inicie-o pelo desktop, ou indique um display com -display</translation>
     </message>
 </context>
 <context>
     <name>app::PlayerSettings</name>
     <message>
         <source>it cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>ele não pode ser lido</translation>
     </message>
     <message>
         <source>it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>ele está danificado</translation>
     </message>
     <message>
         <source>it was written by a later version of the game (settings version %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ele foi escrito por uma versão mais nova do jogo (versão das configurações %1)</translation>
     </message>
     <message>
         <source>ignored the settings file %1: %2; the game starts with the defaults and leaves the file as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>arquivo de configurações %1 ignorado: %2; o jogo começa com os padrões e deixa o arquivo como está</translation>
     </message>
     <message>
         <source>could not save the settings to %1; they last until the game ends</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível salvar as configurações em %1; elas valem até o jogo terminar</translation>
     </message>
 </context>
 <context>
@@ -337,162 +341,162 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
     <name>app::WindowDesign</name>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Spin</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar</translation>
     </message>
     <message>
         <source>Toggle fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Fogo</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Som</translation>
     </message>
 </context>
 <context>
     <name>ui::Wording</name>
     <message>
         <source>Welcome to 3D demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Bem-vindo à demo 3D</translation>
     </message>
     <message numerus="yes">
         <source>You won %n bonus turn(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Você ganhou %n rodada bônus</numerusform>
+            <numerusform>Você ganhou %n rodadas bônus</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Bonus turns left:%n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Rodada bônus restante: %n</numerusform>
+            <numerusform>Rodadas bônus restantes: %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Back to main game...</source>
-        <translation type="unfinished"></translation>
+        <translation>De volta ao jogo base...</translation>
     </message>
     <message>
         <source>clover</source>
         <extracomment>a card&apos;s face, in the board&apos;s description</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>trevo</translation>
     </message>
     <message>
         <source>hat</source>
         <extracomment>a card&apos;s face, in the board&apos;s description</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>chapéu</translation>
     </message>
     <message>
         <source>Top row</source>
         <extracomment>begins a row&apos;s sentence: Top row: clover, hat, clover.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fileira de cima</translation>
     </message>
     <message>
         <source>Middle row</source>
         <extracomment>begins a row&apos;s sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fileira do meio</translation>
     </message>
     <message>
         <source>Bottom row</source>
         <extracomment>begins a row&apos;s sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fileira de baixo</translation>
     </message>
     <message>
         <source>%1: %2, %3, %4.</source>
         <extracomment>a row&apos;s sentence: %1 the row, %2 %3 %4 its faces from left to right</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3, %4.</translation>
     </message>
     <message>
         <source>top row</source>
         <extracomment>a winning line, in a list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fileira de cima</translation>
     </message>
     <message>
         <source>middle row</source>
         <extracomment>a winning line, in a list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fileira do meio</translation>
     </message>
     <message>
         <source>bottom row</source>
         <extracomment>a winning line, in a list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fileira de baixo</translation>
     </message>
     <message>
         <source>left column</source>
         <extracomment>a winning line, in a list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>coluna da esquerda</translation>
     </message>
     <message>
         <source>centre column</source>
         <extracomment>a winning line, in a list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>coluna do meio</translation>
     </message>
     <message>
         <source>right column</source>
         <extracomment>a winning line, in a list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>coluna da direita</translation>
     </message>
     <message>
         <source>diagonal from top left</source>
         <extracomment>a winning line, in a list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>diagonal a partir do canto superior esquerdo</translation>
     </message>
     <message>
         <source>diagonal from top right</source>
         <extracomment>a winning line, in a list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>diagonal a partir do canto superior direito</translation>
     </message>
     <message>
         <source>No winning line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma linha vencedora.</translation>
     </message>
     <message>
         <source>Winning line: %1.</source>
         <extracomment>%1 the line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Linha vencedora: %1.</translation>
     </message>
     <message>
         <source>Winning lines: %1.</source>
         <extracomment>%1 the list of lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Linhas vencedoras: %1.</translation>
     </message>
     <message>
         <source>Winning lines: all eight.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas vencedoras: todas as oito.</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>a list goes on: %1 the list so far, %2 the next</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>a list ends: %1 the list so far, %2 the last item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message numerus="yes">
         <source>Bonus side: %n bonus turn(s) left.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lado bônus: resta %n rodada bônus.</numerusform>
+            <numerusform>Lado bônus: restam %n rodadas bônus.</numerusform>
         </translation>
     </message>
     <message>
         <source>Bonus side: no bonus turns left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lado bônus: não resta nenhuma rodada bônus.</translation>
     </message>
     <message>
         <source>No bonus turns left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não resta nenhuma rodada bônus.</translation>
     </message>
     <message>
         <source>Ready.</source>
         <extracomment>said when the board is ready for a spin</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pronto.</translation>
     </message>
 </context>
 </TS>
