@@ -22,7 +22,7 @@
 #include "game/Game.h"
 #include "scene/CardBoard.h"
 #include "scene/GameScene.h"
-#include "ui/Presentation.h"
+#include "ui/Hud.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -160,10 +160,9 @@ void MainWindow::createGame() {
     startSoundOutput(s.soundOutput, m_services.preload, *m_view);
     m_cues = std::make_unique<engine::SoundCues>(s.soundManager, *s.title, s.samples);
     m_cues->setMuted(!m_settings.soundOn());
-    m_presentation = std::make_unique<ui::Presentation>(*s.messageText, *s.title, m_ticks, *m_cues,
-                                                        m_wording);
-    m_game = std::make_unique<game::Game>(s, *m_presentation, m_ticks, m_random,
-                                          [this] { m_view->redraw(); });
+    m_hud = std::make_unique<ui::Hud>(*s.messageText, *s.title, m_ticks, *m_cues, m_wording);
+    m_game =
+        std::make_unique<game::Game>(s, *m_hud, m_ticks, m_random, [this] { m_view->redraw(); });
 }
 
 // The frame loop and the input that goes into it: each cycle advances the
@@ -197,7 +196,7 @@ void MainWindow::offerToAssistiveTechnology() {
     offerSpinButton(button(ui::Button::Spin), ui::keyForButton(ui::Button::Spin));
     offerFireToggle(button(ui::Button::Fire), [this] { return FireOn; });
     offerSoundSwitch(button(ui::Button::Sound), ui::keyForButton(ui::Button::Sound));
-    m_narrator = std::make_unique<BoardNarrator>(*m_viewWidget, *m_game, *m_presentation, *m_scene);
+    m_narrator = std::make_unique<BoardNarrator>(*m_viewWidget, *m_game, *m_hud, *m_scene);
 }
 
 void MainWindow::perform(ui::Action action) {
@@ -235,7 +234,7 @@ void MainWindow::startGame() {
     layoutControls(); // the view fills the client area from here on
     scene::BuildCardBoard(*m_scene);
     m_game->StartMainSide();
-    m_presentation->ShowInfo(ui::Phrase::Welcome, 0, 3000);
+    m_hud->ShowInfo(ui::Phrase::Welcome, 0, 3000);
 }
 
 void MainWindow::exitGame() {

@@ -35,7 +35,7 @@ namespace scene {
 struct GameScene;
 }
 namespace ui {
-class Presentation;
+class Hud;
 }
 namespace game {
 class Game;
@@ -83,7 +83,7 @@ public:
     // The game and its parts.
     scene::GameScene& scene() { return *m_scene; }
     game::Game& game() { return *m_game; }
-    ui::Presentation& presentation() { return *m_presentation; }
+    ui::Hud& hud() { return *m_hud; }
     ViewHost& view() { return *m_view; }
     const ScenePainter& painter() const { return *m_painter; }
     engine::FrameClock& frameClock() { return m_frameClock; }
@@ -128,9 +128,9 @@ private:
     std::unique_ptr<scene::GameScene> m_scene;
     std::unique_ptr<ScenePainter> m_painter;
     std::unique_ptr<ViewHost> m_view;
-    std::unique_ptr<engine::SoundCues> m_cues; // the presentation's, muted by the sound switch
-    ui::Wording m_wording; // the game's phrases in the player's language
-    std::unique_ptr<ui::Presentation> m_presentation;
+    std::unique_ptr<engine::SoundCues> m_cues; // the HUD's, muted by the sound switch
+    ui::Wording m_wording;                     // the game's phrases in the player's language
+    std::unique_ptr<ui::Hud> m_hud;
     std::unique_ptr<game::Game> m_game;
     std::unique_ptr<FrameDriver> m_frameDriver;
     std::unique_ptr<KeyFilter> m_keyFilter;

@@ -49,11 +49,9 @@ constexpr std::string_view kWinCue = "wins";
 
 } // namespace
 
-Game::Game(scene::GameScene& scene, ui::Presentation& presentation,
-           const engine::TickCounter& ticks, engine::RandomGenerator& random,
-           RepaintRequest repaint)
-    : m_scene(scene), m_presentation(presentation), m_ticks(ticks), m_random(random),
-      m_repaint(std::move(repaint)) {}
+Game::Game(scene::GameScene& scene, ui::Hud& hud, const engine::TickCounter& ticks,
+           engine::RandomGenerator& random, RepaintRequest repaint)
+    : m_scene(scene), m_hud(hud), m_ticks(ticks), m_random(random), m_repaint(std::move(repaint)) {}
 
 void Game::StartMainSide() {
     DealGrid(0);
@@ -92,7 +90,7 @@ void Game::RequestSpin() {
 }
 
 void Game::StepGame() {
-    m_presentation.OpenStep();
+    m_hud.Update();
     switch (m_vars.state) {
     case GameState::NotStarted:
     case GameState::AwaitMainSpin:
@@ -136,7 +134,7 @@ void Game::StepGame() {
 }
 
 void Game::StartMainSpin() {
-    m_presentation.PlaySoundCue(kSpinCue);
+    m_hud.PlaySoundCue(kSpinCue);
     m_vars.spinTicks = 0;
     m_vars.spinSpeed.fill(kCardStartSpeed);
     m_vars.state = GameState::MainSpin;
@@ -164,11 +162,11 @@ void Game::StepMainSpin() {
         return;
     }
     if (m_vars.bonusTurns > 0) {
-        m_presentation.PlaySoundCue(kWinCue);
+        m_hud.PlaySoundCue(kWinCue);
         m_vars.flashTicks = 0;
         m_vars.state = GameState::Celebrate;
         m_vars.flashLine = 1;
-        m_presentation.ShowInfo(ui::Phrase::BonusTurnsWon, m_vars.bonusTurns, kWinMessageTime);
+        m_hud.ShowInfo(ui::Phrase::BonusTurnsWon, m_vars.bonusTurns, kWinMessageTime);
     } else {
         m_vars.state = GameState::AwaitMainSpin;
     }
@@ -201,7 +199,7 @@ void Game::StepCelebration() {
 }
 
 void Game::StartBonusSpin() {
-    m_presentation.PlaySoundCue(kBonusSpinCue);
+    m_hud.PlaySoundCue(kBonusSpinCue);
     --m_vars.bonusTurns;
     for (float& speed : m_vars.spinSpeed) {
         speed = static_cast<float>(kReelBaseSpeed + m_random.nextBelow(kReelSpeedRange));
@@ -228,14 +226,14 @@ void Game::StepReelSpin() {
     if (m_vars.bonusTurns > 0) {
         m_vars.state = GameState::AwaitBonusSpin;
     } else {
-        m_presentation.ShowInfo(ui::Phrase::BackToMain, 0, kBackMessageTime);
+        m_hud.ShowInfo(ui::Phrase::BackToMain, 0, kBackMessageTime);
         m_vars.stateClock = m_ticks.ticks();
         m_vars.state = GameState::PauseBeforeMain;
     }
 }
 
 void Game::StartBoardTurn() {
-    m_presentation.ShowInfo({}, kClearTime);
+    m_hud.ShowInfo({}, kClearTime);
     m_vars.boardTurn = 0;
     m_vars.state = GameState::BoardTurn;
 }
@@ -263,7 +261,7 @@ void Game::ChangeSide() {
 }
 
 void Game::ShowBonusTurnsLeft() {
-    m_presentation.ShowInfo(ui::Phrase::BonusTurnsLeft, m_vars.bonusTurns, kOneStep);
+    m_hud.ShowInfo(ui::Phrase::BonusTurnsLeft, m_vars.bonusTurns, kOneStep);
 }
 
 bool Game::MoreThanSinceStateClock(std::uint32_t milliseconds) const {

@@ -18,7 +18,7 @@
 #include "game/GameState.h"
 #include "game/GridDeal.h"
 #include "scene/GameScene.h"
-#include "ui/Presentation.h"
+#include "ui/Hud.h"
 
 #include <array>
 #include <cstdint>
@@ -51,7 +51,7 @@ public:
 
     // The collaborators must outlive the game. The scene's card board must be
     // built (scene::BuildCardBoard) before StartMainSide.
-    Game(scene::GameScene& scene, ui::Presentation& presentation, const engine::TickCounter& ticks,
+    Game(scene::GameScene& scene, ui::Hud& hud, const engine::TickCounter& ticks,
          engine::RandomGenerator& random, RepaintRequest repaint);
 
     // The game's part of start-up: deals a first grid with no winning line,
@@ -101,7 +101,7 @@ private:
     bool MoreThanSinceStateClock(std::uint32_t milliseconds) const;
 
     scene::GameScene& m_scene;
-    ui::Presentation& m_presentation;
+    ui::Hud& m_hud;
     const engine::TickCounter& m_ticks;
     engine::RandomGenerator& m_random;
     RepaintRequest m_repaint;

@@ -3,7 +3,7 @@
 #include "game/Game.h"
 #include "scene/GameScene.h"
 #include "ui/BoardDescription.h"
-#include "ui/Presentation.h"
+#include "ui/Hud.h"
 #include "ui/ShownCards.h"
 
 #include <QWidget>
@@ -26,9 +26,9 @@ void append(std::string& text, std::string_view more) {
 
 } // namespace
 
-BoardNarrator::BoardNarrator(QWidget& view, const game::Game& game,
-                             const ui::Presentation& presentation, const scene::GameScene& scene)
-    : m_view(view), m_game(game), m_presentation(presentation), m_scene(scene) {
+BoardNarrator::BoardNarrator(QWidget& view, const game::Game& game, const ui::Hud& hud,
+                             const scene::GameScene& scene)
+    : m_view(view), m_game(game), m_hud(hud), m_scene(scene) {
     m_messageLine.setObjectName(QStringLiteral("messageLine"));
     m_spokenLine.setObjectName(QStringLiteral("spokenLine"));
     offerBoard(m_view, m_messageLine, m_spokenLine, m_words);
@@ -58,10 +58,10 @@ std::string BoardNarrator::followBoard() {
     ui::ShownCards cards{};
     std::string text;
     if (now.side == game::Side::Bonus) {
-        text = ui::describeBonusSide(now.bonusTurns, m_presentation.wording());
+        text = ui::describeBonusSide(now.bonusTurns, m_hud.wording());
     } else {
         cards = ui::shownCards(m_scene);
-        text = ui::describeMainSide(cards, m_presentation.wording());
+        text = ui::describeMainSide(cards, m_hud.wording());
     }
     const QString description = QString::fromStdString(text);
     const bool changed = description != m_words->description;
@@ -81,12 +81,12 @@ std::string BoardNarrator::followBoard() {
     const bool saysChange = changed && focused && !kQtAnnounces && now.side == game::Side::Main;
     std::string said = saysChange || (mainSpinEnded && !readerSpeaksChange) ? text : std::string();
     if (mainSpinEnded) {
-        append(said, ui::describeWinningLines(cards, m_presentation.wording()));
+        append(said, ui::describeWinningLines(cards, m_hud.wording()));
     } else if (before.state == game::GameState::ReelSpin && now.bonusTurns == 0 &&
                !readerSpeaksChange) {
-        append(said, m_presentation.wording()(ui::Phrase::NoBonusTurnsLeft));
+        append(said, m_hud.wording()(ui::Phrase::NoBonusTurnsLeft));
     } else if (before.state == game::GameState::ChangeSide && now.side == game::Side::Main) {
-        append(said, m_presentation.wording()(ui::Phrase::Ready));
+        append(said, m_hud.wording()(ui::Phrase::Ready));
     }
     return said;
 }
@@ -104,7 +104,7 @@ std::string BoardNarrator::followMessage() {
         }
         // A message without a display time lasts until the next step that
         // finds the clock moved: it is said once it has held.
-        if (m_presentation.InfoDuration < 1) {
+        if (m_hud.InfoDuration < 1) {
             return {};
         }
     }

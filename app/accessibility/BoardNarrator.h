@@ -59,7 +59,7 @@ namespace scene {
 struct GameScene;
 }
 namespace ui {
-class Presentation;
+class Hud;
 }
 
 namespace app {
@@ -68,7 +68,7 @@ class BoardNarrator {
 public:
     // view is the widget that shows the 3D view; it is offered as the board.
     // Describes the board at once if the game is at rest.
-    BoardNarrator(QWidget& view, const game::Game& game, const ui::Presentation& presentation,
+    BoardNarrator(QWidget& view, const game::Game& game, const ui::Hud& hud,
                   const scene::GameScene& scene);
     BoardNarrator(const BoardNarrator&) = delete;
     BoardNarrator& operator=(const BoardNarrator&) = delete;
@@ -92,7 +92,7 @@ private:
 
     QWidget& m_view;
     const game::Game& m_game;
-    const ui::Presentation& m_presentation;
+    const ui::Hud& m_hud;
     const scene::GameScene& m_scene;
     QObject m_messageLine; // stands for the line in the accessible tree
     QObject m_spokenLine;  // says what is said, where Qt has no announcements

@@ -18,7 +18,7 @@
 #include "game/Game.h"
 #include "scene/CardBoard.h"
 #include "scene/GameScene.h"
-#include "ui/Presentation.h"
+#include "ui/Hud.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -136,8 +136,8 @@ int run(const Options& options) {
     std::unique_ptr<scene::GameScene> s = scene::CreateGameScene(scene::LoadMedia());
     scene::BuildCardBoard(*s);
     SilentCues cues;
-    ui::Presentation presentation(*s->messageText, *s->title, ticks, cues);
-    game::Game game(*s, presentation, ticks, random, [] {});
+    ui::Hud hud(*s->messageText, *s->title, ticks, cues);
+    game::Game game(*s, hud, ticks, random, [] {});
     game.StartMainSide();
 
     const QSize size = options.size;

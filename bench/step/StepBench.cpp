@@ -2,7 +2,7 @@
 // message text's mesh rebuild, and the outcome draw with its deal.
 //
 // The game is driven as the window drives it (the real scene with its card
-// board, a presentation whose cues go nowhere, a manual tick counter), put into
+// board, a HUD whose cues go nowhere, a manual tick counter), put into
 // a state before every step and, where the step would leave it, put back; that
 // re-arming is a copy of the game's variables and is timed with the step. Every benchmark also
 // counts the heap allocations per iteration ("allocs"), through the global
@@ -16,7 +16,7 @@
 #include "game/GridDeal.h"
 #include "scene/CardBoard.h"
 #include "scene/GameScene.h"
-#include "ui/Presentation.h"
+#include "ui/Hud.h"
 
 #include <benchmark/benchmark.h>
 #include <functional>
@@ -38,9 +38,8 @@ struct SilentCues final : engine::CuePlayer {
 struct Rig {
     Rig() : scene(scene::CreateGameScene()) {
         scene::BuildCardBoard(*scene);
-        presentation =
-            std::make_unique<ui::Presentation>(*scene->messageText, *scene->title, ticks, cues);
-        game = std::make_unique<game::Game>(*scene, *presentation, ticks, random, [] {});
+        hud = std::make_unique<ui::Hud>(*scene->messageText, *scene->title, ticks, cues);
+        game = std::make_unique<game::Game>(*scene, *hud, ticks, random, [] {});
         game->StartMainSide();
         game->DealGrid(kWinningLines); // LineSum with winning lines for the celebration
     }
@@ -49,7 +48,7 @@ struct Rig {
     engine::RandomGenerator random{kSeed};
     SilentCues cues;
     std::unique_ptr<scene::GameScene> scene;
-    std::unique_ptr<ui::Presentation> presentation;
+    std::unique_ptr<ui::Hud> hud;
     std::unique_ptr<game::Game> game;
 };
 
@@ -95,7 +94,7 @@ private:
 void stepIn(benchmark::State& state, const std::function<void(Rig&)>& setUp, void (*arm)(Rig&)) {
     Rig& r = rig();
     adjust(r, [&](game::GameVariables& v) { v.side = game::Side::Main; });
-    r.presentation->ShowInfo({}, 0);
+    r.hud->ShowInfo({}, 0);
     r.game->StepGame(); // the message line is empty and expired from here on
     setUp(r);
     {

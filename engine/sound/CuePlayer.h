@@ -1,4 +1,4 @@
-// What plays a short sound by its name: the way a game's presentation asks
+// What plays a short sound by its name: the way a game's HUD asks
 // for its cues. SoundCues plays them on the sound manager; tests and
 // benchmarks put in their own.
 #pragma once

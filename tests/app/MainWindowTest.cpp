@@ -309,7 +309,7 @@ TEST_F(MainWindow, SoundButtonAndMSwitchTheCuesOffAndOn) {
         EXPECT_EQ(sound.text(), c.on ? "Sound: on" : "Sound: off") << c.how;
         EXPECT_EQ(mainWindow->settings().soundOn(), c.on) << c.how;
         const std::size_t before = manager.liveEmitters();
-        mainWindow->presentation().PlaySoundCue("wins");
+        mainWindow->hud().PlaySoundCue("wins");
         EXPECT_EQ(manager.liveEmitters() > before, c.on) << c.how << ": a cue plays only when on";
     }
 

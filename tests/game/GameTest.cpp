@@ -69,8 +69,8 @@ class GameTest : public ::testing::Test {
 protected:
     GameTest()
         : scene(scene::CreateGameScene(Media())),
-          presentation(*scene->messageText, *scene->title, ticks, cueRecorder),
-          game(*scene, presentation, ticks, random, [this] { ++repaints; }) {
+          hud(*scene->messageText, *scene->title, ticks, cueRecorder),
+          game(*scene, hud, ticks, random, [this] { ++repaints; }) {
         scene::BuildCardBoard(*scene);
         game.StartMainSide();
     }
@@ -160,7 +160,7 @@ protected:
     CueRecorder cueRecorder{cues};
     int repaints = 0;
     std::unique_ptr<scene::GameScene> scene;
-    ui::Presentation presentation;
+    ui::Hud hud;
     game::Game game;
 };
 
@@ -290,8 +290,8 @@ TEST_P(WinningSpinTest, CelebratesTurnsTheBoardAndWaitsOnTheBonusSide) {
     EXPECT_EQ(game.variables().flashTicks, 0);
     EXPECT_EQ(cues, (std::vector<std::string>{"sound1", "wins"}));
     EXPECT_EQ(Text(), won);
-    EXPECT_EQ(presentation.InfoDuration, 5000);
-    EXPECT_EQ(presentation.InfoStart, ticks.ticks());
+    EXPECT_EQ(hud.InfoDuration, 5000);
+    EXPECT_EQ(hud.InfoStart, ticks.ticks());
 
     // Each step of the celebration moves the cards of at most one line, by 10
     // degrees about their own up axes: +10 first, then turn about.
@@ -474,7 +474,7 @@ TEST_P(BonusSpinTest, EachSpinSpendsATurnAndTheLastTurnsTheBoardBack) {
         EXPECT_EQ(cues.back(), "sound2");
         EXPECT_EQ(game.bonusTurns(), left);
         EXPECT_EQ(Text(), "Bonus turns left:" + std::to_string(left));
-        EXPECT_EQ(presentation.InfoDuration, 0);
+        EXPECT_EQ(hud.InfoDuration, 0);
         EXPECT_EQ(game.state(), game::GameState::ReelSpin);
         const float top = *std::max_element(drawn.begin(), drawn.end());
 
@@ -508,7 +508,7 @@ TEST_P(BonusSpinTest, EachSpinSpendsATurnAndTheLastTurnsTheBoardBack) {
     EXPECT_EQ(std::count(cues.begin(), cues.end(), "sound2"), n);
 
     EXPECT_EQ(Text(), "Back to main game...");
-    EXPECT_EQ(presentation.InfoDuration, 2000);
+    EXPECT_EQ(hud.InfoDuration, 2000);
     const std::uint32_t stamp = game.variables().stateClock;
     EXPECT_EQ(stamp, ticks.ticks());
     EXPECT_EQ(stamp, 0xFFFFFFFFu - 999u);
@@ -657,7 +657,7 @@ TEST_F(GameTest, RequestsDuringARoundAreNotKeptForLater) {
 }
 
 TEST_F(GameTest, BeforeTheStartAStepOnlyTurnsTheTitleAndExpiresTheMessage) {
-    presentation.ShowInfo("hello", 100);
+    hud.ShowInfo("hello", 100);
     for (int step = 0; step < 6; ++step) {
         game::GameVariables notStarted = game.variables();
         notStarted.state = game::GameState::NotStarted;

@@ -18,7 +18,7 @@
 #include "scene/GameScene.h"
 #include "tests/support/ViewInput.h"
 #include "tests/support/WindowDriver.h"
-#include "ui/Presentation.h"
+#include "ui/Hud.h"
 
 #include <QEventLoop>
 #include <QFontInfo>
@@ -74,7 +74,7 @@ TEST(NoSoundDevice, GameRunsWithoutSoundAndNoCueAsksForABox) {
 
     mainWindow.button(ui::Button::Spin).click();
     driver.step(16); // the spin starts with its cue
-    mainWindow.presentation().PlaySoundCue("wins");
+    mainWindow.hud().PlaySoundCue("wins");
     EXPECT_TRUE(driver.warnings().isEmpty()) << driver.warnings().join('\n').toStdString();
     EXPECT_EQ(sound.liveSources(), 0u);
     EXPECT_EQ(sound.liveBuffers(), 0u);

@@ -1,5 +1,5 @@
 // A long session of sound: 10,000 cues through the game's own path (the
-// window's presentation, its sound manager, the title's emitters), each
+// window's HUD, its sound manager, the title's emitters), each
 // played to its end and freed, while the live sources, sample copies and
 // emitters stay bounded and the resident memory stays flat.
 //
@@ -13,7 +13,7 @@
 #include "scene/GameMedia.h"
 #include "scene/GameScene.h"
 #include "tests/support/WindowDriver.h"
-#include "ui/Presentation.h"
+#include "ui/Hud.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,8 +76,7 @@ TEST(LongSession, TenThousandCuesStayBoundedAndLeaveMemoryFlat) {
     float loudest = 0.0f;
     for (int cue = 0; cue < kCues; ++cue) {
         const std::size_t copiesBefore = manager.liveBuffers();
-        mainWindow.presentation().PlaySoundCue(
-            scene::kSampleNames[cue % scene::kSampleNames.size()]);
+        mainWindow.hud().PlaySoundCue(scene::kSampleNames[cue % scene::kSampleNames.size()]);
         ASSERT_EQ(manager.liveBuffers(), copiesBefore + 1) << "cue " << cue << " did not play";
 
         output.device().render(mix);

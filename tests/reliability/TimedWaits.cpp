@@ -2,7 +2,7 @@
 
 #include "game/Game.h"
 #include "scene/GameScene.h"
-#include "ui/Presentation.h"
+#include "ui/Hud.h"
 
 #include <algorithm>
 
@@ -40,7 +40,7 @@ const char* waitName(Wait wait) {
 TimedWaits::TimedWaits(app::MainWindow& mainWindow, engine::ManualTickCounter& ticks)
     : m_mainWindow(mainWindow), m_ticks(ticks),
       m_stateClock(mainWindow.game().variables().stateClock) {
-    const ui::Presentation& p = mainWindow.presentation();
+    const ui::Hud& p = mainWindow.hud();
     if (p.InfoDuration >= 1) {
         m_messageUp = true;
         m_messageText = mainWindow.scene().messageText->text();
@@ -127,7 +127,7 @@ std::string TimedWaits::checkStateClock(game::GameState state) {
 }
 
 std::string TimedWaits::checkMessage() {
-    const ui::Presentation& p = m_mainWindow.presentation();
+    const ui::Hud& p = m_mainWindow.hud();
     const std::string& text = m_mainWindow.scene().messageText->text();
     if (p.InfoDuration >= 1 && (!m_messageUp || p.InfoStart != m_messageStart ||
                                 p.InfoDuration != m_messageDuration || text != m_messageText)) {
@@ -176,7 +176,7 @@ void TimedWaits::moveToWrapWithin(Wait wait, std::uint32_t beforeWrap) {
     game::GameVariables moved = m_mainWindow.game().variables();
     moved.stateClock += offset;
     m_mainWindow.game().Restore(moved);
-    m_mainWindow.presentation().InfoStart += offset;
+    m_mainWindow.hud().InfoStart += offset;
     m_stateClock += offset;
     m_messageStart += offset;
     ++m_arranged[index(wait)];

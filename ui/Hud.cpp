@@ -1,14 +1,13 @@
-#include "ui/Presentation.h"
+#include "ui/Hud.h"
 
 namespace ui {
 
-Presentation::Presentation(engine::SpaceText& messageText, engine::SpaceText& title,
-                           const engine::TickCounter& ticks, engine::CuePlayer& cues,
-                           const Wording& wording)
-    : m_messageText(messageText), m_title(title), m_ticks(ticks), m_cues(cues),
-      m_wording(wording) {}
+Hud::Hud(engine::SpaceText& messageText, engine::SpaceText& title, const engine::TickCounter& ticks,
+         engine::CuePlayer& cues, const Wording& wording)
+    : m_messageText(messageText), m_title(title), m_ticks(ticks), m_cues(cues), m_wording(wording) {
+}
 
-void Presentation::ShowInfo(std::string_view text, std::int32_t duration) {
+void Hud::ShowInfo(std::string_view text, std::int32_t duration) {
     m_messageText.setText(text);
     if (duration < 1) {
         InfoDuration = 0;
@@ -18,20 +17,20 @@ void Presentation::ShowInfo(std::string_view text, std::int32_t duration) {
     InfoStart = m_ticks.ticks();
 }
 
-void Presentation::ShowInfo(Phrase phrase, int count, std::int32_t duration) {
+void Hud::ShowInfo(Phrase phrase, int count, std::int32_t duration) {
     ShowInfo(m_wording(phrase, count), duration);
 }
 
-void Presentation::PlaySoundCue(std::string_view name) {
+void Hud::PlaySoundCue(std::string_view name) {
     m_cues.playCue(name);
 }
 
-void Presentation::OpenStep() {
+void Hud::Update() {
     m_title.setTurnAngle(m_title.turnAngle() + 1.0f);
     ExpireInfo();
 }
 
-void Presentation::ExpireInfo() {
+void Hud::ExpireInfo() {
     // InfoDuration is never negative, so comparing it as unsigned is exact.
     const std::uint32_t elapsed = engine::elapsedSince(InfoStart, m_ticks.ticks());
     if (elapsed > static_cast<std::uint32_t>(InfoDuration)) {

@@ -1,5 +1,5 @@
 // The message line's timing and the title's spin.
-#include "ui/Presentation.h"
+#include "ui/Hud.h"
 
 #include "engine/core/SceneObjects.h"
 #include "engine/timing/TickCounter.h"
@@ -16,15 +16,15 @@ struct CueRecorder final : engine::CuePlayer {
     std::vector<std::string> names;
 };
 
-struct PresentationFixture : ::testing::Test {
+struct HudFixture : ::testing::Test {
     engine::SpaceText messageText{"messageText"};
     engine::SpaceText title{"title"};
     engine::ManualTickCounter ticks{5000};
     CueRecorder cues;
-    ui::Presentation presentation{messageText, title, ticks, cues};
+    ui::Hud hud{messageText, title, ticks, cues};
 };
 
-TEST_F(PresentationFixture, TimedMessageStaysUntilMoreThanItsDurationHasPassed) {
+TEST_F(HudFixture, TimedMessageStaysUntilMoreThanItsDurationHasPassed) {
     struct Case {
         std::uint32_t start;
         std::int32_t duration;
@@ -43,52 +43,52 @@ TEST_F(PresentationFixture, TimedMessageStaysUntilMoreThanItsDurationHasPassed) 
     };
     for (const Case& c : cases) {
         ticks.set(c.start);
-        presentation.ShowInfo("Welcome to 3D demo", c.duration);
-        EXPECT_EQ(presentation.InfoStart, c.start);
+        hud.ShowInfo("Welcome to 3D demo", c.duration);
+        EXPECT_EQ(hud.InfoStart, c.start);
         ticks.advance(c.later);
-        presentation.OpenStep();
+        hud.Update();
         EXPECT_EQ(!messageText.text().empty(), c.shown)
             << "start " << c.start << " duration " << c.duration << " after " << c.later;
-        EXPECT_EQ(presentation.InfoDuration, c.shown ? c.duration : 0);
+        EXPECT_EQ(hud.InfoDuration, c.shown ? c.duration : 0);
     }
 }
 
-TEST_F(PresentationFixture, UntimedMessageGoesAtTheNextTickAndKeepsTheStartStamp) {
-    presentation.ShowInfo("Welcome to 3D demo", 3000);
+TEST_F(HudFixture, UntimedMessageGoesAtTheNextTickAndKeepsTheStartStamp) {
+    hud.ShowInfo("Welcome to 3D demo", 3000);
     ticks.advance(10);
     for (const std::int32_t duration : {0, -1, -5000}) {
-        presentation.ShowInfo("Bonus turns left:2", duration);
-        EXPECT_EQ(presentation.InfoStart, 5000u) << duration;
-        EXPECT_EQ(presentation.InfoDuration, 0) << duration;
-        presentation.OpenStep();
+        hud.ShowInfo("Bonus turns left:2", duration);
+        EXPECT_EQ(hud.InfoStart, 5000u) << duration;
+        EXPECT_EQ(hud.InfoDuration, 0) << duration;
+        hud.Update();
         EXPECT_EQ(messageText.text(), "") << duration;
     }
     // While the counter has not moved since the stamp, it stays one more step.
     ticks.set(7000);
-    presentation.ShowInfo("x", 1);
-    presentation.ShowInfo("Bonus turns left:1", 0);
-    presentation.OpenStep();
+    hud.ShowInfo("x", 1);
+    hud.ShowInfo("Bonus turns left:1", 0);
+    hud.Update();
     EXPECT_EQ(messageText.text(), "Bonus turns left:1");
 }
 
-TEST_F(PresentationFixture, EmptyTextWithOneClearsAtOnceAndStaysClear) {
-    presentation.ShowInfo("You won 3 bonus turns", 5000);
-    presentation.ShowInfo("", 1);
+TEST_F(HudFixture, EmptyTextWithOneClearsAtOnceAndStaysClear) {
+    hud.ShowInfo("You won 3 bonus turns", 5000);
+    hud.ShowInfo("", 1);
     EXPECT_EQ(messageText.text(), "");
     const auto revision = messageText.revision();
     ticks.advance(2);
-    presentation.OpenStep();
-    presentation.OpenStep();
+    hud.Update();
+    hud.Update();
     EXPECT_EQ(messageText.revision(), revision) << "clearing an empty line changes nothing";
 }
 
-TEST_F(PresentationFixture, TitleTurnsOneDegreePerStepForever) {
+TEST_F(HudFixture, TitleTurnsOneDegreePerStepForever) {
     title.setUp({0.0f, std::cos(0.349066f), std::sin(0.349066f)});
     title.setDirection({0.0f, -std::sin(0.349066f), std::cos(0.349066f)});
     title.setRecordedAngles(30.0f, -20.0f, 0.0f);
     QVector3D previous = title.direction();
     for (int step = 0; step < 1000; ++step) {
-        presentation.OpenStep();
+        hud.Update();
         // The signed angle about the title's own up axis, right-handed.
         const QVector3D now = title.direction();
         const double sine =
@@ -101,9 +101,9 @@ TEST_F(PresentationFixture, TitleTurnsOneDegreePerStepForever) {
     }
 }
 
-TEST_F(PresentationFixture, CuesGoToThePlayerByName) {
-    presentation.PlaySoundCue("sound1");
-    presentation.PlaySoundCue("wins");
+TEST_F(HudFixture, CuesGoToThePlayerByName) {
+    hud.PlaySoundCue("sound1");
+    hud.PlaySoundCue("wins");
     EXPECT_EQ(cues.names, (std::vector<std::string>{"sound1", "wins"}));
 }
 

@@ -1,5 +1,5 @@
-// What the game says to the player outside the board: the one-line 3D message,
-// short sound cues from the title, and the title's slow spin.
+// The HUD (heads-up display): what the game says to the player outside the board: the one-line 3D
+// message, short sound cues from the title, and the title's slow spin.
 //
 // Messages are timed on the tick counter: one shown for D >= 1 milliseconds
 // stays until the first step at which more than D have passed; one shown with
@@ -20,12 +20,11 @@
 
 namespace ui {
 
-class Presentation {
+class Hud {
 public:
-    // All four must outlive the presentation.
-    Presentation(engine::SpaceText& messageText, engine::SpaceText& title,
-                 const engine::TickCounter& ticks, engine::CuePlayer& cues,
-                 const Wording& wording = Wording::english());
+    // All four must outlive the HUD.
+    Hud(engine::SpaceText& messageText, engine::SpaceText& title, const engine::TickCounter& ticks,
+        engine::CuePlayer& cues, const Wording& wording = Wording::english());
 
     // Puts text on the message line for duration milliseconds.
     void ShowInfo(std::string_view text, std::int32_t duration);
@@ -36,7 +35,7 @@ public:
     void PlaySoundCue(std::string_view name);
     // The opening of every game step: the title turns one degree, then an
     // expired message is cleared.
-    void OpenStep();
+    void Update();
 
     std::uint32_t InfoStart = 0;
     std::int32_t InfoDuration = 0;
