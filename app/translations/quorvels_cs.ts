@@ -315,27 +315,27 @@ Přijímány jsou i vlastní volby Qt, například -platform, -style a -display.
     <name>app::SoundNotice</name>
     <message>
         <source>No sound output</source>
-        <translation type="vanished">Žádný zvukový výstup</translation>
+        <translation>Žádný zvukový výstup</translation>
     </message>
     <message>
         <source>Playing on without sound; it starts by itself when an output appears.</source>
-        <translation type="vanished">Hraje se dál bez zvuku; spustí se sám, jakmile se objeví výstup.</translation>
+        <translation>Hraje se dál bez zvuku; spustí se sám, jakmile se objeví výstup.</translation>
     </message>
     <message>
         <source>Sound output lost</source>
-        <translation type="vanished">Zvukový výstup ztracen</translation>
+        <translation>Zvukový výstup ztracen</translation>
     </message>
     <message>
         <source>Playing on without sound; it comes back by itself when the output returns.</source>
-        <translation type="vanished">Hraje se dál bez zvuku; vrátí se sám, jakmile se výstup vrátí.</translation>
+        <translation>Hraje se dál bez zvuku; vrátí se sám, jakmile se výstup vrátí.</translation>
     </message>
     <message>
         <source>Sound output is back</source>
-        <translation type="vanished">Zvukový výstup je zpět</translation>
+        <translation>Zvukový výstup je zpět</translation>
     </message>
     <message>
         <source>Sounds play again.</source>
-        <translation type="vanished">Zvuky opět hrají.</translation>
+        <translation>Zvuky opět hrají.</translation>
     </message>
 </context>
 <context>

@@ -314,27 +314,27 @@ Qts eigene Optionen wie -platform, -style und -display werden ebenfalls angenomm
     <name>app::SoundNotice</name>
     <message>
         <source>No sound output</source>
-        <translation type="vanished">Keine Tonausgabe</translation>
+        <translation>Keine Tonausgabe</translation>
     </message>
     <message>
         <source>Playing on without sound; it starts by itself when an output appears.</source>
-        <translation type="vanished">Es geht ohne Ton weiter; er setzt von selbst ein, sobald eine Ausgabe erscheint.</translation>
+        <translation>Es geht ohne Ton weiter; er setzt von selbst ein, sobald eine Ausgabe erscheint.</translation>
     </message>
     <message>
         <source>Sound output lost</source>
-        <translation type="vanished">Tonausgabe verloren</translation>
+        <translation>Tonausgabe verloren</translation>
     </message>
     <message>
         <source>Playing on without sound; it comes back by itself when the output returns.</source>
-        <translation type="vanished">Es geht ohne Ton weiter; er kehrt von selbst zurück, sobald die Ausgabe wieder da ist.</translation>
+        <translation>Es geht ohne Ton weiter; er kehrt von selbst zurück, sobald die Ausgabe wieder da ist.</translation>
     </message>
     <message>
         <source>Sound output is back</source>
-        <translation type="vanished">Die Tonausgabe ist zurück</translation>
+        <translation>Die Tonausgabe ist zurück</translation>
     </message>
     <message>
         <source>Sounds play again.</source>
-        <translation type="vanished">Die Klänge sind wieder zu hören.</translation>
+        <translation>Die Klänge sind wieder zu hören.</translation>
     </message>
 </context>
 <context>

@@ -314,27 +314,27 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
     <name>app::SoundNotice</name>
     <message>
         <source>No sound output</source>
-        <translation type="vanished">Καμία έξοδος ήχου</translation>
+        <translation>Καμία έξοδος ήχου</translation>
     </message>
     <message>
         <source>Playing on without sound; it starts by itself when an output appears.</source>
-        <translation type="vanished">Το παιχνίδι συνεχίζεται χωρίς ήχο· θα ξεκινήσει μόνος του μόλις εμφανιστεί έξοδος.</translation>
+        <translation>Το παιχνίδι συνεχίζεται χωρίς ήχο· θα ξεκινήσει μόνος του μόλις εμφανιστεί έξοδος.</translation>
     </message>
     <message>
         <source>Sound output lost</source>
-        <translation type="vanished">Η έξοδος ήχου χάθηκε</translation>
+        <translation>Η έξοδος ήχου χάθηκε</translation>
     </message>
     <message>
         <source>Playing on without sound; it comes back by itself when the output returns.</source>
-        <translation type="vanished">Το παιχνίδι συνεχίζεται χωρίς ήχο· θα επανέλθει μόνος του όταν επιστρέψει η έξοδος.</translation>
+        <translation>Το παιχνίδι συνεχίζεται χωρίς ήχο· θα επανέλθει μόνος του όταν επιστρέψει η έξοδος.</translation>
     </message>
     <message>
         <source>Sound output is back</source>
-        <translation type="vanished">Η έξοδος ήχου επανήλθε</translation>
+        <translation>Η έξοδος ήχου επανήλθε</translation>
     </message>
     <message>
         <source>Sounds play again.</source>
-        <translation type="vanished">Οι ήχοι ακούγονται ξανά.</translation>
+        <translation>Οι ήχοι ακούγονται ξανά.</translation>
     </message>
 </context>
 <context>

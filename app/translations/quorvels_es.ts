@@ -314,27 +314,27 @@ También se aceptan las opciones propias de Qt, como -platform, -style y -displa
     <name>app::SoundNotice</name>
     <message>
         <source>No sound output</source>
-        <translation type="vanished">Sin salida de sonido</translation>
+        <translation>Sin salida de sonido</translation>
     </message>
     <message>
         <source>Playing on without sound; it starts by itself when an output appears.</source>
-        <translation type="vanished">La partida sigue sin sonido; empezará por sí solo cuando aparezca una salida.</translation>
+        <translation>La partida sigue sin sonido; empezará por sí solo cuando aparezca una salida.</translation>
     </message>
     <message>
         <source>Sound output lost</source>
-        <translation type="vanished">Salida de sonido perdida</translation>
+        <translation>Salida de sonido perdida</translation>
     </message>
     <message>
         <source>Playing on without sound; it comes back by itself when the output returns.</source>
-        <translation type="vanished">La partida sigue sin sonido; volverá por sí solo cuando vuelva la salida.</translation>
+        <translation>La partida sigue sin sonido; volverá por sí solo cuando vuelva la salida.</translation>
     </message>
     <message>
         <source>Sound output is back</source>
-        <translation type="vanished">La salida de sonido ha vuelto</translation>
+        <translation>La salida de sonido ha vuelto</translation>
     </message>
     <message>
         <source>Sounds play again.</source>
-        <translation type="vanished">Los sonidos vuelven a oírse.</translation>
+        <translation>Los sonidos vuelven a oírse.</translation>
     </message>
 </context>
 <context>

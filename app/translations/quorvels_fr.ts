@@ -314,27 +314,27 @@ Les options propres à Qt, comme -platform, -style et -display, sont aussi accep
     <name>app::SoundNotice</name>
     <message>
         <source>No sound output</source>
-        <translation type="vanished">Aucune sortie son</translation>
+        <translation>Aucune sortie son</translation>
     </message>
     <message>
         <source>Playing on without sound; it starts by itself when an output appears.</source>
-        <translation type="vanished">La partie continue sans son&#xa0;; il démarrera de lui-même dès qu&apos;une sortie apparaîtra.</translation>
+        <translation>La partie continue sans son&#xa0;; il démarrera de lui-même dès qu&apos;une sortie apparaîtra.</translation>
     </message>
     <message>
         <source>Sound output lost</source>
-        <translation type="vanished">Sortie son perdue</translation>
+        <translation>Sortie son perdue</translation>
     </message>
     <message>
         <source>Playing on without sound; it comes back by itself when the output returns.</source>
-        <translation type="vanished">La partie continue sans son&#xa0;; il reviendra de lui-même quand la sortie reviendra.</translation>
+        <translation>La partie continue sans son&#xa0;; il reviendra de lui-même quand la sortie reviendra.</translation>
     </message>
     <message>
         <source>Sound output is back</source>
-        <translation type="vanished">La sortie son est de retour</translation>
+        <translation>La sortie son est de retour</translation>
     </message>
     <message>
         <source>Sounds play again.</source>
-        <translation type="vanished">Les sons jouent de nouveau.</translation>
+        <translation>Les sons jouent de nouveau.</translation>
     </message>
 </context>
 <context>

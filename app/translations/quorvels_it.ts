@@ -314,27 +314,27 @@ Sono accettate anche le opzioni proprie di Qt, come -platform, -style e -display
     <name>app::SoundNotice</name>
     <message>
         <source>No sound output</source>
-        <translation type="vanished">Nessuna uscita audio</translation>
+        <translation>Nessuna uscita audio</translation>
     </message>
     <message>
         <source>Playing on without sound; it starts by itself when an output appears.</source>
-        <translation type="vanished">Si continua senza audio; partirà da solo quando comparirà un&apos;uscita.</translation>
+        <translation>Si continua senza audio; partirà da solo quando comparirà un&apos;uscita.</translation>
     </message>
     <message>
         <source>Sound output lost</source>
-        <translation type="vanished">Uscita audio persa</translation>
+        <translation>Uscita audio persa</translation>
     </message>
     <message>
         <source>Playing on without sound; it comes back by itself when the output returns.</source>
-        <translation type="vanished">Si continua senza audio; tornerà da solo quando l&apos;uscita tornerà.</translation>
+        <translation>Si continua senza audio; tornerà da solo quando l&apos;uscita tornerà.</translation>
     </message>
     <message>
         <source>Sound output is back</source>
-        <translation type="vanished">L&apos;uscita audio è tornata</translation>
+        <translation>L&apos;uscita audio è tornata</translation>
     </message>
     <message>
         <source>Sounds play again.</source>
-        <translation type="vanished">I suoni si sentono di nuovo.</translation>
+        <translation>I suoni si sentono di nuovo.</translation>
     </message>
 </context>
 <context>

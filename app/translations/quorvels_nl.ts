@@ -314,27 +314,27 @@ De eigen opties van Qt, zoals -platform, -style en -display, worden ook aanvaard
     <name>app::SoundNotice</name>
     <message>
         <source>No sound output</source>
-        <translation type="vanished">Geen geluidsuitvoer</translation>
+        <translation>Geen geluidsuitvoer</translation>
     </message>
     <message>
         <source>Playing on without sound; it starts by itself when an output appears.</source>
-        <translation type="vanished">Er wordt zonder geluid verder gespeeld; het start vanzelf zodra er een uitvoer verschijnt.</translation>
+        <translation>Er wordt zonder geluid verder gespeeld; het start vanzelf zodra er een uitvoer verschijnt.</translation>
     </message>
     <message>
         <source>Sound output lost</source>
-        <translation type="vanished">Geluidsuitvoer verloren</translation>
+        <translation>Geluidsuitvoer verloren</translation>
     </message>
     <message>
         <source>Playing on without sound; it comes back by itself when the output returns.</source>
-        <translation type="vanished">Er wordt zonder geluid verder gespeeld; het komt vanzelf terug zodra de uitvoer terugkeert.</translation>
+        <translation>Er wordt zonder geluid verder gespeeld; het komt vanzelf terug zodra de uitvoer terugkeert.</translation>
     </message>
     <message>
         <source>Sound output is back</source>
-        <translation type="vanished">Geluidsuitvoer is terug</translation>
+        <translation>Geluidsuitvoer is terug</translation>
     </message>
     <message>
         <source>Sounds play again.</source>
-        <translation type="vanished">De geluiden klinken weer.</translation>
+        <translation>De geluiden klinken weer.</translation>
     </message>
 </context>
 <context>

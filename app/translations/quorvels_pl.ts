@@ -315,27 +315,27 @@ Przyjmowane są też opcje samego Qt, takie jak -platform, -style i -display.
     <name>app::SoundNotice</name>
     <message>
         <source>No sound output</source>
-        <translation type="vanished">Brak wyjścia dźwięku</translation>
+        <translation>Brak wyjścia dźwięku</translation>
     </message>
     <message>
         <source>Playing on without sound; it starts by itself when an output appears.</source>
-        <translation type="vanished">Gra toczy się dalej bez dźwięku; włączy się sam, gdy pojawi się wyjście.</translation>
+        <translation>Gra toczy się dalej bez dźwięku; włączy się sam, gdy pojawi się wyjście.</translation>
     </message>
     <message>
         <source>Sound output lost</source>
-        <translation type="vanished">Utracono wyjście dźwięku</translation>
+        <translation>Utracono wyjście dźwięku</translation>
     </message>
     <message>
         <source>Playing on without sound; it comes back by itself when the output returns.</source>
-        <translation type="vanished">Gra toczy się dalej bez dźwięku; wróci sam, gdy wyjście powróci.</translation>
+        <translation>Gra toczy się dalej bez dźwięku; wróci sam, gdy wyjście powróci.</translation>
     </message>
     <message>
         <source>Sound output is back</source>
-        <translation type="vanished">Wyjście dźwięku powróciło</translation>
+        <translation>Wyjście dźwięku powróciło</translation>
     </message>
     <message>
         <source>Sounds play again.</source>
-        <translation type="vanished">Dźwięki znów grają.</translation>
+        <translation>Dźwięki znów grają.</translation>
     </message>
 </context>
 <context>

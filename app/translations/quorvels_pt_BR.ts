@@ -314,27 +314,27 @@ As opções do próprio Qt, como -platform, -style e -display, também são acei
     <name>app::SoundNotice</name>
     <message>
         <source>No sound output</source>
-        <translation type="vanished">Nenhuma saída de som</translation>
+        <translation>Nenhuma saída de som</translation>
     </message>
     <message>
         <source>Playing on without sound; it starts by itself when an output appears.</source>
-        <translation type="vanished">O jogo continua sem som; ele começa sozinho quando surgir uma saída.</translation>
+        <translation>O jogo continua sem som; ele começa sozinho quando surgir uma saída.</translation>
     </message>
     <message>
         <source>Sound output lost</source>
-        <translation type="vanished">Saída de som perdida</translation>
+        <translation>Saída de som perdida</translation>
     </message>
     <message>
         <source>Playing on without sound; it comes back by itself when the output returns.</source>
-        <translation type="vanished">O jogo continua sem som; ele volta sozinho quando a saída voltar.</translation>
+        <translation>O jogo continua sem som; ele volta sozinho quando a saída voltar.</translation>
     </message>
     <message>
         <source>Sound output is back</source>
-        <translation type="vanished">A saída de som voltou</translation>
+        <translation>A saída de som voltou</translation>
     </message>
     <message>
         <source>Sounds play again.</source>
-        <translation type="vanished">Os sons tocam de novo.</translation>
+        <translation>Os sons tocam de novo.</translation>
     </message>
 </context>
 <context>

@@ -315,27 +315,27 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
     <name>app::SoundNotice</name>
     <message>
         <source>No sound output</source>
-        <translation type="vanished">Нет вывода звука</translation>
+        <translation>Нет вывода звука</translation>
     </message>
     <message>
         <source>Playing on without sound; it starts by itself when an output appears.</source>
-        <translation type="vanished">Игра продолжается без звука; он включится сам, когда появится устройство вывода.</translation>
+        <translation>Игра продолжается без звука; он включится сам, когда появится устройство вывода.</translation>
     </message>
     <message>
         <source>Sound output lost</source>
-        <translation type="vanished">Вывод звука потерян</translation>
+        <translation>Вывод звука потерян</translation>
     </message>
     <message>
         <source>Playing on without sound; it comes back by itself when the output returns.</source>
-        <translation type="vanished">Игра продолжается без звука; он вернётся сам, когда вернётся устройство вывода.</translation>
+        <translation>Игра продолжается без звука; он вернётся сам, когда вернётся устройство вывода.</translation>
     </message>
     <message>
         <source>Sound output is back</source>
-        <translation type="vanished">Вывод звука восстановлен</translation>
+        <translation>Вывод звука восстановлен</translation>
     </message>
     <message>
         <source>Sounds play again.</source>
-        <translation type="vanished">Звуки снова слышны.</translation>
+        <translation>Звуки снова слышны.</translation>
     </message>
 </context>
 <context>

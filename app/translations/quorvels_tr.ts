@@ -313,27 +313,27 @@ Qt&apos;nin kendi seçenekleri de kabul edilir, örneğin -platform, -style ve -
     <name>app::SoundNotice</name>
     <message>
         <source>No sound output</source>
-        <translation type="vanished">Ses çıkışı yok</translation>
+        <translation>Ses çıkışı yok</translation>
     </message>
     <message>
         <source>Playing on without sound; it starts by itself when an output appears.</source>
-        <translation type="vanished">Oyun sessiz sürüyor; bir çıkış belirince ses kendiliğinden başlar.</translation>
+        <translation>Oyun sessiz sürüyor; bir çıkış belirince ses kendiliğinden başlar.</translation>
     </message>
     <message>
         <source>Sound output lost</source>
-        <translation type="vanished">Ses çıkışı kayboldu</translation>
+        <translation>Ses çıkışı kayboldu</translation>
     </message>
     <message>
         <source>Playing on without sound; it comes back by itself when the output returns.</source>
-        <translation type="vanished">Oyun sessiz sürüyor; çıkış geri gelince ses kendiliğinden döner.</translation>
+        <translation>Oyun sessiz sürüyor; çıkış geri gelince ses kendiliğinden döner.</translation>
     </message>
     <message>
         <source>Sound output is back</source>
-        <translation type="vanished">Ses çıkışı geri geldi</translation>
+        <translation>Ses çıkışı geri geldi</translation>
     </message>
     <message>
         <source>Sounds play again.</source>
-        <translation type="vanished">Sesler yeniden çalıyor.</translation>
+        <translation>Sesler yeniden çalıyor.</translation>
     </message>
 </context>
 <context>

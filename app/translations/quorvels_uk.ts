@@ -315,27 +315,27 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
     <name>app::SoundNotice</name>
     <message>
         <source>No sound output</source>
-        <translation type="vanished">Немає виведення звуку</translation>
+        <translation>Немає виведення звуку</translation>
     </message>
     <message>
         <source>Playing on without sound; it starts by itself when an output appears.</source>
-        <translation type="vanished">Гра триває без звуку; він увімкнеться сам, коли з&apos;явиться пристрій виведення.</translation>
+        <translation>Гра триває без звуку; він увімкнеться сам, коли з&apos;явиться пристрій виведення.</translation>
     </message>
     <message>
         <source>Sound output lost</source>
-        <translation type="vanished">Виведення звуку втрачено</translation>
+        <translation>Виведення звуку втрачено</translation>
     </message>
     <message>
         <source>Playing on without sound; it comes back by itself when the output returns.</source>
-        <translation type="vanished">Гра триває без звуку; він повернеться сам, коли повернеться пристрій виведення.</translation>
+        <translation>Гра триває без звуку; він повернеться сам, коли повернеться пристрій виведення.</translation>
     </message>
     <message>
         <source>Sound output is back</source>
-        <translation type="vanished">Виведення звуку відновлено</translation>
+        <translation>Виведення звуку відновлено</translation>
     </message>
     <message>
         <source>Sounds play again.</source>
-        <translation type="vanished">Звуки знову чути.</translation>
+        <translation>Звуки знову чути.</translation>
     </message>
 </context>
 <context>
