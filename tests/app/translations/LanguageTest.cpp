@@ -118,7 +118,7 @@ TEST(Language, TheGameSpeaksTheDesktopsLanguage) {
     EXPECT_FALSE(Text(board->text(QAccessible::Description)).empty());
 
     // A winning spin's outcome, with the count's plural form.
-    window.spinClicked();
+    window.button(ui::Button::Spin).click();
     for (int frames = 0; frames < 20000 && window.game().state() != game::GameState::Celebrate;
          ++frames) {
         ticks.advance(16);
