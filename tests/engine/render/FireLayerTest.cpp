@@ -111,15 +111,18 @@ protected:
     FramePixels drawnWhole() { return render(); }
 
     // The frame drawn into an offscreen framebuffer with its flames in the fire layer,
-    // presented into a window-like framebuffer and composited there.
-    FramePixels drawnLayered() {
+    // presented into a framebuffer and composited there; the offscreen picture
+    // stored as a window's framebuffer stores its own (top row first), or as a
+    // widget's (upright).
+    FramePixels drawnLayered(bool topRowFirst = true) {
         const QSize size(kWidth, kHeight);
         if (!layered.isInitialized()) {
             layered.initialize();
         }
-        kept.bind(size);
+        kept.bind(size, topRowFirst ? engine::OffscreenFramebuffer::Layout::TopRowFirstBlueFirst
+                                    : engine::OffscreenFramebuffer::Layout::UprightRedFirst);
         layered.render(root, camera, view, size, 1.0,
-                       {.topRowFirst = true,
+                       {.topRowFirst = topRowFirst,
                         .colourTexture = kept.colourTexture(),
                         .depthTexture = kept.depthTexture(),
                         .fireInLayer = true});
@@ -194,10 +197,11 @@ TEST_F(FireLayer, FlamesStayHiddenBehindWhatStandsInFrontOfThem) {
 TEST_F(FireLayer, AViewLayersItsFlamesFromTheFrameAfterTheyShow) {
     const QSize size(kWidth, kHeight);
     const FramePixels whole = drawnWhole();
-    const FramePixels layeredFlames = drawnLayered();
     for (const engine::HostSurface surface :
          {engine::HostSurface::LosesItsPicture, engine::HostSurface::KeepsItsPicture}) {
-        SCOPED_TRACE(surface == engine::HostSurface::LosesItsPicture ? "loses" : "keeps");
+        const bool windowLike = surface == engine::HostSurface::LosesItsPicture;
+        SCOPED_TRACE(windowLike ? "loses" : "keeps");
+        const FramePixels layeredFlames = drawnLayered(windowLike);
         engine::Renderer viewRenderer;
         viewRenderer.initialize();
         QOpenGLFramebufferObject host(size, QOpenGLFramebufferObject::Depth);
