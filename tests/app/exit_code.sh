@@ -22,12 +22,12 @@ pid=$!
 wait_for_first_frame "$pid" "$work" fail
 
 if [ "${QUORVELS_TEST_RENDERER:-}" = zink ]; then
-    # Mesa loads the driver it was asked for by its own file name, and zink
-    # loads the Vulkan driver it draws with.
-    for driver in zink_dri.so libvulkan_lvp.so; do
-        grep -q "/$driver\$" "/proc/$pid/maps" ||
-            fail "the game has not loaded $driver: it is not drawing with zink on lavapipe"
-    done
+    # zink loads the Vulkan driver it draws with; Mesa loads zink by its own
+    # file name (Debian 12) or within its one gallium library (Debian 13).
+    grep -q "/libvulkan_lvp.so\$" "/proc/$pid/maps" ||
+        fail "the game has not loaded libvulkan_lvp.so: it is not drawing with zink on lavapipe"
+    grep -qE "/(zink_dri\.so|libgallium-[^/]*\.so)\$" "/proc/$pid/maps" ||
+        fail "the game has loaded no zink driver: it is not drawing with zink on lavapipe"
 fi
 
 # Esc and "Exit" end the game on the press, so the window may be gone before

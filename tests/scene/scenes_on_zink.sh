@@ -49,7 +49,9 @@ while IFS= read -r line; do
     [[ $pixels =~ ^[0-9]+$ ]] || fail "comparing $frame: $pixels"
     echo "$frame ($label): $pixels pixels differ, largest channel difference $peak"
     scenes=$((scenes + 1))
-    [ "$pixels" -eq 0 ] || differing=$((differing + 1))
+    # One level in a channel is the rounding of another LLVM release, not
+    # another picture.
+    [ "$pixels" -eq 0 ] || [ "$peak" -le 1 ] || differing=$((differing + 1))
 done < <(grep '/frame-[0-9]*\.png: ' "$work/llvmpipe.log")
 
 [ "$scenes" -gt 0 ] || fail "no scene was saved"
