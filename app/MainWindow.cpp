@@ -8,6 +8,7 @@
 #include "app/Preload.h"
 #include "app/SoundNotice.h"
 #include "app/SoundStartup.h"
+#include "app/SwitchedCues.h"
 #include "app/VisibilityWatch.h"
 #include "app/WindowOpening.h"
 #include "app/accessibility/AccessibleControls.h"
@@ -159,8 +160,9 @@ void MainWindow::createGame() {
     scene::GameScene& s = *m_scene;
     startSoundOutput(s.soundOutput, m_services.preload, *m_view);
     m_cues = std::make_unique<engine::SoundCues>(s.soundManager, *s.title, s.samples);
-    m_cues->setMuted(!m_settings.soundOn());
-    m_hud = std::make_unique<ui::Hud>(*s.messageText, *s.title, m_ticks, *m_cues, m_wording);
+    m_switchedCues = std::make_unique<SwitchedCues>(m_settings, *m_cues);
+    m_hud =
+        std::make_unique<ui::Hud>(*s.messageText, *s.title, m_ticks, *m_switchedCues, m_wording);
     m_game =
         std::make_unique<game::Game>(s, *m_hud, m_ticks, m_random, [this] { m_view->redraw(); });
 }
@@ -174,8 +176,7 @@ void MainWindow::createLoop() {
     m_frameClock.setScene(&s.sceneRoot);
     m_frameClock.subscribe([&s](double dt) { s.fire.advance(dt); });
     m_frameClock.subscribe([&s](double dt) { s.soundManager.update(dt); });
-    m_frameClock.setOnProgress(
-        [this](double deltaTime, double newTime) { onFrame(deltaTime, newTime); });
+    m_frameClock.setOnProgress([this](double /*deltaTime*/, double /*newTime*/) { onFrame(); });
     m_frameDriver = std::make_unique<FrameDriver>(
         m_frameClock, *m_view, m_services.swapInterval > 0, m_services.showError);
 
@@ -194,7 +195,7 @@ void MainWindow::createLoop() {
 void MainWindow::offerToAssistiveTechnology() {
     offerWindow(*this, {m_boardFocusFrame});
     offerSpinButton(button(ui::Button::Spin), ui::keyForButton(ui::Button::Spin));
-    offerFireToggle(button(ui::Button::Fire), [this] { return m_fireOn; });
+    offerFireToggle(button(ui::Button::Fire), [this] { return fireOn(); });
     offerSoundSwitch(button(ui::Button::Sound), ui::keyForButton(ui::Button::Sound));
     m_narrator = std::make_unique<BoardNarrator>(*m_viewWidget, *m_game, *m_hud, *m_scene);
 }
@@ -290,8 +291,12 @@ void MainWindow::seenChanged(bool seen) {
     m_scene->soundOutput.setPaused(!seen);
 }
 
+bool MainWindow::fireOn() const {
+    return !m_scene->fire.disabled();
+}
+
 void MainWindow::toggleFire() {
-    m_fireOn = !m_fireOn;
+    m_scene->fire.setDisabled(fireOn());
     fireToggled(button(ui::Button::Fire));
 }
 
@@ -299,7 +304,6 @@ void MainWindow::toggleFire() {
 // setting decides, and the button follows it. The cues follow from the next one.
 void MainWindow::toggleSound() {
     m_settings.setSoundOn(!m_settings.soundOn());
-    m_cues->setMuted(!m_settings.soundOn());
     showSoundSwitch();
 }
 
@@ -312,8 +316,7 @@ void MainWindow::showSoundSwitch() {
                       : QCoreApplication::translate("app::MainWindow", "Sound: off"));
 }
 
-void MainWindow::onFrame(double /*deltaTime*/, double /*newTime*/) {
-    m_scene->fire.setDisabled(!m_fireOn);
+void MainWindow::onFrame() {
     m_game->stepGame();
     m_narrator->afterStep();
 }

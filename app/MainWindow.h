@@ -49,6 +49,7 @@ class HelpWindow;
 class KeyFilter;
 class Preload;
 class ScenePainter;
+class SwitchedCues;
 class ViewHost;
 class VisibilityWatch;
 
@@ -76,7 +77,8 @@ public:
     // Carries out what the player asked for, by whichever input; an error
     // it raises is shown and the loop goes on.
     void perform(ui::Action action);
-    void onFrame(double deltaTime, double newTime);
+    // One step of the game, and the narrator after it.
+    void onFrame();
     // Whether anybody can see the window; the loop and the sound pause while not.
     void seenChanged(bool seen);
 
@@ -90,7 +92,8 @@ public:
     const FrameDriver& frameDriver() const { return *m_frameDriver; }
     QPushButton& button(ui::Button which) { return *m_buttons[static_cast<std::size_t>(which)]; }
     QWidget& viewWidget() { return *m_viewWidget; }
-    bool fireOn() const { return m_fireOn; }
+    // The fire switch: whether the fire gives birth to flames.
+    bool fireOn() const;
     const PlayerSettings& settings() const { return m_settings; }
     const ui::OrbitDrag& orbitDrag() const { return m_orbitDrag; }
     // The help window, once F1 has opened it; null before.
@@ -128,8 +131,10 @@ private:
     std::unique_ptr<scene::GameScene> m_scene;
     std::unique_ptr<ScenePainter> m_painter;
     std::unique_ptr<ViewHost> m_view;
-    std::unique_ptr<engine::SoundCues> m_cues; // the HUD's, muted by the sound switch
-    ui::Wording m_wording;                     // the game's phrases in the player's language
+    std::unique_ptr<engine::SoundCues> m_cues; // the title's cues
+    std::unique_ptr<SwitchedCues>
+        m_switchedCues;    // the HUD's: the cues the sound switch lets through
+    ui::Wording m_wording; // the game's phrases in the player's language
     std::unique_ptr<ui::Hud> m_hud;
     std::unique_ptr<game::Game> m_game;
     std::unique_ptr<FrameDriver> m_frameDriver;
@@ -142,7 +147,6 @@ private:
     QWidget* m_boardFocusFrame = nullptr; // shows when the board has the keyboard focus
     HelpWindow* m_helpWindow = nullptr;   // made when first asked for
 
-    bool m_fireOn = false; // the fire switch, read into the fire at each frame
     ui::OrbitDrag m_orbitDrag;
 };
 

@@ -202,13 +202,11 @@ void setUpFire(GameScene& s) {
     fire.fireRadius = 1.0f;
     fire.particleInterval = 0.1f;
     fire.useInterval = true;
-    fire.paused = false;
     fire.maxParticles = 256;
     fire.particleSize = 1.0f;
     fire.particleLife = 3.0f;
     fire.fireDir = {0.0f, 0.5f, 0.0f};
     fire.initialDir = {0.0f, 1.0f, 0.0f};
-    fire.fireCrown = 0.0f;
     fire.noZWrite = true;
     s.fire.setDisabled(true);
 }

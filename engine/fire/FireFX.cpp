@@ -13,7 +13,7 @@ FireFXManager::FireFXManager(const FireSettings& settings, std::uint32_t seed)
 }
 
 void FireFXManager::advance(double deltaTime) {
-    if (m_settings.paused || deltaTime <= 0.0) {
+    if (deltaTime <= 0.0) {
         return;
     }
     const float fireStep = static_cast<float>(deltaTime * (1.0 + std::abs(m_settings.fireBurst)));

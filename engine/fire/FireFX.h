@@ -36,13 +36,11 @@ struct FireSettings {
     float fireRadius = 1.0f;
     float particleInterval = 0.1f;
     bool useInterval = true;
-    bool paused = false;
     int maxParticles = 256;
     float particleSize = 1.0f;
     float particleLife = 3.0f;
     QVector3D fireDir{0.0f, 0.5f, 0.0f};
     QVector3D initialDir{0.0f, 1.0f, 0.0f};
-    float fireCrown = 0.0f;
     bool noZWrite = true;
 };
 

@@ -8,9 +8,7 @@ SoundCues::SoundCues(SoundManager& manager, SceneObject& origin, const SoundLibr
     : m_manager(manager), m_origin(origin), m_library(library) {}
 
 void SoundCues::playCue(std::string_view name) {
-    if (!m_muted) {
-        m_manager.playOnce(m_origin, m_library, name);
-    }
+    m_manager.playOnce(m_origin, m_library, name);
 }
 
 } // namespace engine

@@ -159,9 +159,6 @@ std::string GameInvariants::checkSoundAndFire() const {
     if (fire.particles().size() > static_cast<std::size_t>(fire.settings().maxParticles)) {
         return "fire holds " + std::to_string(fire.particles().size()) + " flames";
     }
-    if (fire.disabled() == m_mainWindow.fireOn()) {
-        return "fire switch and fire disagree";
-    }
     return {};
 }
 

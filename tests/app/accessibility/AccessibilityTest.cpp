@@ -152,7 +152,7 @@ protected:
     void frame() {
         ++framesStepped;
         ticks.advance(kFrameMs);
-        mainWindow->onFrame(kFrameMs / 1000.0, 0.0);
+        mainWindow->onFrame();
     }
 
     // Frames until done() holds, calling eachFrame after every one.

@@ -113,7 +113,7 @@ TEST(Language, TheGameSpeaksTheDesktopsLanguage) {
     EXPECT_EQ(window.scene().messageText->text(), welcome);
     QAccessibleInterface* const board = QAccessible::queryAccessibleInterface(&window.viewWidget());
     ASSERT_NE(board, nullptr);
-    window.onFrame(0.016, 0.0);
+    window.onFrame();
     EXPECT_EQ(text(name(board->child(0))), welcome);
     EXPECT_FALSE(text(board->text(QAccessible::Description)).empty());
 
@@ -122,7 +122,7 @@ TEST(Language, TheGameSpeaksTheDesktopsLanguage) {
     for (int frames = 0; frames < 20000 && window.game().state() != game::GameState::Celebrate;
          ++frames) {
         ticks.advance(16);
-        window.onFrame(0.016, 0.0);
+        window.onFrame();
     }
     ASSERT_EQ(window.game().state(), game::GameState::Celebrate);
     const std::string won =

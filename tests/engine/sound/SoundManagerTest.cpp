@@ -409,8 +409,8 @@ TEST(InactiveSoundManager, CueAsksForTheMessageBoxAndPlaysNothing) {
 }
 
 // An output opened ahead starts at the first sound asked for, which plays
-// at once; a muted cue asks nothing of it, and a stop drops the start.
-TEST(DeferredOutput, StartsAtTheFirstCueThatPlaysAndOnlyOnce) {
+// at once, and a stop drops the start.
+TEST(DeferredOutput, StartsAtTheFirstCueAndOnlyOnce) {
     SoundOutput output;
     SoundManager manager{output};
     SoundLibrary library;
@@ -424,12 +424,7 @@ TEST(DeferredOutput, StartsAtTheFirstCueThatPlaysAndOnlyOnce) {
     };
 
     output.deferStart(openedAhead);
-    cues.setMuted(true);
-    cues.playCue("cue");
-    EXPECT_EQ(opens, 0) << "a muted cue starts nothing";
-    EXPECT_TRUE(title.behaviours().empty()) << "and plays nothing";
-
-    cues.setMuted(false);
+    EXPECT_EQ(opens, 0);
     cues.playCue("cue");
     ASSERT_EQ(opens, 1);
     ASSERT_TRUE(output.isStarted());
