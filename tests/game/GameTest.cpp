@@ -125,12 +125,12 @@ protected:
             EXPECT_NEAR(engine::normalizedDegrees(scene->board->turnAngle() - before), 5.0f, 1e-4f);
             EXPECT_EQ(repaints, repaintsBefore + 1);
             EXPECT_EQ(game.variables().boardTurn, 5 * steps);
-            EXPECT_EQ(Text(), "");
+            EXPECT_EQ(text(), "");
         }
         return steps;
     }
 
-    const std::string& Text() const { return scene->messageText->text(); }
+    const std::string& text() const { return scene->messageText->text(); }
 
     std::array<Orientation, 9> cards() const {
         std::array<Orientation, 9> cards;
@@ -238,7 +238,7 @@ TEST_F(GameTest, SpinWithoutWinFlipsTheCardsHalfATurnInEightyOneSteps) {
             }
             markFaces();
         }
-        EXPECT_EQ(Text(), "") << "step " << steps;
+        EXPECT_EQ(text(), "") << "step " << steps;
     }
     EXPECT_EQ(steps, 81);
     EXPECT_EQ(game.state(), game::GameState::AwaitMainSpin);
@@ -258,7 +258,7 @@ TEST_F(GameTest, SpinWithoutWinFlipsTheCardsHalfATurnInEightyOneSteps) {
     }
     EXPECT_EQ(game.state(), game::GameState::AwaitMainSpin);
     EXPECT_EQ(cues, std::vector<std::string>{"spinStart"});
-    EXPECT_EQ(Text(), "");
+    EXPECT_EQ(text(), "");
     EXPECT_EQ(repaints, 0);
     EXPECT_EQ(scene->board->direction(), boardFacing);
 }
@@ -289,7 +289,7 @@ TEST_P(WinningSpinTest, CelebratesTurnsTheBoardAndWaitsOnTheBonusSide) {
     EXPECT_EQ(game.variables().celebratedLine, 1);
     EXPECT_EQ(game.variables().lineSwings, 0);
     EXPECT_EQ(cues, (std::vector<std::string>{"spinStart", "lineWon"}));
-    EXPECT_EQ(Text(), won);
+    EXPECT_EQ(text(), won);
     EXPECT_EQ(hud.infoDuration, 5000);
     EXPECT_EQ(hud.infoStart, ticks.ticks());
 
@@ -351,7 +351,7 @@ TEST_P(WinningSpinTest, CelebratesTurnsTheBoardAndWaitsOnTheBonusSide) {
 
     step();
     EXPECT_EQ(game.state(), game::GameState::BoardTurn);
-    EXPECT_EQ(Text(), "");
+    EXPECT_EQ(text(), "");
     EXPECT_EQ(game.variables().boardTurn, 0);
     EXPECT_EQ(repaints, 0);
 
@@ -367,7 +367,7 @@ TEST_P(WinningSpinTest, CelebratesTurnsTheBoardAndWaitsOnTheBonusSide) {
     for (int i = 0; i < 5; ++i) {
         step();
         EXPECT_EQ(game.state(), game::GameState::AwaitBonusSpin);
-        EXPECT_EQ(Text(), "Bonus turns left:" + std::to_string(n));
+        EXPECT_EQ(text(), "Bonus turns left:" + std::to_string(n));
     }
     EXPECT_EQ(game.bonusTurns(), n);
     EXPECT_EQ(cues, (std::vector<std::string>{"spinStart", "lineWon"}));
@@ -382,9 +382,9 @@ TEST_F(GameTest, WinMessageStillShowingIsClearedWhenTheBoardTurnStarts) {
         step();
     }
     // About a second of celebration and two of pause: within its 5000 ms.
-    EXPECT_EQ(Text(), "You won 1 bonus turn");
+    EXPECT_EQ(text(), "You won 1 bonus turn");
     step();
-    EXPECT_EQ(Text(), "");
+    EXPECT_EQ(text(), "");
 }
 
 // Timed waits with time moved by hand, starting at several points of the tick
@@ -458,7 +458,7 @@ TEST_P(BonusSpinTest, EachSpinSpendsATurnAndTheLastTurnsTheBoardBack) {
     for (int spin = 1; spin <= n; ++spin) {
         const int left = n - spin;
         step();
-        EXPECT_EQ(Text(), "Bonus turns left:" + std::to_string(left + 1));
+        EXPECT_EQ(text(), "Bonus turns left:" + std::to_string(left + 1));
         game.requestSpin();
         EXPECT_EQ(game.state(), game::GameState::StartBonusSpin);
         EXPECT_EQ(game.bonusTurns(), left + 1) << "spent by the step, not the request";
@@ -473,7 +473,7 @@ TEST_P(BonusSpinTest, EachSpinSpendsATurnAndTheLastTurnsTheBoardBack) {
         EXPECT_EQ(game.variables().spinSpeed, drawn);
         EXPECT_EQ(cues.back(), "reelSpin");
         EXPECT_EQ(game.bonusTurns(), left);
-        EXPECT_EQ(Text(), "Bonus turns left:" + std::to_string(left));
+        EXPECT_EQ(text(), "Bonus turns left:" + std::to_string(left));
         EXPECT_EQ(hud.infoDuration, 0);
         EXPECT_EQ(game.state(), game::GameState::ReelSpin);
         const float top = *std::max_element(drawn.begin(), drawn.end());
@@ -496,7 +496,7 @@ TEST_P(BonusSpinTest, EachSpinSpendsATurnAndTheLastTurnsTheBoardBack) {
                     << "reel" << i + 1;
             }
             if (game.state() == game::GameState::ReelSpin) {
-                EXPECT_EQ(Text(), "") << "while the reels spin";
+                EXPECT_EQ(text(), "") << "while the reels spin";
             }
         }
         EXPECT_EQ(reelSteps, static_cast<int>(5 * top + 1));
@@ -507,7 +507,7 @@ TEST_P(BonusSpinTest, EachSpinSpendsATurnAndTheLastTurnsTheBoardBack) {
     EXPECT_EQ(cues.size(), 2u + n);
     EXPECT_EQ(std::count(cues.begin(), cues.end(), "reelSpin"), n);
 
-    EXPECT_EQ(Text(), "Back to main game...");
+    EXPECT_EQ(text(), "Back to main game...");
     EXPECT_EQ(hud.infoDuration, 2000);
     const std::uint32_t stamp = game.variables().stateClock;
     EXPECT_EQ(stamp, ticks.ticks());
@@ -515,11 +515,11 @@ TEST_P(BonusSpinTest, EachSpinSpendsATurnAndTheLastTurnsTheBoardBack) {
     ticks.set(stamp + 2000);
     game.stepGame();
     EXPECT_EQ(game.state(), game::GameState::PauseBeforeMain);
-    EXPECT_EQ(Text(), "Back to main game...");
+    EXPECT_EQ(text(), "Back to main game...");
     ticks.set(stamp + 2001);
     game.stepGame();
     EXPECT_EQ(game.state(), game::GameState::StartBoardTurn);
-    EXPECT_EQ(Text(), "");
+    EXPECT_EQ(text(), "");
 
     step();
     EXPECT_EQ(game.state(), game::GameState::BoardTurn);
@@ -669,10 +669,10 @@ TEST_F(GameTest, BeforeTheStartAStepOnlyTurnsTheTitleAndExpiresTheMessage) {
             << "step " << step;
         EXPECT_NEAR(engine::normalizedDegrees(scene->title->turnAngle() - title), 1.0f, 1e-4f);
     }
-    EXPECT_EQ(Text(), "hello") << "96 ms after it was shown";
+    EXPECT_EQ(text(), "hello") << "96 ms after it was shown";
     ticks.advance(5);
     game.stepGame();
-    EXPECT_EQ(Text(), "");
+    EXPECT_EQ(text(), "");
     EXPECT_TRUE(cues.empty());
 }
 
