@@ -163,8 +163,7 @@ void MainWindow::createGame() {
     m_switchedCues = std::make_unique<SwitchedCues>(m_settings, *m_cues);
     m_hud =
         std::make_unique<ui::Hud>(*s.messageText, *s.title, m_ticks, *m_switchedCues, m_wording);
-    m_game =
-        std::make_unique<game::Game>(s, *m_hud, m_ticks, m_random, [this] { m_view->redraw(); });
+    m_game = std::make_unique<game::Game>(s, *m_hud, m_ticks, m_random);
 }
 
 // The frame loop and the input that goes into it: each cycle advances the

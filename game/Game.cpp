@@ -1,11 +1,20 @@
 #include "game/Game.h"
 
+#include "engine/timing/RandomGenerator.h"
+#include "engine/timing/TickCounter.h"
 #include "scene/CardBoard.h"
+#include "scene/GameScene.h"
+#include "ui/Hud.h"
 
 #include <algorithm>
+#include <ostream>
 #include <string_view>
 
 namespace game {
+
+std::ostream& operator<<(std::ostream& out, GameState state) {
+    return out << stateNumber(state);
+}
 
 namespace {
 
@@ -50,8 +59,8 @@ constexpr std::string_view kWinCue = "lineWon";
 } // namespace
 
 Game::Game(scene::GameScene& scene, ui::Hud& hud, const engine::TickCounter& ticks,
-           engine::RandomGenerator& random, RepaintRequest repaint)
-    : m_scene(scene), m_hud(hud), m_ticks(ticks), m_random(random), m_repaint(std::move(repaint)) {}
+           engine::RandomGenerator& random)
+    : m_scene(scene), m_hud(hud), m_ticks(ticks), m_random(random) {}
 
 void Game::startMainSide() {
     dealGrid(0);
@@ -242,9 +251,6 @@ void Game::stepBoardTurn() {
     m_vars.boardTurn += kBoardTurnStep;
     engine::Pivot& board = *m_scene.board;
     board.setTurnAngle(board.turnAngle() + static_cast<float>(kBoardTurnStep));
-    if (m_repaint) {
-        m_repaint();
-    }
     if (m_vars.boardTurn == kBoardHalfTurn) {
         m_vars.state = GameState::ChangeSide;
     }

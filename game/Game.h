@@ -13,16 +13,22 @@
 // write them, and restore for tests and benchmarks.
 #pragma once
 
-#include "engine/timing/RandomGenerator.h"
-#include "engine/timing/TickCounter.h"
 #include "game/GameState.h"
 #include "game/GridDeal.h"
-#include "scene/GameScene.h"
-#include "ui/Hud.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
+
+namespace engine {
+class RandomGenerator;
+class TickCounter;
+} // namespace engine
+namespace scene {
+struct GameScene;
+}
+namespace ui {
+class Hud;
+}
 
 namespace game {
 
@@ -47,12 +53,10 @@ struct GameVariables {
 
 class Game {
 public:
-    using RepaintRequest = std::function<void()>;
-
     // The collaborators must outlive the game. The scene's card board must be
     // built (scene::buildCardBoard) before startMainSide.
     Game(scene::GameScene& scene, ui::Hud& hud, const engine::TickCounter& ticks,
-         engine::RandomGenerator& random, RepaintRequest repaint);
+         engine::RandomGenerator& random);
 
     // The game's part of start-up: deals a first grid with no winning line,
     // shows it on the cards and waits for a spin on the main side.
@@ -104,7 +108,6 @@ private:
     ui::Hud& m_hud;
     const engine::TickCounter& m_ticks;
     engine::RandomGenerator& m_random;
-    RepaintRequest m_repaint;
     GameVariables m_vars;
 };
 

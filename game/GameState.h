@@ -6,7 +6,7 @@
 #pragma once
 
 #include <cstdint>
-#include <ostream>
+#include <iosfwd>
 
 namespace game {
 
@@ -34,9 +34,8 @@ constexpr std::int32_t stateNumber(GameState state) {
     return static_cast<std::int32_t>(state);
 }
 
-inline std::ostream& operator<<(std::ostream& out, GameState state) {
-    return out << stateNumber(state);
-}
+// Writes the state's number.
+std::ostream& operator<<(std::ostream& out, GameState state);
 
 // True in the states in which nothing on the board moves: waiting for a spin,
 // celebrating (the cards swing in place and end as they were) and the pauses

@@ -1,5 +1,7 @@
 #include "game/GridDeal.h"
 
+#include "engine/timing/RandomGenerator.h"
+
 #include <stdexcept>
 #include <string>
 

@@ -9,10 +9,12 @@
 // first, then nine draws per try, cell 0 first) so that a seed repeats a game.
 #pragma once
 
-#include "engine/timing/RandomGenerator.h"
-
 #include <array>
 #include <cstdint>
+
+namespace engine {
+class RandomGenerator;
+}
 
 namespace game {
 

@@ -17,6 +17,7 @@
 #include "app/WindowOpening.h"
 #include "app/view/ViewFormat.h"
 #include "app/view/ViewHost.h"
+#include "engine/timing/TickCounter.h"
 #include "game/Game.h"
 
 #include <QApplication>

@@ -46,6 +46,7 @@
 #include "bench/support/Callgrind.h"
 #include "bench/support/TextureFilter.h"
 #include "bench/support/WinningSeed.h"
+#include "engine/timing/TickCounter.h"
 #include "game/Game.h"
 #include "scene/GameScene.h"
 

@@ -39,7 +39,7 @@ struct Rig {
     Rig() : scene(scene::createGameScene()) {
         scene::buildCardBoard(*scene);
         hud = std::make_unique<ui::Hud>(*scene->messageText, *scene->title, ticks, cues);
-        game = std::make_unique<game::Game>(*scene, *hud, ticks, random, [] {});
+        game = std::make_unique<game::Game>(*scene, *hud, ticks, random);
         game->startMainSide();
         game->dealGrid(kWinningLines); // lineSum with winning lines for the celebration
     }

@@ -7,9 +7,11 @@
 #include "app/Preload.h"
 #include "app/view/ViewHost.h"
 #include "assets/EmbeddedAssets.h"
+#include "engine/timing/TickCounter.h"
 #include "game/Game.h"
 #include "scene/GameScene.h"
 #include "tests/support/ViewInput.h"
+#include "ui/Hud.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -6,6 +6,7 @@
 #include "app/WindowOpening.h"
 #include "app/view/FrameDriver.h"
 #include "app/view/ViewHost.h"
+#include "engine/timing/TickCounter.h"
 #include "game/Game.h"
 #include "scene/GameScene.h"
 

@@ -2,9 +2,12 @@
 // tick counter, a fixed seed and a recorder in place of the sound output.
 #include "game/Game.h"
 
+#include "engine/timing/RandomGenerator.h"
+#include "engine/timing/TickCounter.h"
 #include "scene/CardBoard.h"
 #include "scene/GameMedia.h"
 #include "scene/GameScene.h"
+#include "ui/Hud.h"
 
 #include <QMatrix4x4>
 #include <QVector3D>
@@ -70,7 +73,7 @@ protected:
     GameTest()
         : scene(scene::createGameScene(media())),
           hud(*scene->messageText, *scene->title, ticks, cueRecorder),
-          game(*scene, hud, ticks, random, [this] { ++repaints; }) {
+          game(*scene, hud, ticks, random) {
         scene::buildCardBoard(*scene);
         game.startMainSide();
     }
@@ -118,12 +121,10 @@ protected:
         int steps = 0;
         while (game.state() == game::GameState::BoardTurn && steps < 100) {
             const float before = scene->board->turnAngle();
-            const int repaintsBefore = repaints;
             step();
             ++steps;
             // Always the same way round.
             EXPECT_NEAR(engine::normalizedDegrees(scene->board->turnAngle() - before), 5.0f, 1e-4f);
-            EXPECT_EQ(repaints, repaintsBefore + 1);
             EXPECT_EQ(game.variables().boardTurn, 5 * steps);
             EXPECT_EQ(text(), "");
         }
@@ -158,7 +159,6 @@ protected:
     std::uint32_t frameMs = kFrameMs;
     std::vector<std::string> cues;
     CueRecorder cueRecorder{cues};
-    int repaints = 0;
     std::unique_ptr<scene::GameScene> scene;
     ui::Hud hud;
     game::Game game;
@@ -259,7 +259,6 @@ TEST_F(GameTest, SpinWithoutWinFlipsTheCardsHalfATurnInEightyOneSteps) {
     EXPECT_EQ(game.state(), game::GameState::AwaitMainSpin);
     EXPECT_EQ(cues, std::vector<std::string>{"spinStart"});
     EXPECT_EQ(text(), "");
-    EXPECT_EQ(repaints, 0);
     EXPECT_EQ(scene->board->direction(), boardFacing);
 }
 
@@ -353,7 +352,6 @@ TEST_P(WinningSpinTest, CelebratesTurnsTheBoardAndWaitsOnTheBonusSide) {
     EXPECT_EQ(game.state(), game::GameState::BoardTurn);
     EXPECT_EQ(text(), "");
     EXPECT_EQ(game.variables().boardTurn, 0);
-    EXPECT_EQ(repaints, 0);
 
     EXPECT_EQ(turnBoard(), 36);
     EXPECT_EQ(game.state(), game::GameState::ChangeSide);
@@ -371,7 +369,6 @@ TEST_P(WinningSpinTest, CelebratesTurnsTheBoardAndWaitsOnTheBonusSide) {
     }
     EXPECT_EQ(game.bonusTurns(), n);
     EXPECT_EQ(cues, (std::vector<std::string>{"spinStart", "lineWon"}));
-    EXPECT_EQ(repaints, 36);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDrawnCount, WinningSpinTest, ::testing::Values(1, 2, 3, 4, 5, 6, 8));
@@ -453,7 +450,6 @@ TEST_P(BonusSpinTest, EachSpinSpendsATurnAndTheLastTurnsTheBoardBack) {
     }
     ASSERT_EQ(game.state(), game::GameState::AwaitBonusSpin);
     ASSERT_EQ(game.side(), game::Side::Bonus);
-    const int repaintsToBonusSide = repaints;
 
     for (int spin = 1; spin <= n; ++spin) {
         const int left = n - spin;
@@ -524,7 +520,6 @@ TEST_P(BonusSpinTest, EachSpinSpendsATurnAndTheLastTurnsTheBoardBack) {
     step();
     EXPECT_EQ(game.state(), game::GameState::BoardTurn);
     EXPECT_EQ(turnBoard(), 36);
-    EXPECT_EQ(repaints, repaintsToBonusSide + 36);
     EXPECT_EQ(game.state(), game::GameState::ChangeSide);
     step();
     EXPECT_EQ(game.side(), game::Side::Main);

@@ -2,6 +2,8 @@
 // order and the distributions they produce.
 #include "game/GridDeal.h"
 
+#include "engine/timing/RandomGenerator.h"
+
 #include <gtest/gtest.h>
 #include <map>
 #include <stdexcept>

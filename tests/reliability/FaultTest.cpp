@@ -14,6 +14,7 @@
 #include "engine/sound/SoundOutput.h"
 #include "engine/text/FontMatch.h"
 #include "engine/text/TextMeshBuilder.h"
+#include "engine/timing/TickCounter.h"
 #include "game/Game.h"
 #include "scene/GameScene.h"
 #include "tests/support/ViewInput.h"

@@ -1,5 +1,6 @@
 #include "TimedWaits.h"
 
+#include "engine/timing/TickCounter.h"
 #include "game/Game.h"
 #include "scene/GameScene.h"
 #include "ui/Hud.h"

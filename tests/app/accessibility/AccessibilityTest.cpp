@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "app/accessibility/AccessibleBoard.h"
 #include "engine/timing/RandomGenerator.h"
+#include "engine/timing/TickCounter.h"
 #include "game/Game.h"
 #include "game/GridDeal.h"
 #include "scene/GameScene.h"

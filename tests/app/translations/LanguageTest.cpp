@@ -8,6 +8,7 @@
 #include "app/MainWindow.h"
 #include "app/Translations.h"
 #include "engine/timing/RandomGenerator.h"
+#include "engine/timing/TickCounter.h"
 #include "game/Game.h"
 #include "game/GridDeal.h"
 #include "scene/GameScene.h"
