@@ -79,7 +79,7 @@ protected:
     }
 
     // One frame: time moves on, then the game steps.
-    void step() {
+    void stepFrame() {
         ticks.advance(frameMs);
         game.stepGame();
     }
@@ -88,7 +88,7 @@ protected:
     int stepThrough(game::GameState state) {
         int steps = 0;
         while (game.state() == state && steps < 100000) {
-            step();
+            stepFrame();
             ++steps;
         }
         return steps;
@@ -111,7 +111,7 @@ protected:
             if (game.state() == game::GameState::AwaitBonusSpin) {
                 game.requestSpin();
             }
-            step();
+            stepFrame();
         }
         FAIL() << "the game did not come back to the main side";
     }
@@ -121,7 +121,7 @@ protected:
         int steps = 0;
         while (game.state() == game::GameState::BoardTurn && steps < 100) {
             const float before = scene->board->turnAngle();
-            step();
+            stepFrame();
             ++steps;
             // Always the same way round.
             EXPECT_NEAR(engine::normalizedDegrees(scene->board->turnAngle() - before), 5.0f, 1e-4f);
@@ -208,7 +208,7 @@ TEST_F(GameTest, SpinWithoutWinFlipsTheCardsHalfATurnInEightyOneSteps) {
     };
     markFaces();
 
-    step();
+    stepFrame();
     EXPECT_EQ(game.state(), game::GameState::MainSpin);
     EXPECT_EQ(game.variables().spinSpeed, (std::array<float, 9>{40.5f, 40.5f, 40.5f, 40.5f, 40.5f,
                                                                 40.5f, 40.5f, 40.5f, 40.5f}));
@@ -222,7 +222,7 @@ TEST_F(GameTest, SpinWithoutWinFlipsTheCardsHalfATurnInEightyOneSteps) {
             before[i] = scene->cardPivot[i]->pitchAngle();
         }
         game.requestSpin(); // ignored, and not kept for later
-        step();
+        stepFrame();
         ++steps;
         for (int i = 0; i < 9; ++i) {
             pitched[i] += engine::normalizedDegrees(scene->cardPivot[i]->pitchAngle() - before[i]);
@@ -254,7 +254,7 @@ TEST_F(GameTest, SpinWithoutWinFlipsTheCardsHalfATurnInEightyOneSteps) {
     }
 
     for (int i = 0; i < 30; ++i) {
-        step();
+        stepFrame();
     }
     EXPECT_EQ(game.state(), game::GameState::AwaitMainSpin);
     EXPECT_EQ(cues, std::vector<std::string>{"spinStart"});
@@ -279,7 +279,7 @@ TEST_P(WinningSpinTest, CelebratesTurnsTheBoardAndWaitsOnTheBonusSide) {
     }
     ASSERT_EQ(winningLines.size(), std::size_t{n});
 
-    step();
+    stepFrame();
     EXPECT_EQ(cues, std::vector<std::string>{"spinStart"});
     EXPECT_EQ(stepThrough(game::GameState::MainSpin), 81);
 
@@ -301,7 +301,7 @@ TEST_P(WinningSpinTest, CelebratesTurnsTheBoardAndWaitsOnTheBonusSide) {
     while (game.state() == game::GameState::Celebrate) {
         const std::array<Orientation, 9> before = cards();
         const std::int32_t lineBefore = game.variables().celebratedLine;
-        step();
+        stepFrame();
         if ((game.variables().celebratedLine != lineBefore ||
              game.state() != game::GameState::Celebrate) &&
             game.isWinningLine(static_cast<std::uint8_t>(lineBefore))) {
@@ -348,7 +348,7 @@ TEST_P(WinningSpinTest, CelebratesTurnsTheBoardAndWaitsOnTheBonusSide) {
     EXPECT_GT(ticks.ticks() - stamp, 2000u);
     EXPECT_LE(ticks.ticks() - kFrameMs - stamp, 2000u);
 
-    step();
+    stepFrame();
     EXPECT_EQ(game.state(), game::GameState::BoardTurn);
     EXPECT_EQ(text(), "");
     EXPECT_EQ(game.variables().boardTurn, 0);
@@ -359,11 +359,11 @@ TEST_P(WinningSpinTest, CelebratesTurnsTheBoardAndWaitsOnTheBonusSide) {
     EXPECT_TRUE(near(board.direction, -boardStart.direction));
     EXPECT_TRUE(near(board.up, boardStart.up));
 
-    step();
+    stepFrame();
     EXPECT_EQ(game.side(), game::Side::Bonus);
     EXPECT_EQ(game.state(), game::GameState::AwaitBonusSpin);
     for (int i = 0; i < 5; ++i) {
-        step();
+        stepFrame();
         EXPECT_EQ(game.state(), game::GameState::AwaitBonusSpin);
         EXPECT_EQ(text(), "Bonus turns left:" + std::to_string(n));
     }
@@ -376,11 +376,11 @@ INSTANTIATE_TEST_SUITE_P(EveryDrawnCount, WinningSpinTest, ::testing::Values(1, 
 TEST_F(GameTest, WinMessageStillShowingIsClearedWhenTheBoardTurnStarts) {
     spinWithLines(1);
     for (int steps = 0; game.state() != game::GameState::StartBoardTurn && steps < 10000; ++steps) {
-        step();
+        stepFrame();
     }
     // About a second of celebration and two of pause: within its 5000 ms.
     EXPECT_EQ(text(), "You won 1 bonus turn");
-    step();
+    stepFrame();
     EXPECT_EQ(text(), "");
 }
 
@@ -403,15 +403,15 @@ TEST_P(PauseTest, BeatsComeAfterMoreThan40MsAndTheTurnAfterMoreThan2000Ms) {
     int timedBeats = 0;
     while (game.state() == game::GameState::Celebrate) {
         const auto before = std::tuple(vars(game), cards());
-        step();
+        stepFrame();
         if (std::tuple(vars(game), cards()) != before) {
             continue; // due already: a stale stamp, or a line that passes at once
         }
         ticks.advance(40);
-        step();
+        stepFrame();
         ASSERT_EQ(std::tuple(vars(game), cards()), before) << "a beat after only 40 ms";
         ticks.advance(1);
-        step();
+        stepFrame();
         ASSERT_NE(std::tuple(vars(game), cards()), before) << "no beat after 41 ms";
         ++timedBeats;
     }
@@ -423,10 +423,10 @@ TEST_P(PauseTest, BeatsComeAfterMoreThan40MsAndTheTurnAfterMoreThan2000Ms) {
     ASSERT_EQ(game.state(), game::GameState::PauseBeforeBonus);
     const std::uint32_t stamp = game.variables().stateClock;
     ticks.set(stamp + 2000);
-    step();
+    stepFrame();
     EXPECT_EQ(game.state(), game::GameState::PauseBeforeBonus);
     ticks.set(stamp + 2001);
-    step();
+    stepFrame();
     EXPECT_EQ(game.state(), game::GameState::StartBoardTurn);
     if (GetParam() > 0xF0000000u) {
         EXPECT_LT(ticks.ticks(), GetParam()) << "the counter was meant to wrap";
@@ -446,14 +446,14 @@ TEST_P(BonusSpinTest, EachSpinSpendsATurnAndTheLastTurnsTheBoardBack) {
     const Orientation boardStart = orientationOf(*scene->board);
     spinWithLines(n);
     for (int steps = 0; game.state() != game::GameState::AwaitBonusSpin && steps < 10000; ++steps) {
-        step();
+        stepFrame();
     }
     ASSERT_EQ(game.state(), game::GameState::AwaitBonusSpin);
     ASSERT_EQ(game.side(), game::Side::Bonus);
 
     for (int spin = 1; spin <= n; ++spin) {
         const int left = n - spin;
-        step();
+        stepFrame();
         EXPECT_EQ(text(), "Bonus turns left:" + std::to_string(left + 1));
         game.requestSpin();
         EXPECT_EQ(game.state(), game::GameState::StartBonusSpin);
@@ -465,7 +465,7 @@ TEST_P(BonusSpinTest, EachSpinSpendsATurnAndTheLastTurnsTheBoardBack) {
         for (float& speed : drawn) {
             speed = static_cast<float>(30 + replay.nextBelow(20));
         }
-        step();
+        stepFrame();
         EXPECT_EQ(game.variables().spinSpeed, drawn);
         EXPECT_EQ(cues.back(), "reelSpin");
         EXPECT_EQ(game.bonusTurns(), left);
@@ -484,7 +484,7 @@ TEST_P(BonusSpinTest, EachSpinSpendsATurnAndTheLastTurnsTheBoardBack) {
             for (int i = 0; i < 9; ++i) {
                 angles[i] = scene->reels[i]->turnAngle();
             }
-            step();
+            stepFrame();
             ++reelSteps;
             for (int i = 0; i < 9; ++i) {
                 EXPECT_NEAR(engine::normalizedDegrees(scene->reels[i]->turnAngle() - angles[i]),
@@ -517,11 +517,11 @@ TEST_P(BonusSpinTest, EachSpinSpendsATurnAndTheLastTurnsTheBoardBack) {
     EXPECT_EQ(game.state(), game::GameState::StartBoardTurn);
     EXPECT_EQ(text(), "");
 
-    step();
+    stepFrame();
     EXPECT_EQ(game.state(), game::GameState::BoardTurn);
     EXPECT_EQ(turnBoard(), 36);
     EXPECT_EQ(game.state(), game::GameState::ChangeSide);
-    step();
+    stepFrame();
     EXPECT_EQ(game.side(), game::Side::Main);
     EXPECT_EQ(game.state(), game::GameState::AwaitMainSpin);
     EXPECT_EQ(game.bonusTurns(), 0);
@@ -545,7 +545,7 @@ TEST_F(GameTest, ReelStartingAtSStopsAfterFiveSPlusOneSteps) {
         int steps = 0;
         while (game.state() == game::GameState::ReelSpin && steps < 1000) {
             const float before = scene->reels[4]->turnAngle();
-            step();
+            stepFrame();
             ++steps;
             turned += engine::normalizedDegrees(scene->reels[4]->turnAngle() - before);
             if (steps == 5 * s) {
@@ -639,12 +639,12 @@ TEST_F(GameTest, RequestsDuringARoundAreNotKeptForLater) {
             ASSERT_EQ(vars(game), before) << "state " << game.state();
             ++refused;
         }
-        step();
+        stepFrame();
     }
     ASSERT_EQ(game.state(), game::GameState::AwaitMainSpin);
     const std::size_t cuesOfTheRound = cues.size();
     for (int i = 0; i < 100; ++i) {
-        step();
+        stepFrame();
     }
     EXPECT_EQ(game.state(), game::GameState::AwaitMainSpin);
     EXPECT_EQ(cues.size(), cuesOfTheRound);
@@ -659,7 +659,7 @@ TEST_F(GameTest, BeforeTheStartAStepOnlyTurnsTheTitleAndExpiresTheMessage) {
         game.restore(notStarted);
         const auto before = std::tuple(vars(game), cards(), orientationOf(*scene->board));
         const float title = scene->title->turnAngle();
-        step();
+        stepFrame();
         EXPECT_EQ(std::tuple(vars(game), cards(), orientationOf(*scene->board)), before)
             << "step " << step;
         EXPECT_NEAR(engine::normalizedDegrees(scene->title->turnAngle() - title), 1.0f, 1e-4f);
