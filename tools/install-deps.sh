@@ -20,8 +20,8 @@ cd "$(dirname "$0")/.."
 use=${1:-test}
 
 play_packages=(
-    # toolchain
-    cmake g++ make pkg-config
+    # toolchain, with mold, the faster linker the build uses where it is installed
+    cmake g++ make pkg-config mold
     # window, OpenGL and the software renderer
     qt6-base-dev libqt6opengl6-dev libgl-dev libgl1-mesa-dri libglu1-mesa-dev
     # sound, pictures and 3D text
