@@ -211,17 +211,10 @@ void setUpFire(GameScene& s) {
     s.fire.setDisabled(true);
 }
 
-// The ear sits at the board pivot and turns with the board. The manager mixes
-// at 44100 Hz of its own accord.
+// The ear sits at the board pivot and turns with the board; every other
+// setting of the manager is its default.
 void setUpSoundManager(GameScene& s) {
-    engine::SoundManager& sound = s.soundManager;
-    sound.setMaxChannels(32);
-    sound.setMasterVolume(1.0f);
-    sound.setListener(s.board);
-    sound.setUpdateFrequency(10.0);
-    sound.setDistanceFactor(1.0f);
-    sound.setRollOffFactor(1.0f);
-    sound.setDopplerFactor(1.0f);
+    s.soundManager.setListener(s.board);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 // The game's one 3D scene: the object tree with all its settings, the material
 // and sound libraries, the fire and the sound output's settings.
 //
-// The scene is fixed data. createGameScene builds it complete, in drawing
-// order, before the window starts the game; afterwards only the game
-// changes it (turning the board, the reels and the title, setting the message,
-// orbiting the camera, switching the fire). The card board is added later
+// createGameScene builds it complete, in drawing order, before the window
+// starts the game. Afterwards the game changes it (turning the board, the
+// cards, the reels and the title, setting the message) and so does the window
+// (orbiting the camera, switching the fire). The card board is added later
 // (CardBoard.h) and is owned here too.
 #pragma once
 

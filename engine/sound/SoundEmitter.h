@@ -1,8 +1,9 @@
 // A behaviour that makes its scene object a place sounds come from.
 //
-// The emitter keeps a source's settings; setPlaying(true) hands a copy of them
-// to the sound manager with the owner object as the origin, and the manager
-// plays it from wherever that object is. The emitter reads as playing until
+// The emitter keeps a source's settings; setPlaying(true) asks the sound
+// manager to play it with the owner object as the origin, and the manager
+// reads the settings from the emitter as it starts the playback and plays it
+// from wherever that object is. The emitter reads as playing until
 // the manager has let go of the playback.
 #pragma once
 
@@ -26,7 +27,7 @@ public:
     SoundSource& source() { return m_source; }
     const SoundSource& source() const { return m_source; }
 
-    // true hands a copy of source() to the manager (nothing more while it
+    // true asks the manager to play source() (nothing more while it
     // already plays); false stops and frees this emitter's playback at once.
     void setPlaying(bool playing);
     bool isPlaying() const { return m_playing; }

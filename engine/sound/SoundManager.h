@@ -1,8 +1,9 @@
 // The sound manager: plays sound sources in 3D on the sound output, heard
 // from a listener object of the scene.
 //
-// It mixes at 44100 Hz with the inverse-distance-clamped model. Emitters
-// hand it their sources; each request gets its own copy of the sample (its
+// The output device decides the mixing rate; distances follow the
+// inverse-distance-clamped model. Emitters ask it to play their sources; each
+// request gets its own copy of the sample (its
 // own buffer and source), so playbacks overlap freely and never cut one
 // another short. A request starts at once; the frame clock's update() then
 // follows the listener and the origins at most updateFrequency times a
