@@ -3,9 +3,8 @@
 //
 // The output device decides the mixing rate; distances follow the
 // inverse-distance-clamped model. Emitters ask it to play their sources; each
-// request gets its own copy of the sample (its
-// own buffer and source), so playbacks overlap freely and never cut one
-// another short. A request starts at once; the frame clock's update() then
+// request gets its own copy of the sample (its own buffer and source), so
+// playbacks overlap freely and never cut one another short. A request starts at once; the frame clock's update() then
 // follows the listener and the origins at most updateFrequency times a
 // second and frees what has finished.
 //
