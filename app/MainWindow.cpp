@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QWindowStateChangeEvent>
+#include <cmath>
 
 namespace app {
 
@@ -174,8 +175,9 @@ void MainWindow::createLoop() {
     m_frameClock.setScene(&s.sceneRoot);
     m_frameClock.subscribe([&s](double dt) { s.fire.advance(dt); });
     m_frameClock.subscribe([&s](double dt) { s.soundManager.update(dt); });
-    m_frameClock.setOnProgress(
-        [this](double deltaTime, double newTime) { onFrame(deltaTime, newTime); });
+    m_frameClock.setOnProgress([this](double deltaTime, double newTime, double stepLag) {
+        onFrame(deltaTime, newTime, stepLag);
+    });
     m_frameDriver = std::make_unique<FrameDriver>(
         m_frameClock, *m_view, m_services.swapInterval > 0, m_services.showError);
 
@@ -312,7 +314,15 @@ void MainWindow::showSoundSwitch() {
                       : QCoreApplication::translate("app::MainWindow", "Sound: off"));
 }
 
-void MainWindow::onFrame(double /*deltaTime*/, double /*newTime*/) {
+// One game step. In a frame of several steps each reads the tick counter at
+// the time it stands for, so that the waits it measures are as long as at
+// one step a frame; input between steps reads it as it is.
+void MainWindow::onFrame(double /*deltaTime*/, double /*newTime*/, double stepLag) {
+    struct LagReset {
+        engine::StepTickCounter& ticks;
+        ~LagReset() { ticks.setLag(0); }
+    } const lagReset{m_ticks};
+    m_ticks.setLag(static_cast<std::uint32_t>(std::lround(stepLag * 1000.0)));
     m_scene->fire.setDisabled(!FireOn);
     m_game->StepGame();
     m_narrator->afterStep();

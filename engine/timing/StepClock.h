@@ -15,11 +15,11 @@
 // within a quarter of a blank of it, and the frame's time taken on the
 // blanks' grid: the presentation times a frame loop reads jitter around the
 // blanks, and that jitter must not turn a 60 Hz display's one step a blank
-// into frames of no step and of two. On a
-// display refreshing at about 60 Hz each blank is one step. A display faster
-// than that is paced by FramePacing to a frame a step, on the blank nearest
-// to each step's time; the step clock rounds to the nearest step, so that
-// a frame presented on that blank takes exactly one step.
+// into frames of no step and of two. On a display refreshing at about 60 Hz
+// each blank is one step. A display faster than that is paced by
+// FramePacing to a frame a step, on the blank nearest to each step's time;
+// the step clock rounds to the nearest step, so that a frame presented on
+// that blank takes exactly one step.
 //
 // Times are seconds on the loop's own clock (the time the loop was paused
 // left out), passed in, so that tests can follow every decision exactly.

@@ -2,6 +2,9 @@
 // jittered times.
 #include "engine/timing/StepClock.h"
 
+#include "engine/timing/TickCounter.h"
+
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -55,6 +58,30 @@ TEST(StepClock, FramesBesideTheBlanksKeepTheirTime) {
     }
     EXPECT_NEAR(steps, 360, 1);
     EXPECT_NEAR(clock.timeOfStep(clock.stepsTaken()), now, StepClock::kStepPeriod / 2.0);
+}
+
+// The steps of a frame read the counter at the times they stand for, but
+// never before a reading taken between frames (input stamping a message),
+// across a wrap of the counter too.
+TEST(StepTickCounter, ReadsEachStepsTimeButNeverBeforeTheLastReadingBetweenSteps) {
+    struct Case {
+        std::uint32_t frameAt;     // the counter at the frame
+        std::uint32_t inputBefore; // how long before the frame it was read between steps
+        std::uint32_t lag;
+        std::uint32_t reads;
+    };
+    for (const Case c :
+         {Case{100000, 100, 50, 99950}, Case{100000, 30, 50, 99970}, Case{100000, 0, 33, 100000},
+          Case{20, 30, 50, 4294967286u}, Case{20, 10, 50, 10}}) {
+        engine::ManualTickCounter counter(c.frameAt - c.inputBefore);
+        engine::StepTickCounter step(counter);
+        EXPECT_EQ(step.ticks(), c.frameAt - c.inputBefore) << "between steps";
+        counter.set(c.frameAt);
+        step.setLag(c.lag);
+        EXPECT_EQ(step.ticks(), c.reads) << c.frameAt << " - " << c.lag;
+        step.setLag(0);
+        EXPECT_EQ(step.ticks(), c.frameAt);
+    }
 }
 
 } // namespace
