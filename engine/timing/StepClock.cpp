@@ -43,7 +43,7 @@ double StepClock::frameWorth(double now) {
 
 int StepClock::stepsDue(double now) {
     int steps = 1;
-    if (!m_started || now - m_frameTime > kStallSeconds) {
+    if (!m_started) {
         m_started = true;
         m_frameTime = now;
         m_owed = 0.0;
@@ -51,9 +51,9 @@ int StepClock::stepsDue(double now) {
         m_owed += frameWorth(now);
         // The nearest whole number of steps; what is left stays within half
         // a step either way.
-        steps = static_cast<int>(std::floor(m_owed / kStepPeriod + 0.5));
-        steps = std::max(steps, 0);
+        steps = std::max(0, static_cast<int>(std::floor(m_owed / kStepPeriod + 0.5)));
         if (steps > kMostStepsPerFrame) {
+            // A slow machine or a stall: what the frame cannot take is dropped.
             steps = kMostStepsPerFrame;
             m_owed = 0.0;
         } else {

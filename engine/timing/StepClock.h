@@ -6,9 +6,8 @@
 // second it takes 60 steps whatever the frame rate. A frame takes at most
 // kMostStepsPerFrame steps, and what it could not take is dropped, so that a
 // machine slower than about 15 frames a second slows the game down rather
-// than making it jump. A frame that comes more than kStallSeconds after the
-// last (a window dragged, a machine resumed) takes one step, and the time
-// lost is not made up in a burst.
+// than making it jump, and a frame that comes long after the last (a window
+// dragged, a machine resumed) does not make up the time lost in a burst.
 //
 // Where frames wait for the display's blanks, the time between two frames
 // is snapped to the whole number of blanks it is nearest to, when it lies
@@ -32,7 +31,6 @@ public:
     static constexpr double kStepsPerSecond = 60.0;
     static constexpr double kStepPeriod = 1.0 / kStepsPerSecond;
     static constexpr int kMostStepsPerFrame = 4;
-    static constexpr double kStallSeconds = 0.25;
 
     // The display's refresh rate in Hz (0 where unknown) and whether the
     // loop's frames wait for its blanks.
