@@ -136,7 +136,9 @@ TEST(FramePace, ASpinLastsItsDesignedTimeOnTheGamesClock) {
                 qPrintable(qEnvironmentVariable("UNDER_MUTTER_MONITOR")), endStep - startStep,
                 spinSeconds, frames, wallSeconds);
     EXPECT_EQ(endStep - startStep, 81);
-    EXPECT_NEAR(spinSeconds, 1.35, 1.35 * 0.05);
+    EXPECT_NEAR(spinSeconds, 1.35, 1.35 * 0.05)
+        << static_cast<double>(frames) / wallSeconds
+        << " frames a second: below 15 the bound of four steps a frame slows the game";
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
