@@ -2,6 +2,7 @@
 // then the game takes the frame's steps, each told how long before the
 // frame's time it stands for.
 #include "engine/timing/FrameClock.h"
+
 #include "engine/timing/StepClock.h"
 
 #include <gtest/gtest.h>
