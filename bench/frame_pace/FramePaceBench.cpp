@@ -203,7 +203,7 @@ int run(QApplication& application) {
     for (int spin = 0; spin < options.spins; ++spin) {
         runUntil([&] { return game.state() == game::GameState::AwaitMainSpin; }, "the main side");
         const std::size_t ended = spinEnds.size();
-        game.RequestSpin();
+        game.requestSpin();
         runUntil([&] { return spinEnds.size() > ended; }, "the spin's end");
         const double seconds = static_cast<double>(spinEnds.back() - spinStarts.back()) * 1e-9;
         spinSum += seconds;
@@ -215,7 +215,7 @@ int run(QApplication& application) {
         game::GameVariables mainSide = game.variables();
         mainSide.state = game::GameState::AwaitMainSpin;
         mainSide.bonusTurns = 0;
-        game.Restore(mainSide);
+        game.restore(mainSide);
     }
     std::printf("summary: %.2f Hz, view %dx%d, %.1f frames/s, %.1f steps/s at rest, spin %.3f s "
                 "(%.3f s on the step clock, mean of %d)\n",

@@ -35,7 +35,7 @@ constexpr std::uint32_t kStartTicks = 5000;
 constexpr double kDrawTime = 0.002; // on a fast display, a frame drawn well within a blank
 
 const scene::GameMedia& media() {
-    static const scene::GameMedia loaded = scene::LoadMedia();
+    static const scene::GameMedia loaded = scene::loadMedia();
     return loaded;
 }
 
@@ -44,8 +44,8 @@ const scene::GameMedia& media() {
 std::uint32_t seedForTwoBonusSpins() {
     for (std::uint32_t seed = 1;; ++seed) {
         engine::RandomGenerator random(seed);
-        game::DealGrid(0, random);
-        if (game::PrizeForDraw(random.nextBelow(game::kPrizeDrawRange)) == 2) {
+        game::dealGrid(0, random);
+        if (game::prizeForDraw(random.nextBelow(game::kPrizeDrawRange)) == 2) {
             return seed;
         }
     }
@@ -76,13 +76,13 @@ std::string nameOf(const ::testing::TestParamInfo<Machine>& info) {
 class SimulatedLoop {
 public:
     explicit SimulatedLoop(const Machine& machine)
-        : m_machine(machine), m_scene(scene::CreateGameScene(media())),
+        : m_machine(machine), m_scene(scene::createGameScene(media())),
           m_hud(*m_scene->messageText, *m_scene->title, m_stepTicks, m_recorder),
           m_game(*m_scene, m_hud, m_stepTicks, m_random, [] {}) {
         m_random.seed(seedForTwoBonusSpins());
-        scene::BuildCardBoard(*m_scene);
-        m_game.StartMainSide();
-        m_hud.ShowInfo(ui::Phrase::Welcome, 0, 3000);
+        scene::buildCardBoard(*m_scene);
+        m_game.startMainSide();
+        m_hud.showInfo(ui::Phrase::Welcome, 0, 3000);
         m_lastMessage = m_scene->messageText->text();
         m_recorder.events.push_back("message " + m_lastMessage);
         const double rate = fastDisplay() ? machine.framesPerSecond : 60.0;
@@ -110,7 +110,7 @@ public:
             const double lag = (steps - 1 - i) * StepClock::kStepPeriod;
             m_stepTicks.setLag(static_cast<std::uint32_t>(std::lround(lag * 1000.0)));
             const bool spinning = m_game.state() == game::GameState::MainSpin;
-            m_game.StepGame();
+            m_game.stepGame();
             m_stepTicks.setLag(0);
             const long long step = m_stepClock.stepsTaken() - steps + 1 + i;
             m_stepTimes.push_back(m_stepClock.timeOfStep(step));
@@ -153,7 +153,7 @@ public:
                 waitingSince = m_frameTimes.back();
             } else if (m_frameTimes.back() - waitingSince >= kReaction + 3.0 * !m_spun) {
                 m_spun = true;
-                m_game.RequestSpin();
+                m_game.requestSpin();
             }
         }
         FAIL() << "the game did not come back to the main side";
