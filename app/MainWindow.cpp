@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QWindowStateChangeEvent>
+#include <cmath>
 
 namespace app {
 
@@ -175,7 +176,8 @@ void MainWindow::createLoop() {
     m_frameClock.setScene(&s.sceneRoot);
     m_frameClock.subscribe([&s](double dt) { s.fire.advance(dt); });
     m_frameClock.subscribe([&s](double dt) { s.soundManager.update(dt); });
-    m_frameClock.setOnProgress([this](double /*deltaTime*/, double /*newTime*/) { onFrame(); });
+    m_frameClock.setOnProgress(
+        [this](double /*deltaTime*/, double /*newTime*/, double stepLag) { onFrame(stepLag); });
     m_frameDriver = std::make_unique<FrameDriver>(
         m_frameClock, *m_view, m_services.swapInterval > 0, m_services.showError);
 
@@ -315,7 +317,15 @@ void MainWindow::showSoundSwitch() {
                       : QCoreApplication::translate("app::MainWindow", "Sound: off"));
 }
 
-void MainWindow::onFrame() {
+// One game step. In a frame of several steps each reads the tick counter at
+// the time it stands for, so that the waits it measures are as long as at
+// one step a frame; input between steps reads it as it is.
+void MainWindow::onFrame(double stepLag) {
+    struct LagReset {
+        engine::StepTickCounter& ticks;
+        ~LagReset() { ticks.setLag(0); }
+    } const lagReset{m_ticks};
+    m_ticks.setLag(static_cast<std::uint32_t>(std::lround(stepLag * 1000.0)));
     m_game->stepGame();
     m_narrator->afterStep();
 }

@@ -4,10 +4,10 @@
 // The window owns everything the game is made of and only connects it: keys
 // and button clicks are looked up in the input table (ui/Input.h) and the
 // action carried out (perform), mouse moves over the view go through the
-// orbit drag (ui/OrbitDrag.h) to the camera; the frame driver runs one game
-// step per presented frame, and none while nobody can see the window, when
-// the sound output is paused too. Its look (caption, size, buttons, fonts) is
-// WindowDesign.h's.
+// orbit drag (ui/OrbitDrag.h) to the camera; the frame driver runs the game
+// steps due by the wall clock at each presented frame, 60 a second, and none
+// while nobody can see the window, when the sound output is paused too. Its look (caption, size,
+// buttons, fonts) is WindowDesign.h's.
 #pragma once
 
 #include "app/PlayerSettings.h"
@@ -77,8 +77,9 @@ public:
     // Carries out what the player asked for, by whichever input; an error
     // it raises is shown and the loop goes on.
     void perform(ui::Action action);
-    // One step of the game, and the narrator after it.
-    void onFrame();
+    // One step of the game, and the narrator after it; stepLag is how long
+    // before the frame's time this step stands for, in seconds.
+    void onFrame(double stepLag = 0.0);
     // Whether anybody can see the window; the loop and the sound pause while not.
     void seenChanged(bool seen);
 
@@ -125,7 +126,7 @@ private:
     WindowServices m_services;
     PlayerSettings m_settings; // the sound switch lives here, kept between runs
     engine::SystemTickCounter m_systemTicks;
-    const engine::TickCounter& m_ticks;
+    engine::StepTickCounter m_ticks; // the counter every step and input reads
     engine::RandomGenerator m_random;
     engine::FrameClock m_frameClock;
     std::unique_ptr<scene::GameScene> m_scene;

@@ -24,15 +24,16 @@ void FrameDriver::cycle() {
         m_cycleHeld = true;
         return;
     }
-    const double now = static_cast<double>(m_clock.nsecsElapsed()) * 1e-9;
+    const qint64 elapsed = m_clock.nsecsElapsed();
+    const double now = static_cast<double>(elapsed) * 1e-9;
+    const double running = static_cast<double>(elapsed - m_pausedTotal) * 1e-9;
     try {
-        const qint64 running = m_clock.nsecsElapsed() - m_pausedTotal;
-        m_frameClock.progress(static_cast<double>(running) * 1e-9);
+        m_frameClock.progress(running, m_pacer.stepsDue(running));
     } catch (const std::exception& error) {
         stop(QString::fromUtf8(error.what()));
         return;
     }
-    m_pacer.stepTaken(now);
+    m_pacer.cycleDone(now);
 }
 
 void FrameDriver::setPaused(bool paused) {

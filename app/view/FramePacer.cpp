@@ -15,10 +15,14 @@ FramePacer::FramePacer(QWidget& view, bool verticalSync, std::function<void()> a
     connect(&m_timer, &QTimer::timeout, this, [this] { m_askForFrame(); });
 }
 
-void FramePacer::stepTaken(double now) {
+int FramePacer::stepsDue(double running) {
     if (!m_window) {
         followWindow();
     }
+    return m_stepClock.stepsDue(running);
+}
+
+void FramePacer::cycleDone(double now) {
     const double wait = m_pacing.nextFrameAt(now) - now;
     if (wait <= 0.0) {
         m_askForFrame();
@@ -29,11 +33,11 @@ void FramePacer::stepTaken(double now) {
 }
 
 // The top-level window exists once the window is shown, before the first
-// frame is presented and so before the first step.
+// frame is presented and so before the first cycle.
 void FramePacer::followWindow() {
     m_window = m_view.window()->windowHandle();
     if (!m_window) {
-        m_pacing.setDisplay(0.0, m_verticalSync);
+        setDisplay(0.0);
         return;
     }
     connect(m_window, &QWindow::screenChanged, this, &FramePacer::followScreen);
@@ -43,12 +47,17 @@ void FramePacer::followWindow() {
 void FramePacer::followScreen(QScreen* screen) {
     disconnect(m_rateChanges);
     if (!screen) {
-        m_pacing.setDisplay(0.0, m_verticalSync);
+        setDisplay(0.0);
         return;
     }
     m_rateChanges = connect(screen, &QScreen::refreshRateChanged, this,
-                            [this](qreal rate) { m_pacing.setDisplay(rate, m_verticalSync); });
-    m_pacing.setDisplay(screen->refreshRate(), m_verticalSync);
+                            [this](qreal rate) { setDisplay(rate); });
+    setDisplay(screen->refreshRate());
+}
+
+void FramePacer::setDisplay(double refreshRate) {
+    m_pacing.setDisplay(refreshRate, m_verticalSync);
+    m_stepClock.setDisplay(refreshRate, m_verticalSync);
 }
 
 } // namespace app

@@ -1,8 +1,10 @@
 #include "engine/timing/FrameClock.h"
 
+#include "engine/timing/StepClock.h"
+
 namespace engine {
 
-void FrameClock::progress(double newTime) {
+void FrameClock::progress(double newTime, int steps) {
     if (!m_enabled) {
         return;
     }
@@ -17,8 +19,11 @@ void FrameClock::progress(double newTime) {
             advance(deltaTime);
         }
     }
-    if (m_onProgress) {
-        m_onProgress(deltaTime, newTime);
+    if (!m_onProgress) {
+        return;
+    }
+    for (int step = 0; step < steps && m_enabled; ++step) {
+        m_onProgress(deltaTime, newTime, (steps - 1 - step) * StepClock::kStepPeriod);
     }
 }
 

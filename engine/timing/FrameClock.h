@@ -2,9 +2,10 @@
 //
 // A cycle reads the clock, advances the behaviours of the scene and then the
 // subscribed managers (fire, sound) by the elapsed time, and last raises the
-// progress handler, where the game takes its step. The time step is never
-// split, capped or skipped; a cycle with no elapsed time advances nothing but
-// still raises the handler.
+// progress handler once for each game step the frame takes (StepClock says
+// how many): none, one or a few, one after the other. The time step of the
+// scene and the managers is never split, capped or skipped; a cycle with no
+// elapsed time advances nothing but still raises the handler for its steps.
 #pragma once
 
 #include "engine/core/SceneObject.h"
@@ -17,7 +18,9 @@ namespace engine {
 class FrameClock {
 public:
     using Advance = std::function<void(double deltaTime)>;
-    using ProgressHandler = std::function<void(double deltaTime, double newTime)>;
+    // stepLag: how long before newTime the step stands for, in seconds: in a
+    // frame of several steps, a step period for each step still to come.
+    using ProgressHandler = std::function<void(double deltaTime, double newTime, double stepLag)>;
 
     void setScene(SceneObject* scene) { m_scene = scene; }
     void subscribe(Advance advance) { m_subscribers.push_back(std::move(advance)); }
@@ -26,9 +29,9 @@ public:
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled) { m_enabled = enabled; }
 
-    // Runs one cycle at the given clock time in seconds. The first cycle has
-    // no elapsed time.
-    void progress(double newTime);
+    // Runs one cycle at the given clock time in seconds, taking steps game
+    // steps. The first cycle has no elapsed time.
+    void progress(double newTime, int steps = 1);
 
 private:
     SceneObject* m_scene = nullptr;

@@ -6,6 +6,7 @@
 // wrap.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 
@@ -43,5 +44,31 @@ private:
 constexpr std::uint32_t elapsedSince(std::uint32_t stamp, std::uint32_t now) {
     return now - stamp;
 }
+
+// The counter as a game step reads it: where a frame takes several steps,
+// each reads the time it stands for, so many milliseconds before the frame
+// (setLag), and the waits the game measures keep their length whatever the
+// frame rate. Between steps the lag is 0. A step never reads earlier than
+// the counter was last read without a lag: a wait stamped by input between
+// two frames must not seem to start after a step that comes later.
+class StepTickCounter final : public TickCounter {
+public:
+    explicit StepTickCounter(const TickCounter& counter)
+        : m_counter(counter), m_lastUnlagged(counter.ticks()) {}
+    std::uint32_t ticks() const override {
+        const std::uint32_t now = m_counter.ticks();
+        if (m_lag == 0) {
+            m_lastUnlagged = now;
+            return now;
+        }
+        return now - std::min(m_lag, elapsedSince(m_lastUnlagged, now));
+    }
+    void setLag(std::uint32_t milliseconds) { m_lag = milliseconds; }
+
+private:
+    const TickCounter& m_counter;
+    std::uint32_t m_lag = 0;
+    mutable std::uint32_t m_lastUnlagged; // the latest reading between steps
+};
 
 } // namespace engine

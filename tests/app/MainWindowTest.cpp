@@ -5,6 +5,7 @@
 
 #include "app/HelpWindow.h"
 #include "app/Preload.h"
+#include "app/view/FrameDriver.h"
 #include "app/view/ViewHost.h"
 #include "assets/EmbeddedAssets.h"
 #include "engine/timing/TickCounter.h"
@@ -22,6 +23,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -100,26 +102,41 @@ TEST_F(MainWindow, ButtonsStackAboveTheView) {
 }
 
 // Each step opens with the title turning one degree: over the loop's next
-// frames it turns exactly one degree for each.
-TEST_F(MainWindow, FrameDriverStepsTheGameOncePerFrame) {
+// frames it turns exactly one degree for each step the step clock counts,
+// and no frame takes more than the bound.
+TEST_F(MainWindow, FrameDriverTakesTheStepsTheStepClockCounts) {
     waitForSteps(1);
-    QSignalSpy loopFrames(&mainWindow->view(), &app::ViewHost::loopFramePresented);
+    const engine::StepClock& stepClock = mainWindow->frameDriver().stepClock();
+    int frames = 0;
+    int mostSteps = 0;
+    long long stepsBefore = stepClock.stepsTaken();
+    QObject::connect(&mainWindow->view(), &app::ViewHost::loopFramePresented, mainWindow.get(),
+                     [&] {
+                         ++frames;
+                         const long long steps = stepClock.stepsTaken();
+                         mostSteps = std::max(mostSteps, static_cast<int>(steps - stepsBefore));
+                         stepsBefore = steps;
+                     });
     const float start = mainWindow->scene().title->turnAngle();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return loopFrames.count() >= 10; }, 20000));
+    const long long stepsAtStart = stepClock.stepsTaken();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames >= 10; }, 20000));
     float turned = mainWindow->scene().title->turnAngle() - start;
     if (turned < 0.0f) {
         turned += 360.0f;
     }
-    EXPECT_EQ(turned, static_cast<float>(loopFrames.count())) << "one step per frame";
+    EXPECT_EQ(turned, static_cast<float>(stepClock.stepsTaken() - stepsAtStart))
+        << "one degree a step";
+    EXPECT_LE(mostSteps, engine::StepClock::kMostStepsPerFrame);
     EXPECT_EQ(mainWindow->game().state(), game::GameState::AwaitMainSpin);
 }
 
 // Uncovering the view makes the window system ask for a repaint. It draws
-// the scene as it stands: only the frames the loop asked for take a step.
+// the scene as it stands: only the frames the loop asked for run a cycle,
+// where the game takes its steps.
 TEST_F(MainWindow, ExposesRepaintWithoutTakingAStep) {
     waitForSteps(1);
-    auto steps = std::make_shared<int>(0);
-    mainWindow->frameClock().subscribe([steps](double) { ++*steps; });
+    auto cycles = std::make_shared<int>(0);
+    mainWindow->frameClock().subscribe([cycles](double) { ++*cycles; });
     QSignalSpy presented(&mainWindow->view(), &app::ViewHost::framePresented);
     QSignalSpy loopFrames(&mainWindow->view(), &app::ViewHost::loopFramePresented);
     constexpr int kExposes = 5;
@@ -134,17 +151,17 @@ TEST_F(MainWindow, ExposesRepaintWithoutTakingAStep) {
     const qsizetype loopFramesSoFar = loopFrames.count();
     ASSERT_TRUE(QTest::qWaitFor([&] { return loopFrames.count() > loopFramesSoFar; }, 20000))
         << "the loop goes on after the exposes";
-    EXPECT_EQ(*steps, loopFrames.count()) << "one step per frame the loop asked for";
+    EXPECT_EQ(*cycles, loopFrames.count()) << "one cycle per frame the loop asked for";
     EXPECT_GE(presented.count() - loopFrames.count(), kExposes) << "each expose was drawn";
 }
 
 // Repaints asked for while the loop runs, a read-back and a resize go
-// between the loop's frames: the game takes exactly one step for each frame
-// the loop presents, whichever of them coincide.
-TEST_F(MainWindow, TheLoopTakesOneStepPerFrameItPresents) {
+// between the loop's frames: the loop runs exactly one cycle for each frame
+// it presents, whichever of them coincide.
+TEST_F(MainWindow, TheLoopRunsOneCyclePerFrameItPresents) {
     waitForSteps(1);
-    auto steps = std::make_shared<int>(0);
-    mainWindow->frameClock().subscribe([steps](double) { ++*steps; });
+    auto cycles = std::make_shared<int>(0);
+    mainWindow->frameClock().subscribe([cycles](double) { ++*cycles; });
     QSignalSpy loopFrames(&mainWindow->view(), &app::ViewHost::loopFramePresented);
     for (int i = 0; i < 5; ++i) {
         const qsizetype before = loopFrames.count();
@@ -154,7 +171,7 @@ TEST_F(MainWindow, TheLoopTakesOneStepPerFrameItPresents) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return loopFrames.count() > before + 1; }, 20000))
             << "the loop goes on";
     }
-    EXPECT_EQ(*steps, loopFrames.count());
+    EXPECT_EQ(*cycles, loopFrames.count());
 }
 
 // With the loop held, a frame it did not ask for is presented but is not

@@ -44,11 +44,11 @@ WindowDriver::WindowDriver(std::uint32_t startTicks, std::uint32_t seed) : m_tic
 
 WindowDriver::~WindowDriver() = default;
 
-void WindowDriver::step(std::uint32_t milliseconds) {
+void WindowDriver::step(std::uint32_t milliseconds, int steps) {
     m_ticks.advance(milliseconds);
     m_seconds += milliseconds / 1000.0;
     const OneCycle cycle(m_mainWindow->frameClock());
-    m_mainWindow->frameClock().progress(m_seconds);
+    m_mainWindow->frameClock().progress(m_seconds, steps);
 }
 
 bool WindowDriver::presentFrame() {

@@ -34,8 +34,9 @@ public:
     bool isExposed() const { return m_exposed; }
 
     // Moves the tick counter and the frame clock on by milliseconds and
-    // runs one frame clock cycle: one game step. What the cycle throws escapes.
-    void step(std::uint32_t milliseconds);
+    // runs one frame clock cycle taking steps game steps, as a frame of the
+    // loop takes them. What the cycle throws escapes.
+    void step(std::uint32_t milliseconds, int steps = 1);
 
     // Asks the view for a frame and waits until it has been presented; false
     // when none came within a few seconds.

@@ -124,13 +124,18 @@ protected:
     }
 
     // Steps until done() holds, a frame every stride steps, comparing every
-    // compareEvery frames and at the end.
+    // compareEvery frames and at the end. oneCycle: the frame's steps in
+    // one cycle of the frame clock, as the loop takes them, rather than a
+    // cycle each.
     template <class Done>
     void stepUntil(const std::string& what, Done done, int stride, int compareEvery,
-                   std::uint32_t ms = kStepMs) {
+                   std::uint32_t ms = kStepMs, bool oneCycle = false) {
         for (int frame = 1; !done() && !HasFatalFailure(); ++frame) {
             ASSERT_LT(frame, 400) << what << " never ended";
-            for (int i = 0; i < stride && !done(); ++i) {
+            if (oneCycle) {
+                driver.step(ms * static_cast<std::uint32_t>(stride), stride);
+            }
+            for (int i = 0; !oneCycle && i < stride && !done(); ++i) {
                 driver.step(ms);
             }
             present();
@@ -212,5 +217,37 @@ TEST_F(PresentedFrames, AreTheFramesDrawnWholeThroughAWholeGame) {
     // above were of frames drawn only where they changed.
     EXPECT_GT(m_partFrames, m_frames * 3 / 4) << m_partFrames << " of " << m_frames;
 }
+
+// A machine that draws fewer frames than the game takes steps shows frames
+// of several steps, taken in one cycle as the loop takes them: each such
+// frame, drawn where the steps changed it, is the frame drawn whole. A main
+// spin's quick start (its faces put on at its tenth step), its slow end, the
+// celebration and the board's turn, in frames of 2, 3 and 4 steps.
+class FramesOfSeveralSteps : public PresentedFrames, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FramesOfSeveralSteps, AreTheFramesDrawnWhole) {
+    const int steps = GetParam();
+    const auto inState = [&](game::GameState state) {
+        return [this, state] { return game().state() != state; };
+    };
+    stepAndCompare("the welcome message expired", 1, 3000);
+    pressKey(Qt::Key_Down);
+    ASSERT_EQ(game().state(), game::GameState::StartMainSpin);
+    stepUntil(
+        "main spin's start", [&] { return game().variables().spinTicks >= 12; }, steps, 1, kStepMs,
+        true);
+    stepUntil("main spin", inState(game::GameState::MainSpin), steps, 2, kStepMs, true);
+    ASSERT_EQ(game().state(), game::GameState::Celebrate);
+    stepUntil("celebration", inState(game::GameState::Celebrate), steps, 2, kBeatMs, true);
+    ASSERT_EQ(game().state(), game::GameState::PauseBeforeBonus);
+    stepAndCompare("the board starts turning", 1, 2001);
+    stepUntil("board turn", inState(game::GameState::BoardTurn), steps, 1, kStepMs, true);
+    EXPECT_GT(m_partFrames, m_frames / 2) << m_partFrames << " of " << m_frames;
+}
+
+INSTANTIATE_TEST_SUITE_P(StepsAFrame, FramesOfSeveralSteps, ::testing::Values(2, 3, 4),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::to_string(info.param) + "Steps";
+                         });
 
 } // namespace
