@@ -137,7 +137,7 @@ int run(const Options& options) {
     scene::buildCardBoard(*s);
     SilentCues cues;
     ui::Hud hud(*s->messageText, *s->title, ticks, cues);
-    game::Game game(*s, hud, ticks, random, [] {});
+    game::Game game(*s, hud, ticks, random);
     game.startMainSide();
 
     const QSize size = options.size;

@@ -9,14 +9,17 @@
 // each (engine/timing/FramePacing) as the frame driver does. The presentation
 // times the loop reads jitter. Each step reads the tick counter at the time
 // it stands for, as the window's steps do.
+#include "engine/sound/CuePlayer.h"
 #include "engine/timing/FramePacing.h"
 #include "engine/timing/StepClock.h"
+#include "engine/timing/RandomGenerator.h"
 #include "engine/timing/TickCounter.h"
 #include "game/Game.h"
 #include "game/GridDeal.h"
 #include "scene/CardBoard.h"
 #include "scene/GameMedia.h"
 #include "scene/GameScene.h"
+#include "ui/Hud.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,7 +81,7 @@ public:
     explicit SimulatedLoop(const Machine& machine)
         : m_machine(machine), m_scene(scene::createGameScene(media())),
           m_hud(*m_scene->messageText, *m_scene->title, m_stepTicks, m_recorder),
-          m_game(*m_scene, m_hud, m_stepTicks, m_random, [] {}) {
+          m_game(*m_scene, m_hud, m_stepTicks, m_random) {
         m_random.seed(seedForTwoBonusSpins());
         scene::buildCardBoard(*m_scene);
         m_game.startMainSide();

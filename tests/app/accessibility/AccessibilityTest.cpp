@@ -128,7 +128,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000))
             << "Qt's AT-SPI bridge never came up: run under with_accessibility_bus.sh";
-        QAccessible::installUpdateHandler(Record);
+        QAccessible::installUpdateHandler(record);
         qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit()); // settings of its own
     }
 
