@@ -5,6 +5,7 @@
 #include "scene/CardBoard.h"
 #include "scene/GameMedia.h"
 #include "scene/GameScene.h"
+#include "tests/support/WinningSeed.h"
 
 #include <QMatrix4x4>
 #include <QVector3D>
@@ -25,18 +26,6 @@ constexpr std::uint32_t kFrameMs = 16; // about 60 frames a second
 const scene::GameMedia& Media() {
     static const scene::GameMedia media = scene::LoadMedia();
     return media;
-}
-
-// A seed whose first draw from the prize table gives n winning lines.
-std::uint32_t SeedForLines(std::uint8_t n) {
-    for (std::uint32_t seed = 1; seed < 1000000; ++seed) {
-        engine::RandomGenerator random(seed);
-        if (game::PrizeForDraw(random.nextBelow(game::kPrizeDrawRange)) == n) {
-            return seed;
-        }
-    }
-    ADD_FAILURE() << "no seed draws " << int{n} << " lines";
-    return 0;
 }
 
 bool Near(const QVector3D& a, const QVector3D& b, float tolerance = 1e-3f) {
@@ -93,7 +82,7 @@ protected:
 
     // Starts a main spin whose draw gives n winning lines.
     void SpinWithLines(std::uint8_t n) {
-        random.seed(SeedForLines(n));
+        random.seed(testsupport::seedWinning(n, testsupport::SeedUse::NextSpin));
         game.RequestSpin();
         ASSERT_EQ(game.state(), game::GameState::StartMainSpin);
         ASSERT_EQ(game.bonusTurns(), n);
