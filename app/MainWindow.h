@@ -77,6 +77,10 @@ public:
     // it raises is shown and the loop goes on.
     void perform(ui::Action action);
     void onFrame(double deltaTime, double newTime);
+    // Tells the player that OpenGL 3.3 cannot be had (found: the version that
+    // can, or empty where no context at all could be made) and ends the game
+    // with exit code 1.
+    void refuseOpenGl(const QString& found);
     // Whether anybody can see the window; the loop and the sound pause while not.
     void seenChanged(bool seen);
 

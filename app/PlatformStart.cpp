@@ -6,9 +6,11 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QMutex>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace app {
 
@@ -96,6 +98,25 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     pending->held.append({type, QByteArray(context.category), text});
 }
 
+// The OpenGL start's guard: what tells the player, and the handler before it.
+std::function<void()> refuseOpenGl;
+QtMessageHandler beforeOpenGlGuard = nullptr;
+std::atomic_flag openGlRefused; // clear
+
+void endOnGlxFailure(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg && text.contains(QLatin1String("GLX"))) {
+        // Qt aborts once this returns. Told once: the box's own events may
+        // try the context again, and that try ends the game at once.
+        if (!openGlRefused.test_and_set()) {
+            refuseOpenGl();
+        }
+        std::_Exit(1);
+    }
+    if (beforeOpenGlGuard) {
+        beforeOpenGlGuard(type, context, text);
+    }
+}
+
 } // namespace
 
 std::optional<QString> somewhereToShowError(int argc, char** argv) {
@@ -144,6 +165,16 @@ PlatformStartGuard::~PlatformStartGuard() {
         pending->previous(message.type, context, message.text);
     }
     pending.reset();
+}
+
+OpenGlStartGuard::OpenGlStartGuard(std::function<void()> refuse) {
+    refuseOpenGl = std::move(refuse);
+    beforeOpenGlGuard = qInstallMessageHandler(endOnGlxFailure);
+}
+
+OpenGlStartGuard::~OpenGlStartGuard() {
+    qInstallMessageHandler(beforeOpenGlGuard);
+    refuseOpenGl = nullptr;
 }
 
 } // namespace app

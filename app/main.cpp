@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
         app::reportError(QString::fromUtf8(error.what()));
         return 1;
     }
+    const app::OpenGlStartGuard openGlStart([&] { mainWindow->refuseOpenGl(QString()); });
     app::openMaximized(*mainWindow, mainWindow->view());
     return QApplication::exec();
 }
