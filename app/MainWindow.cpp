@@ -83,7 +83,7 @@ void MainWindow::createScene() {
     m_scene->soundOutput.setEventHandler(soundNoticeHandler());
 }
 
-void MainWindow::refuseOpenGl(const QString& found) {
+QString MainWindow::openGlMissingText(const QString& found) {
     const QString missing =
         found.isEmpty()
             ? QCoreApplication::translate(
@@ -93,10 +93,14 @@ void MainWindow::refuseOpenGl(const QString& found) {
                   "app::MainWindow",
                   "This game needs OpenGL 3.3 (core profile), but only %1 is available.")
                   .arg(found);
-    m_services.showError(missing + u'\n' +
-                         QCoreApplication::translate("app::MainWindow",
-                                                     "Update the graphics driver, or run it where "
-                                                     "OpenGL 3.3 is offered."));
+    return missing + u'\n' +
+           QCoreApplication::translate("app::MainWindow",
+                                       "Update the graphics driver, or run it where "
+                                       "OpenGL 3.3 is offered.");
+}
+
+void MainWindow::refuseOpenGl(const QString& found) {
+    m_services.showError(openGlMissingText(found));
     QCoreApplication::exit(1);
 }
 

@@ -77,9 +77,11 @@ public:
     // it raises is shown and the loop goes on.
     void perform(ui::Action action);
     void onFrame(double deltaTime, double newTime);
-    // Tells the player that OpenGL 3.3 cannot be had (found: the version that
-    // can, or empty where no context at all could be made) and ends the game
-    // with exit code 1.
+    // What the player is told where OpenGL 3.3 cannot be had: found is the
+    // version that can, or empty where no context at all could be made.
+    static QString openGlMissingText(const QString& found);
+    // Tells it (a line, and a box where windows can be seen) and ends the
+    // game with exit code 1.
     void refuseOpenGl(const QString& found);
     // Whether anybody can see the window; the loop and the sound pause while not.
     void seenChanged(bool seen);

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QMutex>
-#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -101,15 +100,11 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 // The OpenGL start's guard: what tells the player, and the handler before it.
 std::function<void()> refuseOpenGl;
 QtMessageHandler beforeOpenGlGuard = nullptr;
-std::atomic_flag openGlRefused; // clear
 
 void endOnGlxFailure(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg && text.contains(QLatin1String("GLX"))) {
-        // Qt aborts once this returns. Told once: the box's own events may
-        // try the context again, and that try ends the game at once.
-        if (!openGlRefused.test_and_set()) {
-            refuseOpenGl();
-        }
+        // Qt aborts once this returns: the player gets the line and code 1.
+        refuseOpenGl();
         std::_Exit(1);
     }
     if (beforeOpenGlGuard) {

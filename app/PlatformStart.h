@@ -33,9 +33,10 @@ public:
 // Where Qt's GLX support finds no configuration at all for the view's
 // format, Qt ends the process with a fatal "Could not initialize GLX"
 // instead of refusing the context (as under Mesa's zink with no Vulkan
-// driver). While an OpenGlStartGuard lives, that message ends the game as a
-// refused context does: refuse() tells the player (one line, and a box where
-// windows can be seen), then exit code 1.
+// driver). While an OpenGlStartGuard lives, that message ends the game with
+// exit code 1 once refuse() has told the player. Qt is in the middle of
+// making the context then, and would crash in a message box's event loop: the
+// player gets the line on standard error alone.
 class OpenGlStartGuard {
 public:
     explicit OpenGlStartGuard(std::function<void()> refuse);

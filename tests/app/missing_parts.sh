@@ -5,7 +5,7 @@
 #
 #   case               what the machine has                         code  standard error, box
 #   zink-no-vulkan     a GLX driver that fails to load (Mesa's zink
-#                      with no Vulkan driver)                          1  "needs OpenGL 3.3", box
+#                      with no Vulkan driver)                          1  "needs OpenGL 3.3", box*
 #   indirect-glx       indirect GLX, which the X server refuses        1  "needs OpenGL 3.3", box
 #   offscreen          -platform offscreen, no display at all          1  "needs OpenGL 3.3"
 #   minimal            -platform minimal, no display at all            1  "needs OpenGL 3.3"
@@ -17,8 +17,10 @@
 # A case passes when the game ends with the code above, never by a signal,
 # leaves no core file, and writes exactly one line of its own ("quorvels: ...")
 # saying what is missing; where no OpenGL driver runs, that is all it writes.
-# Where a box is expected it must come up (it is closed with Return). Every
-# wait is bounded.
+# Where a box is expected it must come up (it is closed with Return). *Where
+# Qt's GLX support gives up on the view's format altogether (Debian 13's Qt)
+# no box can be shown, and the line is all: a box that comes is closed.
+# Every wait is bounded.
 # usage: missing_parts.sh GAME_BINARY CASE
 set -u
 game=$(realpath "$1") case=$2
@@ -93,7 +95,7 @@ case $case in
         start_x
         environment+=(DISPLAY="$x_display" MESA_LOADER_DRIVER_OVERRIDE=zink
                       VK_ICD_FILENAMES=/nonexistent VK_DRIVER_FILES=/nonexistent)
-        line='needs OpenGL 3.3 \(core profile\)' box=yes ;;
+        line='needs OpenGL 3.3 \(core profile\)' box=maybe ;;
     indirect-glx)
         start_x
         environment+=(DISPLAY="$x_display" LIBGL_ALWAYS_INDIRECT=1)
@@ -133,7 +135,16 @@ found_or_ended() { # finder
     [ -n "$win" ] || game_ended
 }
 win=''
-if [ "$box" = yes ]; then
+if [ "$box" = maybe ]; then
+    poll 30 found_or_ended find_box
+    if [ -n "$win" ]; then
+        echo "message box $win: '$(DISPLAY=$x_display xdotool getwindowname "$win")'"
+        DISPLAY=$x_display xdotool windowfocus --sync "$win" key Return 2>/dev/null ||
+            fail "could not close the message box"
+    else
+        echo "no message box: the game ended with its line alone"
+    fi
+elif [ "$box" = yes ]; then
     poll 30 found_or_ended find_box
     [ -n "$win" ] || { cat "$work/err"; fail "no message box came up"; }
     echo "message box $win: '$(DISPLAY=$x_display xdotool getwindowname "$win")'"
