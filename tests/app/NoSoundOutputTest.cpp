@@ -114,7 +114,7 @@ protected:
             << "the output is started at the first frame, and found missing";
         QTest::keyClick(window->windowHandle(), Qt::Key_Down); // a spin, with its cue
         for (int i = 0; i < 3; ++i) {
-            window->hud().PlaySoundCue("wins");
+            window->hud().playSoundCue("lineWon");
             EXPECT_TRUE(stepsOn()) << "the game steps on after cue " << i;
         }
         EXPECT_FALSE(sound().isStarted());
@@ -132,7 +132,7 @@ protected:
         EXPECT_TRUE(recording.isRunning()) << "parec did not start";
         EXPECT_TRUE(QTest::qWaitFor([&] { return recording.bytes() > 0; }, 20000));
         const std::uintmax_t atCue = recording.bytes();
-        window->hud().PlaySoundCue("wins");
+        window->hud().playSoundCue("lineWon");
         // A second and a half of sound recorded: the cue and the server's latency.
         EXPECT_TRUE(QTest::qWaitFor([&] { return recording.hasRecorded(1.5, atCue); }, 20000));
         return recording.stopAndPeak();
@@ -150,7 +150,7 @@ TEST_F(NoSoundOutput, PulseOnly) {
     startServer();
     // The recovery's first tries come 2 s apart.
     const bool found = QTest::qWaitFor([&] { return sound().isStarted(); }, 6000);
-    window->hud().PlaySoundCue("wins");
+    window->hud().playSoundCue("lineWon");
     EXPECT_TRUE(stepsOn()) << "the game steps on after a cue";
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
     window.reset();

@@ -11,9 +11,9 @@ namespace testsupport {
 int spinLines(std::uint32_t seed, SeedUse use) {
     engine::RandomGenerator random(seed);
     if (use == SeedUse::WindowStart) {
-        game::DealGrid(0, random); // the start-up deal
+        game::dealGrid(0, random); // the start-up deal
     }
-    return game::DrawOutcome(random).BonusTurns;
+    return game::drawOutcome(random).bonusTurns;
 }
 
 std::uint32_t seedWinning(int lines, SeedUse use) {

@@ -2,7 +2,7 @@
 // benchmarks, found by the game's own draw on a bare generator.
 //
 // The main window seeds its generator, deals a first grid with no winning
-// line and, at the first spin, draws the outcome (game::DrawOutcome). Doing
+// line and, at the first spin, draws the outcome (game::drawOutcome). Doing
 // the same on a generator with a seed tells how many lines that spin wins.
 #pragma once
 

@@ -30,7 +30,7 @@ constexpr std::uint32_t kFrameMs = 16;
 
 // What a sighted player reads off the board: a 0 in the grid puts the clover
 // on a card's Front, and the Backs face the player after an odd number of spins.
-ui::ShownCards CardsFor(const game::CardGrid& grid, bool backsShown) {
+ui::ShownCards cardsFor(const game::CardGrid& grid, bool backsShown) {
     ui::ShownCards cards{};
     for (std::size_t i = 0; i < cards.size(); ++i) {
         const bool clover = (grid[i] == 0) != backsShown;
@@ -39,11 +39,11 @@ ui::ShownCards CardsFor(const game::CardGrid& grid, bool backsShown) {
     return cards;
 }
 
-std::string MainSideFor(const game::CardGrid& grid, bool backsShown) {
-    return ui::describeMainSide(CardsFor(grid, backsShown));
+std::string mainSideFor(const game::CardGrid& grid, bool backsShown) {
+    return ui::describeMainSide(cardsFor(grid, backsShown));
 }
 
-std::string Text(const QString& text) {
+std::string text(const QString& text) {
     return text.toStdString();
 }
 
@@ -63,7 +63,7 @@ std::vector<Recorded>& recorded() {
     return events;
 }
 
-void Record(QAccessibleEvent* event) {
+void record(QAccessibleEvent* event) {
     QAccessibleInterface* const source = event->accessibleInterface();
     Recorded r{
         event->object(), event->type(), source ? source->role() : QAccessible::NoRole, {}, {},
@@ -83,7 +83,7 @@ void Record(QAccessibleEvent* event) {
 
 // What a screen reader is given to say: announcements where Qt has them, and
 // otherwise the names of notifications as they start showing.
-std::vector<std::string> Said() {
+std::vector<std::string> said() {
     std::vector<std::string> said;
     for (const Recorded& r : recorded()) {
         const bool shownNotification =
@@ -94,13 +94,13 @@ std::vector<std::string> Said() {
         const bool announced = false;
 #endif
         if (shownNotification || announced) {
-            said.push_back(Text(r.text));
+            said.push_back(text(r.text));
         }
     }
     return said;
 }
 
-QString Name(QAccessibleInterface* iface) {
+QString name(QAccessibleInterface* iface) {
     return iface->text(QAccessible::Name);
 }
 
@@ -160,9 +160,9 @@ protected:
     // does, and waits for the click (Qt animates it for a moment) to land.
     static void press(QWidget* button, const std::function<bool()>& landed) {
         QAccessibleInterface* const control = QAccessible::queryAccessibleInterface(button);
-        ASSERT_NE(control->actionInterface(), nullptr) << Name(control).toStdString();
+        ASSERT_NE(control->actionInterface(), nullptr) << name(control).toStdString();
         control->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        ASSERT_TRUE(QTest::qWaitFor(landed, 5000)) << Name(control).toStdString();
+        ASSERT_TRUE(QTest::qWaitFor(landed, 5000)) << name(control).toStdString();
     }
     void pressSpin() {
         const game::GameState waiting = mainWindow->game().state();
@@ -213,7 +213,7 @@ TEST_F(Accessibility, WindowIsAFrameNamedByItsCaptionOfferingWhatThePlayerUses) 
     open();
     QAccessibleInterface* const w = window();
     EXPECT_EQ(w->role(), QAccessible::Window);
-    EXPECT_EQ(Name(w), QStringLiteral("3D quorvels - Orvistane"));
+    EXPECT_EQ(name(w), QStringLiteral("3D quorvels - Orvistane"));
 
     std::vector<const QObject*> children;
     for (int i = 0; i < w->childCount(); ++i) {
@@ -226,18 +226,18 @@ TEST_F(Accessibility, WindowIsAFrameNamedByItsCaptionOfferingWhatThePlayerUses) 
         &mainWindow->button(ui::Button::Spin), &mainWindow->button(ui::Button::Fire),
         &mainWindow->button(ui::Button::Sound)};
     EXPECT_EQ(children, offered);
-    EXPECT_EQ(Name(w->child(1)), QStringLiteral("Exit"));
-    EXPECT_EQ(Name(w->child(2)), QStringLiteral("Spin"));
-    EXPECT_EQ(Name(w->child(3)), QStringLiteral("Toggle fire"));
-    EXPECT_EQ(Name(w->child(4)), QStringLiteral("Sound"));
+    EXPECT_EQ(name(w->child(1)), QStringLiteral("Exit"));
+    EXPECT_EQ(name(w->child(2)), QStringLiteral("Spin"));
+    EXPECT_EQ(name(w->child(3)), QStringLiteral("Toggle fire"));
+    EXPECT_EQ(name(w->child(4)), QStringLiteral("Sound"));
 }
 
 TEST_F(Accessibility, BoardIsNamedDescribedAndHoldsTheMessageLine) {
     open();
     QAccessibleInterface* const b = board();
     EXPECT_EQ(b->role(), QAccessible::Canvas);
-    EXPECT_EQ(Name(b), QStringLiteral("Board"));
-    EXPECT_EQ(description().toStdString(), MainSideFor(mainWindow->game().grid(), false));
+    EXPECT_EQ(name(b), QStringLiteral("Board"));
+    EXPECT_EQ(description().toStdString(), mainSideFor(mainWindow->game().grid(), false));
     EXPECT_TRUE(b->state().focusable);
     ASSERT_EQ(b->childCount(), app::kQtAnnounces ? 1 : 2) << "the spoken line, where needed";
 
@@ -245,14 +245,14 @@ TEST_F(Accessibility, BoardIsNamedDescribedAndHoldsTheMessageLine) {
     EXPECT_EQ(line->role(), QAccessible::StaticText) << "said through the board, not on its own";
     EXPECT_EQ(line->parent(), b);
     EXPECT_EQ(b->indexOfChild(line), 0);
-    EXPECT_TRUE(Name(line).isEmpty()) << "nothing is on the screen before the first frame";
+    EXPECT_TRUE(name(line).isEmpty()) << "nothing is on the screen before the first frame";
     EXPECT_TRUE(line->state().invisible);
 
     frame();
-    EXPECT_EQ(Name(line), QStringLiteral("Welcome to 3D demo"));
+    EXPECT_EQ(name(line), QStringLiteral("Welcome to 3D demo"));
     EXPECT_FALSE(line->state().invisible);
     playUntil([&] { return mainWindow->scene().messageText->text().empty(); });
-    EXPECT_TRUE(Name(line).isEmpty());
+    EXPECT_TRUE(name(line).isEmpty());
     EXPECT_TRUE(line->state().invisible);
 }
 
@@ -298,12 +298,12 @@ TEST_F(Accessibility, DescriptionFollowsTheBoardOnceEachMovementEnds) {
 
     const std::vector<std::string> expected{
         start,
-        MainSideFor(won, true), // after one spin the Backs face the player
+        mainSideFor(won, true), // after one spin the Backs face the player
         "Bonus side: 2 bonus turns left.",
         "Bonus side: 1 bonus turn left.",
         "Bonus side: no bonus turns left.",
-        MainSideFor(won, true),
-        MainSideFor(g.grid(), false),
+        mainSideFor(won, true),
+        mainSideFor(g.grid(), false),
     };
     EXPECT_EQ(descriptions, expected);
 }
@@ -339,8 +339,8 @@ void Accessibility::saysEachSpinsOutcomeOnce(int winningLines, bool focused) {
         },
         eachFrame);
     const game::CardGrid dealt = g.grid();
-    const std::string faces = MainSideFor(dealt, true);
-    const std::string lines = ui::describeWinningLines(CardsFor(dealt, true));
+    const std::string faces = mainSideFor(dealt, true);
+    const std::string lines = ui::describeWinningLines(cardsFor(dealt, true));
     const std::string readHere = focused && app::kQtAnnounces ? "" : faces + " ";
     std::vector<std::string> expected{"Welcome to 3D demo"};
     if (winningLines == 0) {
@@ -363,11 +363,11 @@ void Accessibility::saysEachSpinsOutcomeOnce(int winningLines, bool focused) {
                                           : "No bonus turns left. Back to main game...",
                          focused && !app::kQtAnnounces ? faces + " Ready." : "Ready."});
     }
-    EXPECT_EQ(Said(), expected);
+    EXPECT_EQ(said(), expected);
 
     // The outcome went out at the step the cards stopped.
     const auto outcome = std::ranges::find_if(
-        recorded(), [&](const Recorded& r) { return Text(r.text) == expected[1]; });
+        recorded(), [&](const Recorded& r) { return text(r.text) == expected[1]; });
     ASSERT_NE(outcome, recorded().end());
     EXPECT_EQ(outcome->frame, cardsStopped);
     mainWindow.reset();
@@ -406,12 +406,12 @@ TEST_F(Accessibility, WinningLinesAreTheGamesWinningLines) {
         pressSpin();
         playUntil([&] { return mainWindow->game().state() == game::GameState::Celebrate; });
         frame();
-        ASSERT_FALSE(Said().empty());
-        const std::string outcome = Said().back();
+        ASSERT_FALSE(said().empty());
+        const std::string outcome = said().back();
         std::vector<std::string> won;
         std::vector<std::string> named;
         for (std::uint8_t k = 1; k <= 8; ++k) {
-            if (mainWindow->game().IsWinningLine(k)) {
+            if (mainWindow->game().isWinningLine(k)) {
                 won.push_back(names[k - 1]);
             }
             if (outcome.find(names[k - 1]) != std::string::npos) {
@@ -491,7 +491,7 @@ TEST_F(Accessibility, ToggleFireIsCheckedWhileTheFireBurns) {
     open();
     QAccessibleInterface* const fire =
         QAccessible::queryAccessibleInterface(&mainWindow->button(ui::Button::Fire));
-    EXPECT_EQ(Name(fire), QStringLiteral("Toggle fire"));
+    EXPECT_EQ(name(fire), QStringLiteral("Toggle fire"));
     EXPECT_EQ(fire->role(), QAccessible::CheckBox);
     EXPECT_TRUE(fire->state().checkable);
     EXPECT_FALSE(fire->state().checked);
@@ -514,7 +514,7 @@ TEST_F(Accessibility, SoundIsACheckBoxCheckedWhileSoundIsOn) {
     open();
     QPushButton& button = mainWindow->button(ui::Button::Sound);
     QAccessibleInterface* const sound = QAccessible::queryAccessibleInterface(&button);
-    EXPECT_EQ(Name(sound), QStringLiteral("Sound"));
+    EXPECT_EQ(name(sound), QStringLiteral("Sound"));
     EXPECT_EQ(sound->role(), QAccessible::CheckBox);
     EXPECT_TRUE(sound->state().checkable);
     EXPECT_TRUE(sound->state().checked) << "on by default";
