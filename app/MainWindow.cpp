@@ -85,25 +85,31 @@ void MainWindow::createScene() {
     m_scene->soundOutput.setEventHandler(soundNoticeHandler());
 }
 
+QString MainWindow::openGlMissingText(const QString& found) {
+    const QString missing =
+        found.isEmpty()
+            ? QCoreApplication::translate(
+                  "app::MainWindow", "This game needs OpenGL 3.3 (core profile), but no OpenGL "
+                                     "context could be made here.")
+            : QCoreApplication::translate(
+                  "app::MainWindow",
+                  "This game needs OpenGL 3.3 (core profile), but only %1 is available.")
+                  .arg(found);
+    return missing + u'\n' +
+           QCoreApplication::translate("app::MainWindow",
+                                       "Update the graphics driver, or run it where "
+                                       "OpenGL 3.3 is offered.");
+}
+
+void MainWindow::refuseOpenGl(const QString& found) {
+    m_services.showError(openGlMissingText(found));
+    QCoreApplication::exit(1);
+}
+
 void MainWindow::createView() {
     scene::GameScene& s = *m_scene;
     ScenePainter::Handlers handlers;
-    handlers.openGlTooOld = [this](const QString& found) {
-        const QString missing =
-            found.isEmpty()
-                ? QCoreApplication::translate(
-                      "app::MainWindow", "This game needs OpenGL 3.3 (core profile), but no OpenGL "
-                                         "context could be made here.")
-                : QCoreApplication::translate(
-                      "app::MainWindow",
-                      "This game needs OpenGL 3.3 (core profile), but only %1 is available.")
-                      .arg(found);
-        m_services.showError(missing + u'\n' +
-                             QCoreApplication::translate(
-                                 "app::MainWindow", "Update the graphics driver, or run it where "
-                                                    "OpenGL 3.3 is offered."));
-        QCoreApplication::exit(1);
-    };
+    handlers.openGlTooOld = [this](const QString& found) { refuseOpenGl(found); };
     handlers.renderError = [this](const QString& error) { m_frameDriver->stop(error); };
     m_painter =
         std::make_unique<ScenePainter>(s.sceneRoot, *s.camera, s.viewSettings, std::move(handlers));

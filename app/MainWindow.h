@@ -80,6 +80,12 @@ public:
     // One step of the game, and the narrator after it; stepLag is how long
     // before the frame's time this step stands for, in seconds.
     void onFrame(double stepLag = 0.0);
+    // What the player is told where OpenGL 3.3 cannot be had: found is the
+    // version that can, or empty where no context at all could be made.
+    static QString openGlMissingText(const QString& found);
+    // Tells it (a line, and a box where windows can be seen) and ends the
+    // game with exit code 1.
+    void refuseOpenGl(const QString& found);
     // Whether anybody can see the window; the loop and the sound pause while not.
     void seenChanged(bool seen);
 

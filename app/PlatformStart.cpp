@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace app {
 
@@ -96,6 +97,21 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     pending->held.append({type, QByteArray(context.category), text});
 }
 
+// The OpenGL start's guard: what tells the player, and the handler before it.
+std::function<void()> refuseOpenGl;
+QtMessageHandler beforeOpenGlGuard = nullptr;
+
+void endOnGlxFailure(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg && text.contains(QLatin1String("GLX"))) {
+        // Qt aborts once this returns: the player gets the line and code 1.
+        refuseOpenGl();
+        std::_Exit(1);
+    }
+    if (beforeOpenGlGuard) {
+        beforeOpenGlGuard(type, context, text);
+    }
+}
+
 } // namespace
 
 std::optional<QString> somewhereToShowError(int argc, char** argv) {
@@ -144,6 +160,16 @@ PlatformStartGuard::~PlatformStartGuard() {
         pending->previous(message.type, context, message.text);
     }
     pending.reset();
+}
+
+OpenGlStartGuard::OpenGlStartGuard(std::function<void()> refuse) {
+    refuseOpenGl = std::move(refuse);
+    beforeOpenGlGuard = qInstallMessageHandler(endOnGlxFailure);
+}
+
+OpenGlStartGuard::~OpenGlStartGuard() {
+    qInstallMessageHandler(beforeOpenGlGuard);
+    refuseOpenGl = nullptr;
 }
 
 } // namespace app

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace app {
@@ -27,6 +28,21 @@ public:
     PlatformStartGuard& operator=(const PlatformStartGuard&) = delete;
     // The platform started: Qt's messages held back go out.
     ~PlatformStartGuard();
+};
+
+// Where Qt's GLX support finds no configuration at all for the view's
+// format, Qt ends the process with a fatal "Could not initialize GLX"
+// instead of refusing the context (as under Mesa's zink with no Vulkan
+// driver). While an OpenGlStartGuard lives, that message ends the game with
+// exit code 1 once refuse() has told the player. Qt is in the middle of
+// making the context then, and would crash in a message box's event loop: the
+// player gets the line on standard error alone.
+class OpenGlStartGuard {
+public:
+    explicit OpenGlStartGuard(std::function<void()> refuse);
+    OpenGlStartGuard(const OpenGlStartGuard&) = delete;
+    OpenGlStartGuard& operator=(const OpenGlStartGuard&) = delete;
+    ~OpenGlStartGuard();
 };
 
 } // namespace app

@@ -12,7 +12,8 @@
 // Where there is no display, or the one named cannot be reached, one line on
 // standard error says so and the program ends with exit code 1
 // (PlatformStart.h); so it does where OpenGL 3.3 cannot be had, once the
-// view finds out (MainWindow).
+// view finds out (MainWindow), or as Qt's GLX support gives up
+// (PlatformStart.h).
 //
 // Everything is said in the desktop's language, from the command line's
 // answers on (Translations.h).
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
         app::reportError(QString::fromUtf8(error.what()));
         return 1;
     }
+    const app::OpenGlStartGuard openGlStart(
+        [] { app::tellTerminal(app::MainWindow::openGlMissingText(QString())); });
     app::openMaximized(*mainWindow, mainWindow->view());
     return QApplication::exec();
 }

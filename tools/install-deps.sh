@@ -55,6 +55,8 @@ test_packages=(
     # sound tests on a private PulseAudio server with a null sink, recorded
     # from its monitor (tests/support/with_pulseaudio.sh)
     pulseaudio pulseaudio-utils
+    # the locales the language tests run in, made for the run (localedef)
+    locales
     # packaging and its checks (cpack's dependency scan runs file)
     dpkg-dev file lintian appstream desktop-file-utils
     # benchmarks

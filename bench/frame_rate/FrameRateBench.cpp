@@ -45,10 +45,10 @@
 #include "bench/support/BareWindow.h"
 #include "bench/support/Callgrind.h"
 #include "bench/support/TextureFilter.h"
-#include "bench/support/WinningSeed.h"
 #include "engine/timing/TickCounter.h"
 #include "game/Game.h"
 #include "scene/GameScene.h"
+#include "tests/support/WinningSeed.h"
 
 #include <QApplication>
 #include <QDir>
@@ -569,7 +569,7 @@ void report(const std::vector<Result>& results, const Options& options,
 int run(QApplication& application) {
     const Options options = parseOptions(application.arguments());
 
-    const std::uint32_t seed = bench::seedWinning(kFirstSpinLines);
+    const std::uint32_t seed = testsupport::seedWinning(kFirstSpinLines);
     engine::ManualTickCounter ticks{1000};
     app::WindowServices services;
     services.ticks = &ticks;

@@ -17,8 +17,8 @@
 #include "app/view/ViewHost.h"
 #include "bench/startup/StartupProbe.h"
 #include "bench/support/MonotonicClock.h"
-#include "bench/support/WinningSeed.h"
 #include "game/Game.h"
+#include "tests/support/WinningSeed.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     }
 
     if (options.playSeconds > 0) {
-        services.seed = bench::seedWinning(3); // a spin that leads to the bonus side
+        services.seed = testsupport::seedWinning(3); // a spin that leads to the bonus side
     }
     services.showError = [](const QString& text) {
         std::fprintf(stderr, "game error: %s\n", qPrintable(text));

@@ -140,13 +140,16 @@ TEST_F(MainWindow, ExposesRepaintWithoutTakingAStep) {
     QSignalSpy presented(&mainWindow->view(), &app::ViewHost::framePresented);
     QSignalSpy loopFrames(&mainWindow->view(), &app::ViewHost::loopFramePresented);
     constexpr int kExposes = 5;
+    const auto repaints = [&] { return presented.count() - loopFrames.count(); };
     for (int i = 0; i < kExposes; ++i) {
         QWidget cover;
         cover.setGeometry(mainWindow->geometry());
         cover.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
+        const qsizetype repaintsCovered = repaints();
         cover.hide();
-        QTest::qWait(20);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return repaints() > repaintsCovered; }, 20000))
+            << "uncovered, the view is repainted";
     }
     const qsizetype loopFramesSoFar = loopFrames.count();
     ASSERT_TRUE(QTest::qWaitFor([&] { return loopFrames.count() > loopFramesSoFar; }, 20000))

@@ -101,18 +101,22 @@ protected:
 
     const engine::SoundOutput& sound() const { return window->scene().soundOutput; }
 
+    // Whether the game takes its next steps: the title turns a little every step.
+    bool stepsOn() {
+        const float angle = window->scene().title->turnAngle();
+        return QTest::qWaitFor([&] { return window->scene().title->turnAngle() != angle; }, 20000);
+    }
+
     // No output, one notice, no box: a spin and more cues, and the game
     // steps on.
     void playsOnWithoutSound() {
         ASSERT_TRUE(QTest::qWaitFor([&] { return sound().isLost(); }, 20000))
             << "the output is started at the first frame, and found missing";
         QTest::keyClick(window->windowHandle(), Qt::Key_Down); // a spin, with its cue
-        const float angle = window->scene().title->turnAngle();
         for (int i = 0; i < 3; ++i) {
             window->hud().playSoundCue("lineWon");
-            QTest::qWait(200);
+            EXPECT_TRUE(stepsOn()) << "the game steps on after cue " << i;
         }
-        EXPECT_NE(window->scene().title->turnAngle(), angle) << "the game steps on";
         EXPECT_FALSE(sound().isStarted());
         EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
     }
@@ -127,8 +131,10 @@ protected:
         testsupport::Recording recording("game_sink");
         EXPECT_TRUE(recording.isRunning()) << "parec did not start";
         EXPECT_TRUE(QTest::qWaitFor([&] { return recording.bytes() > 0; }, 20000));
+        const std::uintmax_t atCue = recording.bytes();
         window->hud().playSoundCue("lineWon");
-        QTest::qWait(1500);
+        // A second and a half of sound recorded: the cue and the server's latency.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return recording.hasRecorded(1.5, atCue); }, 20000));
         return recording.stopAndPeak();
     }
 
@@ -145,7 +151,7 @@ TEST_F(NoSoundOutput, PulseOnly) {
     // The recovery's first tries come 2 s apart.
     const bool found = QTest::qWaitFor([&] { return sound().isStarted(); }, 6000);
     window->hud().playSoundCue("lineWon");
-    QTest::qWait(200);
+    EXPECT_TRUE(stepsOn()) << "the game steps on after a cue";
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
     window.reset();
 

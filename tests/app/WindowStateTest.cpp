@@ -1,6 +1,6 @@
 // The main window's states under a window manager, as the window system
 // reports them: F11 takes it to full screen and back to where it was, and
-// minimized the game takes no step, draws nothing and pauses its sound, then
+// minimized the game takes no step, whatever frames come, and pauses its sound, then
 // goes on from exactly the same state once it is shown again.
 #include "app/MainWindow.h"
 #include "app/WindowOpening.h"
@@ -10,8 +10,8 @@
 #include "game/Game.h"
 #include "scene/GameScene.h"
 
+#include <QElapsedTimer>
 #include <QScreen>
-#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 #include <array>
@@ -116,27 +116,38 @@ TEST_F(WindowState, MinimizedTakesNoStepAndGoesOnFromExactlyWhereItWas) {
     ASSERT_TRUE(waitForCycles(5));
     ASSERT_EQ(mainWindow->game().state(), game::GameState::MainSpin) << "in the middle of a spin";
 
-    QSignalSpy presented(&mainWindow->view(), &app::ViewHost::framePresented);
     mainWindow->showMinimized();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !mainWindow->windowHandle()->isExposed(); }, kWaitMs))
         << "the window manager iconifies the window";
     EXPECT_TRUE(mainWindow->frameDriver().isPaused());
     EXPECT_TRUE(mainWindow->scene().soundOutput.isPaused());
-    QTest::qWait(50); // a frame already on its way is presented
     const int cyclesWhenHidden = cycles;
-    const qsizetype framesWhenHidden = presented.count();
     const GameSnapshot hidden = snapshot(*mainWindow);
     ticks.advance(10000); // the tick counter goes on meanwhile
-    QTest::qWait(1000);
+
+    // Xvfb presents nothing to an iconified window, so the loop's frames are
+    // sent here as a window system that goes on presenting them would, the
+    // whole time the window is away: none of them may step the game.
+    constexpr qint64 kAwayMs = 1500;
+    QElapsedTimer away;
+    away.start();
+    int framesSent = 0;
+    while (away.elapsed() < kAwayMs) {
+        emit mainWindow->view().loopFramePresented();
+        ++framesSent;
+        QTest::qWait(16);
+    }
+    EXPECT_GT(framesSent, 10);
     EXPECT_EQ(cycles, cyclesWhenHidden) << "no step while minimized";
-    EXPECT_EQ(presented.count(), framesWhenHidden) << "nothing drawn while minimized";
     EXPECT_EQ(snapshot(*mainWindow), hidden);
 
     // The first cycle after the window is back finds the game as it was left.
     std::optional<GameSnapshot> onReturn;
-    mainWindow->frameClock().subscribe([&](double) {
+    double firstTimeStep = 0.0;
+    mainWindow->frameClock().subscribe([&](double timeStep) {
         if (!onReturn) {
             onReturn = snapshot(*mainWindow);
+            firstTimeStep = timeStep;
         }
     });
     mainWindow->showMaximized();
@@ -144,6 +155,9 @@ TEST_F(WindowState, MinimizedTakesNoStepAndGoesOnFromExactlyWhereItWas) {
     ASSERT_TRUE(waitForCycles(3)) << "the game goes on once shown";
     ASSERT_TRUE(onReturn);
     EXPECT_EQ(*onReturn, hidden) << "it goes on from exactly where it was";
+    EXPECT_LT(firstTimeStep, kAwayMs / 2000.0)
+        << "the time away is left out of the frame clock: the fire and the sound go on where "
+           "they were";
     EXPECT_FALSE(mainWindow->frameDriver().isPaused());
     EXPECT_FALSE(mainWindow->scene().soundOutput.isPaused());
     EXPECT_EQ(mainWindow->scene().messageText->text(), "")

@@ -5,7 +5,7 @@
 #
 #   case               what the machine has                         code  standard error, box
 #   zink-no-vulkan     a GLX driver that fails to load (Mesa's zink
-#                      with no Vulkan driver)                          1  "needs OpenGL 3.3", box
+#                      with no Vulkan driver)                          1  "needs OpenGL 3.3", box*
 #   indirect-glx       indirect GLX, which the X server refuses        1  "needs OpenGL 3.3", box
 #   offscreen          -platform offscreen, no display at all          1  "needs OpenGL 3.3"
 #   minimal            -platform minimal, no display at all            1  "needs OpenGL 3.3"
@@ -17,12 +17,15 @@
 # A case passes when the game ends with the code above, never by a signal,
 # leaves no core file, and writes exactly one line of its own ("quorvels: ...")
 # saying what is missing; where no OpenGL driver runs, that is all it writes.
-# Where a box is expected it must come up (it is closed with Return). Every
-# wait is bounded.
+# Where a box is expected it must come up (it is closed with Return). *Where
+# Qt's GLX support gives up on the view's format altogether (Debian 13's Qt)
+# no box can be shown, and the line is all: a box that comes is closed.
+# Every wait is bounded.
 # usage: missing_parts.sh GAME_BINARY CASE
 set -u
 game=$(realpath "$1") case=$2
 fail() { echo "missing_parts: $case: $*" >&2; exit 1; }
+. "$(dirname "$0")/../support/await.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quorvels-missing-XXXXXX")
 xvfb_pid='' game_pid=''
@@ -39,12 +42,11 @@ trap cleanup EXIT
 start_x() {
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$work/display" ] && break
+    display_number() {
         kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
-        sleep 0.1
-    done
-    [ -s "$work/display" ] || fail "Xvfb gave no display number within 10 s"
+        [ -s "$work/display" ]
+    }
+    await 10 "Xvfb's display number" display_number
     x_display=:$(head -1 "$work/display")
 }
 
@@ -93,7 +95,7 @@ case $case in
         start_x
         environment+=(DISPLAY="$x_display" MESA_LOADER_DRIVER_OVERRIDE=zink
                       VK_ICD_FILENAMES=/nonexistent VK_DRIVER_FILES=/nonexistent)
-        line='needs OpenGL 3.3 \(core profile\)' box=yes ;;
+        line='needs OpenGL 3.3 \(core profile\)' box=maybe ;;
     indirect-glx)
         start_x
         environment+=(DISPLAY="$x_display" LIBGL_ALWAYS_INDIRECT=1)
@@ -126,36 +128,36 @@ cd "$work" || fail "no work directory"
 env "${environment[@]}" ALSOFT_DRIVERS=null "$game" "${arguments[@]}" >"$work/out" 2>"$work/err" &
 game_pid=$!
 
-if [ "$box" = yes ]; then
-    win=''
-    for _ in $(seq 300); do
-        win=$(find_box)
-        [ -n "$win" ] && break
-        kill -0 "$game_pid" 2>/dev/null || break
-        sleep 0.1
-    done
+# The window looked for, found, or the game ended without it.
+game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+found_or_ended() { # finder
+    win=$("$1")
+    [ -n "$win" ] || game_ended
+}
+win=''
+if [ "$box" = maybe ]; then
+    poll 30 found_or_ended find_box
+    if [ -n "$win" ]; then
+        echo "message box $win: '$(DISPLAY=$x_display xdotool getwindowname "$win")'"
+        DISPLAY=$x_display xdotool windowfocus --sync "$win" key Return 2>/dev/null ||
+            fail "could not close the message box"
+    else
+        echo "no message box: the game ended with its line alone"
+    fi
+elif [ "$box" = yes ]; then
+    poll 30 found_or_ended find_box
     [ -n "$win" ] || { cat "$work/err"; fail "no message box came up"; }
     echo "message box $win: '$(DISPLAY=$x_display xdotool getwindowname "$win")'"
     DISPLAY=$x_display xdotool windowfocus --sync "$win" key Return 2>/dev/null ||
         fail "could not close the message box"
 elif [ "$case" = display-option ]; then
-    win=''
-    for _ in $(seq 300); do
-        win=$(find_game_window)
-        [ -n "$win" ] && break
-        kill -0 "$game_pid" 2>/dev/null || break
-        sleep 0.1
-    done
+    poll 30 found_or_ended find_game_window
     [ -n "$win" ] || { cat "$work/err"; fail "the game's window did not open on $x_display"; }
     echo "the game's window $win opened on $x_display"
     DISPLAY=$x_display xdotool key --window "$win" Escape 2>/dev/null || true
 fi
 
-for _ in $(seq 300); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$game_pid" 2>/dev/null; then
+if ! poll 30 game_ended; then
     cat "$work/err"
     fail "still running 30 s after it should have ended"
 fi

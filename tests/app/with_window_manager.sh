@@ -18,10 +18,11 @@ running() {
     id=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ {print $NF}')
     [ -n "$id" ] && xprop -id "$id" _NET_WM_NAME 2>/dev/null | grep -qi openbox
 }
-for _ in $(seq 100); do
-    running && break
-    kill -0 $wm 2>/dev/null || { echo "with_window_manager: openbox did not start" >&2; exit 1; }
-    sleep 0.1
-done
-running || { echo "with_window_manager: openbox did not take the screen" >&2; exit 1; }
+. "$(dirname "$0")/../support/await.sh"
+fail() { echo "with_window_manager: $*" >&2; exit 1; }
+openbox_runs() {
+    kill -0 $wm 2>/dev/null || fail "openbox did not start"
+    running
+}
+await 10 "openbox to take the screen" openbox_runs
 "$@"

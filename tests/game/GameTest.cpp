@@ -8,6 +8,7 @@
 #include "scene/GameMedia.h"
 #include "scene/GameScene.h"
 #include "ui/Hud.h"
+#include "tests/support/WinningSeed.h"
 
 #include <QMatrix4x4>
 #include <QVector3D>
@@ -28,18 +29,6 @@ constexpr std::uint32_t kFrameMs = 16; // about 60 frames a second
 const scene::GameMedia& media() {
     static const scene::GameMedia media = scene::loadMedia();
     return media;
-}
-
-// A seed whose first draw from the prize table gives n winning lines.
-std::uint32_t seedForLines(std::uint8_t n) {
-    for (std::uint32_t seed = 1; seed < 1000000; ++seed) {
-        engine::RandomGenerator random(seed);
-        if (game::prizeForDraw(random.nextBelow(game::kPrizeDrawRange)) == n) {
-            return seed;
-        }
-    }
-    ADD_FAILURE() << "no seed draws " << int{n} << " lines";
-    return 0;
 }
 
 bool near(const QVector3D& a, const QVector3D& b, float tolerance = 1e-3f) {
@@ -96,7 +85,7 @@ protected:
 
     // Starts a main spin whose draw gives n winning lines.
     void spinWithLines(std::uint8_t n) {
-        random.seed(seedForLines(n));
+        random.seed(testsupport::seedWinning(n, testsupport::SeedUse::NextSpin));
         game.requestSpin();
         ASSERT_EQ(game.state(), game::GameState::StartMainSpin);
         ASSERT_EQ(game.bonusTurns(), n);

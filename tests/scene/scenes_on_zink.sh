@@ -2,9 +2,10 @@
 # Draws the game's scenes offscreen (bench_render_parts --snapshots: the whole
 # main side, each part hidden in turn, the bonus side ...) once with Mesa's
 # llvmpipe and once with Mesa's zink over the lavapipe Vulkan driver, and
-# checks that the two implementations draw every scene pixel for pixel alike.
-# Prints, per scene, the pixels that differ and the largest difference of a
-# channel (of 255).
+# checks that the two implementations draw every scene pixel for pixel alike,
+# but for a rounding of one level on at most 1 % of its pixels. Prints, per
+# scene, the pixels that differ and the largest difference of a channel (of
+# 255).
 # usage: scenes_on_zink.sh BENCH_RENDER_PARTS
 set -euo pipefail
 bench=$1
@@ -37,6 +38,7 @@ if grep -q '^renderer: zink' "$work/llvmpipe.log"; then
 fi
 
 # Each saved scene: "DIR/frame-N.png: label".
+max_share_differing=100
 scenes=0 differing=0
 while IFS= read -r line; do
     file=${line%%: *} label=${line#*: }
@@ -47,11 +49,16 @@ while IFS= read -r line; do
     peak=$(compare -metric PAE "$work/llvmpipe/$frame" "$work/zink/$frame" null: 2>&1 || true)
     peak=$(awk -v p="$peak" 'BEGIN { sub(/.*\(/, "", p); sub(/\).*/, "", p); printf "%d", p * 255 + 0.5 }')
     [[ $pixels =~ ^[0-9]+$ ]] || fail "comparing $frame: $pixels"
-    echo "$frame ($label): $pixels pixels differ, largest channel difference $peak"
+    total=$(identify -format '%[fx:w*h]' "$work/llvmpipe/$frame")
+    echo "$frame ($label): $pixels of $total pixels differ, largest channel difference $peak"
     scenes=$((scenes + 1))
     # One level in a channel is the rounding of another LLVM release, not
-    # another picture.
-    [ "$pixels" -eq 0 ] || [ "$peak" -le 1 ] || differing=$((differing + 1))
+    # another picture, on a few edges and gradients: at most one pixel in
+    # max_share_differing of the picture.
+    if [ "$pixels" -ne 0 ] &&
+        { [ "$peak" -gt 1 ] || [ "$((pixels * max_share_differing))" -gt "$total" ]; }; then
+        differing=$((differing + 1))
+    fi
 done < <(grep '/frame-[0-9]*\.png: ' "$work/llvmpipe.log")
 
 [ "$scenes" -gt 0 ] || fail "no scene was saved"

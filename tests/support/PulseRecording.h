@@ -42,10 +42,20 @@ public:
         const auto size = std::filesystem::file_size(m_path, error);
         return error ? 0 : size;
     }
-    // Stops parec and returns the loudest sample it recorded (0 to 32767).
-    int stopAndPeak() {
+    // The bytes of seconds of sound, as parec records it here.
+    static constexpr std::uintmax_t bytesFor(double seconds) {
+        return static_cast<std::uintmax_t>(seconds * kRate) * kBytesPerFrame;
+    }
+    // Whether it holds seconds of sound more than it held at since (bytes).
+    bool hasRecorded(double seconds, std::uintmax_t since = 0) const {
+        return bytes() >= since + bytesFor(seconds);
+    }
+    // Stops parec and returns the loudest sample it recorded (0 to 32767),
+    // from fromByte on.
+    int stopAndPeak(std::uintmax_t fromByte = 0) {
         stop();
         std::ifstream in(m_path, std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(fromByte));
         std::vector<std::int16_t> samples;
         std::int16_t s = 0;
         while (in.read(reinterpret_cast<char*>(&s), sizeof s)) {
@@ -60,6 +70,9 @@ public:
     }
 
 private:
+    static constexpr int kRate = 44100;
+    static constexpr int kBytesPerFrame = 4; // 16-bit stereo
+
     void stop() {
         if (m_pid != 0) {
             ::kill(m_pid, SIGINT);

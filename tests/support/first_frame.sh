@@ -8,6 +8,8 @@ find_window() {
     xdotool search --all --pid "$1" --onlyvisible --name "3D quorvels" 2>/dev/null | head -1 || true
 }
 
+. "$(dirname "${BASH_SOURCE[0]}")/await.sh"
+
 # Waits up to 30 s for the game's first frame on screen, then sets win to
 # its window and colours to the colours its view had. The first frame is
 # there once the 3D view holds a picture rather than the one flat colour it
@@ -18,17 +20,17 @@ find_window() {
 wait_for_first_frame() {
     local pid=$1 frame=$2/frame.png fail=$3 half
     colours=0
-    for _ in $(seq 120); do
+    drawn() {
         win=$(find_window "$pid")
         if [ -n "$win" ] && import -window "$win" "$frame" 2>/dev/null; then
             half=$(identify -format '%[fx:floor(w/2)]x%h+0+0' "$frame")
             colours=$(identify -format '%k' "$frame[$half]")
-            [ "$colours" -gt 100 ] && break
+            [ "$colours" -gt 100 ] && return 0
         fi
         kill -0 "$pid" 2>/dev/null || "$fail" "the game ended before its first frame"
-        sleep 0.25
-    done
-    [ "$colours" -gt 100 ] || "$fail" "no frame drawn within 30 s (the view has $colours colours)"
+        return 1
+    }
+    poll 30 drawn || "$fail" "no frame drawn within 30 s (the view has $colours colours)"
     win=$(find_window "$pid")
     [ -n "$win" ] || "$fail" "the game's window went away after its first frame"
 }

@@ -12,17 +12,16 @@ end_game_process() {
 }
 trap end_game_process EXIT
 
+. "$(dirname "${BASH_SOURCE[0]}")/await.sh"
+
 # Waits up to 10 s for the game to end, then sets code to its exit code and
 # empties pid. FAIL names the script's function that reports a failure and
 # exits; it is called with WHAT when the game is still running.
 # usage: wait_for_game_end FAIL WHAT
 wait_for_game_end() {
     local fail=$1 what=$2
-    for _ in $(seq 100); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && "$fail" "$what"
+    game_ended() { ! kill -0 "$pid" 2>/dev/null; }
+    poll 10 game_ended || "$fail" "$what"
     code=0
     wait "$pid" || code=$?
     pid=

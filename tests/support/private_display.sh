@@ -6,6 +6,7 @@
 # started PID records a server to stop on exit (the last started is stopped
 # first); game_pid, once set, is ended before them. The exit trap is
 # stop_started; a script with more to clear sets a trap of its own that calls it.
+# Waits are await's (await.sh).
 
 started_pids=()
 game_pid=""
@@ -17,17 +18,7 @@ stop_started() {
 }
 trap stop_started EXIT
 
-# Polls until COMMAND succeeds, for at most SECONDS; fails naming WHAT.
-# usage: await SECONDS WHAT COMMAND [ARG ...]
-await() {
-    local seconds=$1 what=$2
-    shift 2
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        [ $SECONDS -lt $deadline ] || fail "gave up after $seconds s waiting for $what"
-        sleep 0.1
-    done
-}
+. "$(dirname "${BASH_SOURCE[0]}")/await.sh"
 
 # Starts Xvfb on a display number it picks itself (-displayfd, so that two
 # scripts starting at once never pick the same) and exports DISPLAY. The

@@ -33,16 +33,13 @@ fi
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 launcher=$!
 trap 'kill "$launcher" 2>/dev/null' EXIT
-up=""
-for _ in $(seq 100); do
-    if dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-           org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true; then
-        up=1
-        break
-    fi
-    sleep 0.05
-done
-[ -n "$up" ] || { echo "with_accessibility_bus: the accessibility bus did not come up" >&2; exit 1; }
+. "$(dirname "$0")/await.sh"
+fail() { echo "with_accessibility_bus: $*" >&2; exit 1; }
+bus_up() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true
+}
+await 10 "the accessibility bus" bus_up
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 [ -n "${QUORVELS_PRELOAD:-}" ] && export LD_PRELOAD=$QUORVELS_PRELOAD

@@ -16,6 +16,7 @@
 #   start   starts it again, and returns once it answers
 # Everything started here is stopped on exit; the exit code is the command's.
 set -u
+. "$(dirname "$0")/await.sh"
 
 server_cmd() {
     local runtime=$1
@@ -37,11 +38,10 @@ start_server() {
     (server_cmd "$runtime" </dev/null >/dev/null 2>&1 & echo $! >"$runtime/server.pid")
     local pid
     pid=$(cat "$runtime/server.pid")
-    for _ in $(seq 200); do
-        PULSE_SERVER=unix:$runtime/pulse/native pactl info >/dev/null 2>&1 && return 0
-        is_gone "$pid" && break
-        sleep 0.05
-    done
+    answers() { PULSE_SERVER=unix:$runtime/pulse/native pactl info >/dev/null 2>&1; }
+    answers_or_gone() { answers || is_gone "$pid"; }
+    poll 20 answers_or_gone
+    answers && return 0
     echo "with_pulseaudio: the server did not start:" >&2
     tail -5 "$runtime/pulse.log" >&2
     return 1
@@ -51,10 +51,7 @@ stop_server() {
     local runtime=$1 pid
     pid=$(cat "$runtime/server.pid" 2>/dev/null) || return 0
     kill -KILL "$pid" 2>/dev/null
-    for _ in $(seq 200); do
-        is_gone "$pid" && return 0
-        sleep 0.05
-    done
+    poll 10 is_gone "$pid" && return 0
     echo "with_pulseaudio: the server $pid did not end" >&2
     return 1
 }

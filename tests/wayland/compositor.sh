@@ -9,6 +9,8 @@
 # The compositor's output goes to NAME.log in its runtime directory, shown when
 # it does not start; it is stopped and the directory removed on exit.
 
+. "$(dirname "${BASH_SOURCE[0]}")/../support/await.sh"
+
 require_qt_wayland() {
     [ -n "$(find /usr/lib -path '*qt6/plugins/platforms/libqwayland-*.so' -print -quit)" ] ||
         { echo "$1: Qt's Wayland plugin is missing (package qt6-wayland)" >&2; exit 1; }
@@ -22,11 +24,9 @@ start_compositor() {
     XDG_RUNTIME_DIR=$runtime "$@" >"$runtime/$name.log" 2>&1 &
     compositor_pid=$!
     trap 'kill "$compositor_pid" 2>/dev/null; wait "$compositor_pid" 2>/dev/null; rm -rf "$runtime"' EXIT
-    for _ in $(seq 200); do
-        [ -S "$runtime/$socket" ] && return 0
-        kill -0 "$compositor_pid" 2>/dev/null || break
-        sleep 0.1
-    done
+    socket_or_end() { [ -S "$runtime/$socket" ] || ! kill -0 "$compositor_pid" 2>/dev/null; }
+    poll 20 socket_or_end
+    [ -S "$runtime/$socket" ] && return 0
     echo "$name: the compositor did not start:" >&2
     tail -5 "$runtime/$name.log" >&2
     exit 1

@@ -9,6 +9,7 @@
 #include "game/Game.h"
 #include "game/GridDeal.h"
 #include "scene/GameScene.h"
+#include "tests/support/WinningSeed.h"
 #include "ui/BoardDescription.h"
 
 #include <QAccessible>
@@ -28,24 +29,6 @@
 namespace {
 
 constexpr std::uint32_t kFrameMs = 16;
-
-// Winning lines of the first spin after start-up with seed: the window deals
-// a first grid with no winning line, then the spin draws the prize.
-int firstSpinLines(std::uint32_t seed) {
-    engine::RandomGenerator random(seed);
-    game::dealGrid(0, random);
-    return game::prizeForDraw(random.nextBelow(game::kPrizeDrawRange));
-}
-
-std::uint32_t seedWinning(int lines) {
-    for (std::uint32_t seed = 1; seed < 1000000; ++seed) {
-        if (firstSpinLines(seed) == lines) {
-            return seed;
-        }
-    }
-    ADD_FAILURE() << "no seed wins " << lines << " lines";
-    return 0;
-}
 
 // What a sighted player reads off the board: a 0 in the grid puts the clover
 // on a card's Front, and the Backs face the player after an odd number of spins.
@@ -192,13 +175,19 @@ protected:
     // Shows the window and gives it the keyboard, with the frame loop held
     // still: only frame() steps the game. False where the platform gives the
     // keyboard to no window on its own (a headless Wayland compositor).
+    // Shows the window and waits for it to take the keyboard; whether it did.
+    // Only a Wayland compositor may refuse (it gives the keyboard on the
+    // user's own input), so only there may a case that needs it be skipped.
     bool showAndActivate() {
         mainWindow->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
         mainWindow->activateWindow();
-        const bool active = QTest::qWaitFor([&] { return mainWindow->isActiveWindow(); }, 5000);
+        const bool active = QTest::qWaitFor([&] { return mainWindow->isActiveWindow(); }, 20000);
         mainWindow->frameClock().setEnabled(false);
         return active;
+    }
+    static bool onWayland() {
+        return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     }
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(mainWindow->windowHandle(), key, modifiers);
@@ -273,7 +262,7 @@ TEST_F(Accessibility, BoardIsNamedDescribedAndHoldsTheMessageLine) {
 // description moves on only once each movement has ended, and says what the
 // board then shows.
 TEST_F(Accessibility, DescriptionFollowsTheBoardOnceEachMovementEnds) {
-    open(seedWinning(2));
+    open(testsupport::seedWinning(2));
     const QObject* const view = &mainWindow->viewWidget();
     const game::Game& g = mainWindow->game();
     std::vector<std::string> descriptions{description().toStdString()};
@@ -328,10 +317,11 @@ TEST_F(Accessibility, DescriptionFollowsTheBoardOnceEachMovementEnds) {
 // here, with Qt 6.8 the screen reader reads the changed description itself.
 void Accessibility::saysEachSpinsOutcomeOnce(int winningLines, bool focused) {
     SCOPED_TRACE(testing::Message() << winningLines << " lines, focused " << focused);
-    open(seedWinning(winningLines));
+    open(testsupport::seedWinning(winningLines));
     if (focused) {
         if (!showAndActivate()) {
-            GTEST_SKIP() << "no window here takes the keyboard";
+            ASSERT_TRUE(onWayland()) << "the window never took the keyboard";
+            GTEST_SKIP() << "the Wayland compositor gave the window no keyboard";
         }
         mainWindow->viewWidget().setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(mainWindow->viewWidget().hasFocus());
@@ -414,7 +404,7 @@ TEST_F(Accessibility, WinningLinesAreTheGamesWinningLines) {
                                            "diagonal from top right"};
     for (const int lines : {1, 3, 4}) {
         SCOPED_TRACE(lines);
-        open(seedWinning(lines));
+        open(testsupport::seedWinning(lines));
         pressSpin();
         playUntil([&] { return mainWindow->game().state() == game::GameState::Celebrate; });
         frame();
@@ -444,7 +434,8 @@ TEST_F(Accessibility, WinningLinesAreTheGamesWinningLines) {
 TEST_F(Accessibility, TabReachesTheBoardAfterTheButtons) {
     open();
     if (!showAndActivate()) {
-        GTEST_SKIP() << "no window here takes the keyboard";
+        ASSERT_TRUE(onWayland()) << "the window never took the keyboard";
+        GTEST_SKIP() << "the Wayland compositor gave the window no keyboard";
     }
     ASSERT_EQ(QApplication::focusWidget(), &mainWindow->button(ui::Button::Exit))
         << "as it always was";

@@ -10,32 +10,23 @@
 #include "engine/timing/RandomGenerator.h"
 #include "engine/timing/TickCounter.h"
 #include "game/Game.h"
-#include "game/GridDeal.h"
 #include "scene/GameScene.h"
+#include "tests/support/WinningSeed.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <clocale>
+#include <cwctype>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 namespace {
 
 constexpr int kWinningLines = 2;
-
-std::uint32_t seedWinning(int lines) {
-    for (std::uint32_t seed = 1; seed < 1000000; ++seed) {
-        engine::RandomGenerator random(seed);
-        game::dealGrid(0, random);
-        if (game::prizeForDraw(random.nextBelow(game::kPrizeDrawRange)) == lines) {
-            return seed;
-        }
-    }
-    ADD_FAILURE() << "no seed wins " << lines << " lines";
-    return 0;
-}
 
 std::string text(const QString& text) {
     return text.toStdString();
@@ -68,6 +59,25 @@ private:
     bool m_english;
 };
 
+// The desktop's locale, where a case names one: the process runs in it (the
+// application object set it from LANG), and it shows what sets it apart.
+void expectTheLocaleTook() {
+    const QByteArray expected = qgetenv("QUORVELS_EXPECTED_LOCALE");
+    if (expected.isEmpty()) {
+        return;
+    }
+    const char* const ctype = std::setlocale(LC_CTYPE, nullptr);
+    ASSERT_STREQ(ctype, expected.constData()) << "LANG=" << qgetenv("LANG").constData();
+    if (expected.startsWith("tr_")) {
+        EXPECT_EQ(std::towupper(L'i'), L'\u0130') << "Turkish's dotted capital I";
+    } else if (expected.startsWith("de_")) {
+        const std::string numeric = std::setlocale(LC_NUMERIC, nullptr);
+        std::setlocale(LC_NUMERIC, "");
+        EXPECT_STREQ(std::localeconv()->decimal_point, ",") << "German's decimal comma";
+        std::setlocale(LC_NUMERIC, numeric.c_str());
+    }
+}
+
 QString name(QAccessibleInterface* iface) {
     return iface ? iface->text(QAccessible::Name) : QString();
 }
@@ -76,6 +86,7 @@ TEST(Language, TheGameSpeaksTheDesktopsLanguage) {
     const QString wanted = qEnvironmentVariable("QUORVELS_EXPECTED_CATALOGUE");
     ASSERT_FALSE(wanted.isEmpty()) << "set QUORVELS_EXPECTED_CATALOGUE, as CTest does";
     SCOPED_TRACE("LANGUAGE=" + qEnvironmentVariable("LANGUAGE").toStdString());
+    expectTheLocaleTook();
 
     app::Translations translations(app::Translations::desktopLanguages());
     ASSERT_EQ(text(translations.language()), text(wanted));
@@ -87,7 +98,7 @@ TEST(Language, TheGameSpeaksTheDesktopsLanguage) {
     engine::ManualTickCounter ticks{1000};
     app::WindowServices services;
     services.ticks = &ticks;
-    services.seed = seedWinning(kWinningLines);
+    services.seed = testsupport::seedWinning(kWinningLines);
     services.showError = [](const QString& text) { ADD_FAILURE() << text.toStdString(); };
     services.showWarning = [](const QString&) {};
     app::MainWindow window(services);

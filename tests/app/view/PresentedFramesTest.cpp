@@ -11,12 +11,11 @@
 // and compared now and then.
 #include "app/view/ScenePainter.h"
 #include "app/view/ViewHost.h"
-#include "engine/timing/RandomGenerator.h"
 #include "game/Game.h"
-#include "game/GridDeal.h"
 #include "scene/GameScene.h"
 #include "tests/support/ViewInput.h"
 #include "tests/support/WindowDriver.h"
+#include "tests/support/WinningSeed.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,18 +33,6 @@ constexpr std::uint32_t kStartTicks = 1000;
 constexpr std::uint32_t kStepMs = 17;
 constexpr std::uint32_t kBeatMs = 41; // every step a celebration beat
 constexpr int kBonusTurns = 2;
-
-// The first seed whose first spin wins kBonusTurns lines, found by replaying
-// the window's draws: its start-up deal, then the spin's prize.
-std::uint32_t seedForTwoBonusSpins() {
-    for (std::uint32_t seed = 1;; ++seed) {
-        engine::RandomGenerator random(seed);
-        game::dealGrid(0, random);
-        if (game::prizeForDraw(random.nextBelow(game::kPrizeDrawRange)) == kBonusTurns) {
-            return seed;
-        }
-    }
-}
 
 class PresentedFrames : public ::testing::Test {
 protected:
@@ -147,7 +134,7 @@ protected:
 
     void pressKey(Qt::Key key) { QTest::keyClick(mainWindow().windowHandle(), key); }
 
-    WindowDriver driver{kStartTicks, seedForTwoBonusSpins()};
+    WindowDriver driver{kStartTicks, testsupport::seedWinning(kBonusTurns)};
     int m_frames = 0;
     int m_partFrames = 0;
     int m_compared = 0;

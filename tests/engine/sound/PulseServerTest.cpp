@@ -117,8 +117,10 @@ protected:
         Recording recording(sink);
         EXPECT_TRUE(recording.isRunning()) << "parec did not start";
         EXPECT_TRUE(framesUntil([&] { return recording.bytes() > 0; })) << "nothing recorded";
+        const std::uintmax_t atCue = recording.bytes();
         manager.playOnce(title, library, "beep");
-        framesFor(1.0); // the cue and the server's latency
+        // A second of sound recorded: the cue and the server's latency.
+        EXPECT_TRUE(framesUntil([&] { return recording.hasRecorded(1.0, atCue); }));
         return recording.stopAndPeak();
     }
 
@@ -192,26 +194,32 @@ TEST_F(PulseServer, KilledServerIsSurvivedAndSoundComesBackWhenItReturns) {
 TEST_F(PulseServer, PausedOutputIsSilentAndGoesOnWhereItWas) {
     Recording before("game_sink");
     ASSERT_TRUE(framesUntil([&] { return before.bytes() > 0; })) << "nothing recorded";
+    const std::uintmax_t atTone = before.bytes();
     manager.playOnce(title, library, "tone");
-    framesFor(0.5);
+    ASSERT_TRUE(framesUntil([&] { return before.hasRecorded(0.5, atTone); }));
     EXPECT_GT(before.stopAndPeak(), kHeard) << "the tone is heard";
 
+    // Paused, the output takes no update. What the server had buffered plays
+    // out in the first 0.3 s of the recording; the second after it is the
+    // pause's own.
     output.setPaused(true);
-    std::this_thread::sleep_for(300ms); // what the server had buffered plays out
+    constexpr double kDrain = 0.3;
     Recording paused("game_sink");
     const Clock::time_point start = Clock::now();
-    while (paused.bytes() == 0 && Clock::now() - start < kGenerous) {
+    while (!paused.hasRecorded(kDrain + 1.0) && Clock::now() - start < kGenerous) {
         std::this_thread::sleep_for(10ms);
     }
-    std::this_thread::sleep_for(1s);
-    const int peakPaused = paused.stopAndPeak();
+    ASSERT_TRUE(paused.hasRecorded(kDrain + 1.0)) << "nothing recorded while paused";
+    const int peakPaused = paused.stopAndPeak(Recording::bytesFor(kDrain));
     EXPECT_LT(peakPaused, kHeard) << "silent while paused";
 
     output.setPaused(false);
     EXPECT_EQ(manager.liveSources(), 1u) << "the tone was kept";
     Recording after("game_sink");
     ASSERT_TRUE(framesUntil([&] { return after.bytes() > 0; })) << "nothing recorded";
-    framesFor(1.0); // the 4 s tone had 3.5 s left: it sounds on
+    const std::uintmax_t atResume = after.bytes();
+    // The 4 s tone had 3.5 s left: it sounds on through a second recorded.
+    ASSERT_TRUE(framesUntil([&] { return after.hasRecorded(1.0, atResume); }));
     EXPECT_GT(after.stopAndPeak(), kHeard) << "the tone goes on once resumed";
     EXPECT_TRUE(warnings.empty());
     EXPECT_TRUE(notices.empty());

@@ -16,3 +16,15 @@ TEST(ClockSeed, DiffersBetweenGamesStartedInTheSameMillisecond) {
     }
     EXPECT_EQ(seeds.size(), 6u);
 }
+
+// The game's own seed, read back to back: a clock any coarser than the
+// nanosecond's (a millisecond's, a microsecond's) gives most calls the seed
+// of the one before.
+TEST(ClockSeed, TheGamesSeedDiffersFromCallToCall) {
+    constexpr int kCalls = 100;
+    std::set<std::uint32_t> seeds;
+    for (int call = 0; call < kCalls; ++call) {
+        seeds.insert(engine::clockSeed());
+    }
+    EXPECT_GT(seeds.size(), kCalls * 9u / 10u);
+}
