@@ -83,7 +83,7 @@ TEST(SceneSounds, LibraryHoldsTheThreeSamplesAndOutputWaitsForTheWindow) {
         EXPECT_EQ(samples[i].frames(), expected[i].second) << expected[i].first;
         EXPECT_EQ(samples[i].sampleRate, 22050) << expected[i].first;
     }
-    EXPECT_EQ(s->samples.find("WINS"), &samples[2]);
+    EXPECT_EQ(s->samples.find("LINEWON"), &samples[2]);
 
     EXPECT_FALSE(s->soundOutput.isStarted());
     const engine::SoundManager& sound = s->soundManager;

@@ -12,11 +12,11 @@ engine::SampleData sample(std::string name, std::size_t frames) {
 TEST(SoundLibrary, FindsByNameIgnoringCaseAndTakesTheFirstMatch) {
     engine::SoundLibrary library;
     library.add(sample("spinStart", 10));
-    library.add(sample("Wins", 20));
-    library.add(sample("WINS", 30));
+    library.add(sample("LineWon", 20));
+    library.add(sample("LINEWON", 30));
 
-    ASSERT_NE(library.find("SOUND1"), nullptr);
-    EXPECT_EQ(library.find("SOUND1")->name, "spinStart");
+    ASSERT_NE(library.find("SPINSTART"), nullptr);
+    EXPECT_EQ(library.find("SPINSTART")->name, "spinStart");
     ASSERT_NE(library.find("lineWon"), nullptr);
     EXPECT_EQ(library.find("lineWon")->frames(), 20u);
 }
