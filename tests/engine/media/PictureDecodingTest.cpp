@@ -128,7 +128,7 @@ TEST(DamagedPicture, IsRejectedWithItsName) {
 TEST(DamagedPicture, CutProgressiveFileIsRejected) {
     const std::vector<std::uint8_t> whole = bytesOf("meadow.jpg");
     const std::vector<std::uint8_t> cut(whole.begin(), whole.end() - 200);
-    expectRejected([&] { engine::decodeJpeg(cut, "meadow"); }, "picture \"clover\" is damaged: ");
+    expectRejected([&] { engine::decodeJpeg(cut, "meadow"); }, "picture \"meadow\" is damaged: ");
 }
 
 TEST(DamagedPicture, CorruptScanDataIsRejected) {

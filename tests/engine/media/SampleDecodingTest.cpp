@@ -89,7 +89,7 @@ TEST(DamagedSample, DataChunkLongerThanTheFileIsRejected) {
         bytes[4 + std::size_t(i)] = std::uint8_t(riff >> (8 * i));
     }
     expectRejected([&] { engine::decodeWave(bytes, "lineWon"); },
-                   "sample \"wins\" is damaged: ", "\"data\" chunk runs past the end");
+                   "sample \"lineWon\" is damaged: ", "\"data\" chunk runs past the end");
 }
 
 TEST(DamagedSample, FactCountBeyondTheAdpcmDataIsRejected) {
