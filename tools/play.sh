@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 tools/install-deps.sh play
 stage "configure: the game alone in build-play/" build-play/configure.log cmake --preset play
-stage "build: the game, 5 to 6 minutes the first time on 2 cores" build-play/build.log \
+stage "build: the game, under 2 minutes the first time on 2 cores" build-play/build.log \
     cmake --build --preset play
 echo "play: starting build-play/app/quorvels"
 exec ./build-play/app/quorvels "$@"

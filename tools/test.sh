@@ -25,7 +25,7 @@ screen=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
 jobs=(--parallel 2)
 
 stage "configure: build/" build/configure.log cmake --preset default
-stage "build: the game, tests and benchmarks, 10 to 15 minutes the first time on 2 cores" \
+stage "build: the game, tests and benchmarks, about 5 minutes the first time on 2 cores" \
     build/build.log cmake --build --preset default
 echo "tests: build/, on a virtual screen"
 "${screen[@]}" ctest --preset default --progress "${jobs[@]}" "$@"
