@@ -81,6 +81,9 @@ void Game::RequestSpin() {
             m_vars.bonusTurns = outcome.BonusTurns;
             TakeDeal(outcome.deal);
             m_vars.state = GameState::StartMainSpin;
+            if (m_outcomeObserver) {
+                m_outcomeObserver(outcome.deal.WinCount);
+            }
         }
     } else {
         if (m_vars.state == GameState::AwaitBonusSpin && m_vars.bonusTurns > 0) {

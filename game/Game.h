@@ -23,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace game {
 
@@ -48,6 +49,9 @@ struct GameVariables {
 class Game {
 public:
     using RepaintRequest = std::function<void()>;
+    // Told each main spin's outcome (its winning lines) as soon as it is drawn,
+    // before the cards move.
+    using OutcomeObserver = std::function<void(std::uint8_t lines)>;
 
     // The collaborators must outlive the game. The scene's card board must be
     // built (scene::BuildCardBoard) before StartMainSide.
@@ -83,6 +87,9 @@ public:
     bool isAtRest() const { return IsAtRest(m_vars.state); }
     const GameVariables& variables() const { return m_vars; }
 
+    // The one observer of decided outcomes (the player's record); empty: none.
+    void setOutcomeObserver(OutcomeObserver observer) { m_outcomeObserver = std::move(observer); }
+
     // Puts the machine into the given situation, as if its steps had led
     // there: tests and benchmarks start a state without playing up to it.
     void Restore(const GameVariables& variables) { m_vars = variables; }
@@ -105,6 +112,7 @@ private:
     const engine::TickCounter& m_ticks;
     engine::RandomGenerator& m_random;
     RepaintRequest m_repaint;
+    OutcomeObserver m_outcomeObserver;
     GameVariables m_vars;
 };
 
