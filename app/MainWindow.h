@@ -10,6 +10,7 @@
 // WindowDesign.h's.
 #pragma once
 
+#include "app/PlayerRecordFile.h"
 #include "app/PlayerSettings.h"
 #include "app/WindowDesign.h"
 #include "engine/timing/FrameClock.h"
@@ -49,6 +50,7 @@ class HelpWindow;
 class KeyFilter;
 class Preload;
 class ScenePainter;
+class StatisticsWindow;
 class ViewHost;
 class VisibilityWatch;
 
@@ -73,6 +75,9 @@ public:
     explicit MainWindow(WindowServices services = {});
     ~MainWindow() override;
 
+    // Shows the window as the player left it, or maximized at a first start.
+    void open();
+
     // Carries out what the player asked for, by whichever input; an error
     // it raises is shown and the loop goes on.
     void perform(ui::Action action);
@@ -92,13 +97,17 @@ public:
     QWidget& viewWidget() { return *m_viewWidget; }
     bool fireOn() const { return FireOn; }
     const PlayerSettings& settings() const { return m_settings; }
+    const PlayerRecordFile& record() const { return m_record; }
     const ui::OrbitDrag& orbitDrag() const { return m_orbitDrag; }
     // The help window, once F1 has opened it; null before.
     HelpWindow* helpWindow() { return m_helpWindow; }
+    // The statistics window, once first asked for; null before.
+    StatisticsWindow* statisticsWindow() { return m_statisticsWindow; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createScene();
@@ -112,6 +121,7 @@ private:
     void toggleFire();
     void toggleSound();
     void showHelp();
+    void showStatistics();
     void toggleFullScreen();
     void orbitCamera(ui::Orbit orbit);
     void layoutControls();
@@ -120,7 +130,9 @@ private:
     void guarded(const std::function<void()>& handler);
 
     WindowServices m_services;
-    PlayerSettings m_settings; // the sound switch lives here, kept between runs
+    PlayerSettings m_settings; // the sound switch and the window as left, kept between runs
+    PlayerRecordFile m_record; // the player's record, told each spin's outcome by the game
+    QSize m_restoredSize;      // the size a restore from maximized gives back
     engine::SystemTickCounter m_systemTicks;
     const engine::TickCounter& m_ticks;
     engine::RandomGenerator m_random;
@@ -139,8 +151,9 @@ private:
 
     QWidget* m_viewWidget = nullptr; // the widget that shows the view in the window
     std::array<QPushButton*, kButtons.size()> m_buttons{};
-    QWidget* m_boardFocusFrame = nullptr; // shows when the board has the keyboard focus
-    HelpWindow* m_helpWindow = nullptr;   // made when first asked for
+    QWidget* m_boardFocusFrame = nullptr;           // shows when the board has the keyboard focus
+    HelpWindow* m_helpWindow = nullptr;             // made when first asked for
+    StatisticsWindow* m_statisticsWindow = nullptr; // made when first asked for
 
     bool FireOn = false; // the fire switch, read into the fire at each frame
     ui::OrbitDrag m_orbitDrag;

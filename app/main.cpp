@@ -23,7 +23,6 @@
 #include "app/Preload.h"
 #include "app/Translations.h"
 #include "app/WindowDesign.h"
-#include "app/WindowOpening.h"
 #include "app/view/ViewFormat.h"
 #include "app/view/ViewHost.h"
 
@@ -68,6 +67,6 @@ int main(int argc, char** argv) {
         app::reportError(QString::fromUtf8(error.what()));
         return 1;
     }
-    app::openMaximized(*mainWindow, mainWindow->view());
+    mainWindow->open();
     return QApplication::exec();
 }
