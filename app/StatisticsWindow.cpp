@@ -19,7 +19,7 @@ namespace app {
 
 namespace {
 
-constexpr QSize kStatisticsWindowSize{560, 520};
+constexpr QSize kStatisticsWindowSize{560, 400};
 
 } // namespace
 
@@ -85,7 +85,7 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, PlayerRecordFile& record,
     m_summary->setWordWrap(true);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    m_reset = buttons->addButton(tr("Reset..."), QDialogButtonBox::ResetRole);
+    m_reset = buttons->addButton(tr("Reset"), QDialogButtonBox::ResetRole);
     m_reset->setAccessibleDescription(tr("Clears the record, after asking."));
     connect(m_reset, &QPushButton::clicked, this, &StatisticsWindow::askReset);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -412,8 +412,8 @@ Přijímány jsou i vlastní volby Qt, například -platform, -style a -display.
         </translation>
     </message>
     <message>
-        <source>Reset...</source>
-        <translation>Vynulovat...</translation>
+        <source>Reset</source>
+        <translation>Vynulovat</translation>
     </message>
     <message>
         <source>Clears the record, after asking.</source>

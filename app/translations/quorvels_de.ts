@@ -410,8 +410,8 @@ Qts eigene Optionen wie -platform, -style und -display werden ebenfalls angenomm
         </translation>
     </message>
     <message>
-        <source>Reset...</source>
-        <translation>Zurücksetzen...</translation>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Clears the record, after asking.</source>

@@ -410,8 +410,8 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
         </translation>
     </message>
     <message>
-        <source>Reset...</source>
-        <translation>Μηδενισμός...</translation>
+        <source>Reset</source>
+        <translation>Μηδενισμός</translation>
     </message>
     <message>
         <source>Clears the record, after asking.</source>

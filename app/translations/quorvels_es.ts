@@ -410,8 +410,8 @@ También se aceptan las opciones propias de Qt, como -platform, -style y -displa
         </translation>
     </message>
     <message>
-        <source>Reset...</source>
-        <translation>Restablecer...</translation>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Clears the record, after asking.</source>

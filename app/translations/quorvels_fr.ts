@@ -410,8 +410,8 @@ Les options propres à Qt, comme -platform, -style et -display, sont aussi accep
         </translation>
     </message>
     <message>
-        <source>Reset...</source>
-        <translation>Réinitialiser...</translation>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Clears the record, after asking.</source>

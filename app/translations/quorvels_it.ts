@@ -410,8 +410,8 @@ Sono accettate anche le opzioni proprie di Qt, come -platform, -style e -display
         </translation>
     </message>
     <message>
-        <source>Reset...</source>
-        <translation>Azzera...</translation>
+        <source>Reset</source>
+        <translation>Azzera</translation>
     </message>
     <message>
         <source>Clears the record, after asking.</source>

@@ -410,8 +410,8 @@ De eigen opties van Qt, zoals -platform, -style en -display, worden ook aanvaard
         </translation>
     </message>
     <message>
-        <source>Reset...</source>
-        <translation>Wissen...</translation>
+        <source>Reset</source>
+        <translation>Wissen</translation>
     </message>
     <message>
         <source>Clears the record, after asking.</source>

@@ -412,8 +412,8 @@ Przyjmowane są też opcje samego Qt, takie jak -platform, -style i -display.
         </translation>
     </message>
     <message>
-        <source>Reset...</source>
-        <translation>Wyzeruj...</translation>
+        <source>Reset</source>
+        <translation>Wyzeruj</translation>
     </message>
     <message>
         <source>Clears the record, after asking.</source>

@@ -410,8 +410,8 @@ As opções do próprio Qt, como -platform, -style e -display, também são acei
         </translation>
     </message>
     <message>
-        <source>Reset...</source>
-        <translation>Zerar...</translation>
+        <source>Reset</source>
+        <translation>Zerar</translation>
     </message>
     <message>
         <source>Clears the record, after asking.</source>

@@ -408,8 +408,8 @@ Qt&apos;nin kendi seçenekleri de kabul edilir, örneğin -platform, -style ve -
         </translation>
     </message>
     <message>
-        <source>Reset...</source>
-        <translation>Sıfırla...</translation>
+        <source>Reset</source>
+        <translation>Sıfırla</translation>
     </message>
     <message>
         <source>Clears the record, after asking.</source>

@@ -412,8 +412,8 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
         </translation>
     </message>
     <message>
-        <source>Reset...</source>
-        <translation>Скинути...</translation>
+        <source>Reset</source>
+        <translation>Скинути</translation>
     </message>
     <message>
         <source>Clears the record, after asking.</source>

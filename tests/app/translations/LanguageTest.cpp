@@ -164,7 +164,7 @@ TEST(Language, TheGameSpeaksTheDesktopsLanguage) {
           catalogue.own(context, "Longest run without a line: %n spin(s)", 0)}) {
         EXPECT_TRUE(summary.contains(line)) << Text(line) << " not in " << Text(summary);
     }
-    EXPECT_EQ(Text(statistics->resetButton().text()), Text(catalogue.own(context, "Reset...")));
+    EXPECT_EQ(Text(statistics->resetButton().text()), Text(catalogue.own(context, "Reset")));
 }
 
 } // namespace
