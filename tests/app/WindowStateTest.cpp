@@ -267,4 +267,42 @@ TEST_F(WindowAsLeft, NeverOpensOffEveryScreen) {
     }
 }
 
+// On a display of two monitors (two_monitors.sh): left on the one that is not
+// the primary, at a size, maximized or full screen, the window opens there.
+TEST_F(WindowAsLeft, OpensOnTheScreenItWasLeftOn) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    ASSERT_EQ(screens.size(), 2) << "run on two monitors";
+    QScreen* const other = screens[0] == QGuiApplication::primaryScreen() ? screens[1] : screens[0];
+    const QRect area = other->availableGeometry();
+    const QRect left(area.x() + 50, area.y() + 60, 700, 450);
+    using State = app::WindowPlacement::State;
+    for (const State state : {State::Normal, State::Maximized, State::FullScreen}) {
+        app::PlayerSettings(app::PlayerSettings::defaultPath())
+            .setWindow({state, other->name(), left});
+        startRun();
+        const auto opened = [&] {
+            switch (state) {
+            case State::Normal:
+                return mainWindow->geometry() == left;
+            case State::Maximized:
+                return mainWindow->isMaximized() && area.contains(mainWindow->frameGeometry()) &&
+                       mainWindow->frameGeometry().width() == area.width();
+            case State::FullScreen:
+                return isFullScreen() && mainWindow->frameGeometry() == other->geometry();
+            }
+            return false;
+        };
+        EXPECT_TRUE(waitFor(opened))
+            << static_cast<int>(state) << ": " << mainWindow->frameGeometry().x() << ","
+            << mainWindow->frameGeometry().y() << " " << mainWindow->frameGeometry().width() << "x"
+            << mainWindow->frameGeometry().height();
+        EXPECT_EQ(mainWindow->screen(), other) << static_cast<int>(state);
+        endRun();
+        const auto kept = app::PlayerSettings(app::PlayerSettings::defaultPath()).window();
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->screen, other->name()) << "kept on the same screen";
+        EXPECT_EQ(kept->state, state);
+    }
+}
+
 } // namespace
