@@ -95,7 +95,7 @@ public:
     const FrameDriver& frameDriver() const { return *m_frameDriver; }
     QPushButton& button(ui::Button which) { return *m_buttons[static_cast<std::size_t>(which)]; }
     QWidget& viewWidget() { return *m_viewWidget; }
-    bool fireOn() const { return FireOn; }
+    bool fireOn() const { return m_fireOn; }
     const PlayerSettings& settings() const { return m_settings; }
     const PlayerRecordFile& record() const { return m_record; }
     const ui::OrbitDrag& orbitDrag() const { return m_orbitDrag; }
@@ -155,7 +155,7 @@ private:
     HelpWindow* m_helpWindow = nullptr;             // made when first asked for
     StatisticsWindow* m_statisticsWindow = nullptr; // made when first asked for
 
-    bool FireOn = false; // the fire switch, read into the fire at each frame
+    bool m_fireOn = false; // the fire switch, read into the fire at each frame
     ui::OrbitDrag m_orbitDrag;
 };
 

@@ -27,11 +27,11 @@ namespace {
 
 constexpr int kWinningLines = 2;
 
-std::uint32_t SeedWinning(int lines) {
+std::uint32_t seedWinning(int lines) {
     for (std::uint32_t seed = 1; seed < 1000000; ++seed) {
         engine::RandomGenerator random(seed);
-        game::DealGrid(0, random);
-        if (game::PrizeForDraw(random.nextBelow(game::kPrizeDrawRange)) == lines) {
+        game::dealGrid(0, random);
+        if (game::prizeForDraw(random.nextBelow(game::kPrizeDrawRange)) == lines) {
             return seed;
         }
     }
@@ -39,7 +39,7 @@ std::uint32_t SeedWinning(int lines) {
     return 0;
 }
 
-std::string Text(const QString& text) {
+std::string text(const QString& text) {
     return text.toStdString();
 }
 
@@ -70,7 +70,7 @@ private:
     bool m_english;
 };
 
-QString Name(QAccessibleInterface* iface) {
+QString name(QAccessibleInterface* iface) {
     return iface ? iface->text(QAccessible::Name) : QString();
 }
 
@@ -80,7 +80,7 @@ TEST(Language, TheGameSpeaksTheDesktopsLanguage) {
     SCOPED_TRACE("LANGUAGE=" + qEnvironmentVariable("LANGUAGE").toStdString());
 
     app::Translations translations(app::Translations::desktopLanguages());
-    ASSERT_EQ(Text(translations.language()), Text(wanted));
+    ASSERT_EQ(text(translations.language()), text(wanted));
     translations.install();
     const Catalogue catalogue(wanted);
 
@@ -89,7 +89,7 @@ TEST(Language, TheGameSpeaksTheDesktopsLanguage) {
     engine::ManualTickCounter ticks{1000};
     app::WindowServices services;
     services.ticks = &ticks;
-    services.seed = SeedWinning(kWinningLines);
+    services.seed = seedWinning(kWinningLines);
     services.showError = [](const QString& text) { ADD_FAILURE() << text.toStdString(); };
     services.showWarning = [](const QString&) {};
     app::MainWindow window(services);
@@ -99,7 +99,7 @@ TEST(Language, TheGameSpeaksTheDesktopsLanguage) {
     ASSERT_NE(tree, nullptr);
     QStringList names;
     for (int i = 0; i < tree->childCount(); ++i) {
-        names << Name(tree->child(i));
+        names << name(tree->child(i));
     }
     for (const QString& button :
          {catalogue.own("app::WindowDesign", "Exit"), catalogue.own("app::WindowDesign", "Spin"),
@@ -107,19 +107,19 @@ TEST(Language, TheGameSpeaksTheDesktopsLanguage) {
           catalogue.own("app::WindowDesign", "Statistics"),
           catalogue.own("app::MainWindow", "Sound"),
           catalogue.own("app::AccessibleBoard", "Board")}) {
-        EXPECT_TRUE(names.contains(button)) << Text(button) << " not in " << Text(names.join(u'|'));
+        EXPECT_TRUE(names.contains(button)) << text(button) << " not in " << text(names.join(u'|'));
     }
-    EXPECT_EQ(Text(window.button(ui::Button::Sound).text()),
-              Text(catalogue.own("app::MainWindow", "Sound: on")));
+    EXPECT_EQ(text(window.button(ui::Button::Sound).text()),
+              text(catalogue.own("app::MainWindow", "Sound: on")));
 
     // The welcome, on the 3D line and on the line the tree offers.
-    const std::string welcome = Text(catalogue.own("ui::Wording", "Welcome to 3D demo"));
+    const std::string welcome = text(catalogue.own("ui::Wording", "Welcome to 3D demo"));
     EXPECT_EQ(window.scene().messageText->text(), welcome);
     QAccessibleInterface* const board = QAccessible::queryAccessibleInterface(&window.viewWidget());
     ASSERT_NE(board, nullptr);
     window.onFrame(0.016, 0.0);
-    EXPECT_EQ(Text(Name(board->child(0))), welcome);
-    EXPECT_FALSE(Text(board->text(QAccessible::Description)).empty());
+    EXPECT_EQ(text(name(board->child(0))), welcome);
+    EXPECT_FALSE(text(board->text(QAccessible::Description)).empty());
 
     // A winning spin's outcome, with the count's plural form.
     window.button(ui::Button::Spin).click();
@@ -130,30 +130,30 @@ TEST(Language, TheGameSpeaksTheDesktopsLanguage) {
     }
     ASSERT_EQ(window.game().state(), game::GameState::Celebrate);
     const std::string won =
-        Text(catalogue.own("ui::Wording", "You won %n bonus turn(s)", kWinningLines));
+        text(catalogue.own("ui::Wording", "You won %n bonus turn(s)", kWinningLines));
     EXPECT_EQ(window.scene().messageText->text(), won);
-    EXPECT_EQ(Text(Name(board->child(0))), won);
+    EXPECT_EQ(text(name(board->child(0))), won);
 
     // The statistics of that spin, with the counts' plural forms.
     window.perform(ui::Action::ShowStatistics);
     app::StatisticsWindow* const statistics = window.statisticsWindow();
     ASSERT_NE(statistics, nullptr);
     const char* const context = "app::StatisticsWindow";
-    EXPECT_EQ(Text(statistics->windowTitle()),
-              Text(catalogue.own(context, "3D quorvels statistics")));
+    EXPECT_EQ(text(statistics->windowTitle()),
+              text(catalogue.own(context, "3D quorvels statistics")));
     QTableWidget& table = statistics->table();
-    EXPECT_EQ(Text(table.accessibleName()),
-              Text(catalogue.own(context, "Your spins by winning lines")));
-    EXPECT_EQ(Text(table.horizontalHeaderItem(2)->text()),
-              Text(catalogue.own(context, "Promised per 1000")));
-    EXPECT_EQ(Text(table.verticalHeaderItem(1)->text()),
-              Text(catalogue.own(context, "%n line(s)", 1)));
-    EXPECT_EQ(Text(table.verticalHeaderItem(2)->text()),
-              Text(catalogue.own(context, "%n line(s)", 2)));
-    EXPECT_EQ(Text(table.verticalHeaderItem(7)->text()),
-              Text(catalogue.own(context, "%n line(s)", 8)));
-    EXPECT_EQ(Text(statistics->verdict().text()),
-              Text(catalogue.own(context, "Too few spins to judge whether they keep the promised "
+    EXPECT_EQ(text(table.accessibleName()),
+              text(catalogue.own(context, "Your spins by winning lines")));
+    EXPECT_EQ(text(table.horizontalHeaderItem(2)->text()),
+              text(catalogue.own(context, "Promised per 1000")));
+    EXPECT_EQ(text(table.verticalHeaderItem(1)->text()),
+              text(catalogue.own(context, "%n line(s)", 1)));
+    EXPECT_EQ(text(table.verticalHeaderItem(2)->text()),
+              text(catalogue.own(context, "%n line(s)", 2)));
+    EXPECT_EQ(text(table.verticalHeaderItem(7)->text()),
+              text(catalogue.own(context, "%n line(s)", 8)));
+    EXPECT_EQ(text(statistics->verdict().text()),
+              text(catalogue.own(context, "Too few spins to judge whether they keep the promised "
                                           "chances: each group of outcomes must expect at least 5 "
                                           "spins.")));
     const QString summary = statistics->summary().text();
@@ -162,9 +162,9 @@ TEST(Language, TheGameSpeaksTheDesktopsLanguage) {
           catalogue.own(context, "Bonus turns won: %n", kWinningLines),
           catalogue.own(context, "Best spin: %n line(s)", kWinningLines),
           catalogue.own(context, "Longest run without a line: %n spin(s)", 0)}) {
-        EXPECT_TRUE(summary.contains(line)) << Text(line) << " not in " << Text(summary);
+        EXPECT_TRUE(summary.contains(line)) << text(line) << " not in " << text(summary);
     }
-    EXPECT_EQ(Text(statistics->resetButton().text()), Text(catalogue.own(context, "Reset")));
+    EXPECT_EQ(text(statistics->resetButton().text()), text(catalogue.own(context, "Reset")));
 }
 
 } // namespace
