@@ -39,6 +39,9 @@ QString HelpText::html() {
     text += keyLine(tr("Tab"), tr("moves between the buttons and the board."));
     text += keyLine(tr("M"), tr("turns the sound on or off."));
     text += keyLine(tr("F1"), tr("shows this help; Esc closes it."));
+    text += keyLine(tr("S or Statistics"),
+                    tr("shows your statistics: your spins by winning lines beside the chances "
+                       "below, and whether they keep them; Esc closes it."));
     text += keyLine(tr("F11"), tr("full screen on or off."));
     text += keyLine(tr("Esc, Ctrl+Q or Exit"), tr("ends the game."));
     text += QStringLiteral("</ul>");

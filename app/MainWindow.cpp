@@ -8,6 +8,7 @@
 #include "app/Preload.h"
 #include "app/SoundNotice.h"
 #include "app/SoundStartup.h"
+#include "app/StatisticsWindow.h"
 #include "app/SwitchedCues.h"
 #include "app/VisibilityWatch.h"
 #include "app/WindowOpening.h"
@@ -26,6 +27,7 @@
 #include "ui/Hud.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMessageBox>
 #include <QWindowStateChangeEvent>
 #include <cmath>
@@ -57,6 +59,8 @@ MainWindow::MainWindow(WindowServices services)
     setPalette(buttonFace);
     setAutoFillBackground(true);
     resize(kDesignedClientSize);
+    m_restoredSize =
+        m_settings.window() ? m_settings.window()->normalGeometry.size() : kDesignedClientSize;
 
     createScene();
     createView();
@@ -171,6 +175,7 @@ void MainWindow::createGame() {
     m_hud =
         std::make_unique<ui::Hud>(*s.messageText, *s.title, m_ticks, *m_switchedCues, m_wording);
     m_game = std::make_unique<game::Game>(s, *m_hud, m_ticks, m_random);
+    m_game->setOutcomeObserver([this](std::uint8_t lines) { m_record.addSpin(lines); });
 }
 
 // The frame loop and the input that goes into it: each cycle advances the
@@ -202,6 +207,8 @@ void MainWindow::createLoop() {
 void MainWindow::offerToAssistiveTechnology() {
     offerWindow(*this, {m_boardFocusFrame});
     offerSpinButton(button(ui::Button::Spin), ui::keyForButton(ui::Button::Spin));
+    // "Statistics" too is a push button that names its key.
+    offerSpinButton(button(ui::Button::Statistics), ui::keyForButton(ui::Button::Statistics));
     offerFireToggle(button(ui::Button::Fire), [this] { return fireOn(); });
     offerSoundSwitch(button(ui::Button::Sound), ui::keyForButton(ui::Button::Sound));
     m_narrator = std::make_unique<BoardNarrator>(*m_viewWidget, *m_game, *m_hud, *m_scene);
@@ -230,6 +237,9 @@ void MainWindow::perform(ui::Action action) {
             break;
         case ui::Action::ToggleFullScreen:
             toggleFullScreen();
+            break;
+        case ui::Action::ShowStatistics:
+            showStatistics();
             break;
         case ui::Action::None:
             break;
@@ -268,8 +278,18 @@ void MainWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
         const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-        restoreDesignedSize(*this, change->oldState() & Qt::WindowMaximized);
+        restoreDesignedSize(*this, change->oldState() & Qt::WindowMaximized, m_restoredSize);
     }
+}
+
+void MainWindow::open() {
+    openAsLeft(*this, *m_view, m_settings.window());
+}
+
+// The window is kept as the player leaves it.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    m_settings.setWindow(placementOf(*this));
+    QWidget::closeEvent(event);
 }
 
 void MainWindow::guarded(const std::function<void()>& handler) {
@@ -285,6 +305,14 @@ void MainWindow::showHelp() {
         m_helpWindow = new HelpWindow(this, [this] { perform(ui::Action::ExitGame); });
     }
     m_helpWindow->present();
+}
+
+void MainWindow::showStatistics() {
+    if (!m_statisticsWindow) {
+        m_statisticsWindow =
+            new StatisticsWindow(this, m_record, [this] { perform(ui::Action::ExitGame); });
+    }
+    m_statisticsWindow->present();
 }
 
 // Full screen keeps the state it was entered from (maximized or not), and

@@ -10,6 +10,7 @@
 // buttons, fonts) is WindowDesign.h's.
 #pragma once
 
+#include "app/PlayerRecordFile.h"
 #include "app/PlayerSettings.h"
 #include "app/WindowDesign.h"
 #include "engine/timing/FrameClock.h"
@@ -49,6 +50,7 @@ class HelpWindow;
 class KeyFilter;
 class Preload;
 class ScenePainter;
+class StatisticsWindow;
 class SwitchedCues;
 class ViewHost;
 class VisibilityWatch;
@@ -73,6 +75,9 @@ class MainWindow : public QWidget {
 public:
     explicit MainWindow(WindowServices services = {});
     ~MainWindow() override;
+
+    // Shows the window as the player left it, or maximized at a first start.
+    void open();
 
     // Carries out what the player asked for, by whichever input; an error
     // it raises is shown and the loop goes on.
@@ -102,13 +107,17 @@ public:
     // The fire switch: whether the fire gives birth to flames.
     bool fireOn() const;
     const PlayerSettings& settings() const { return m_settings; }
+    const PlayerRecordFile& record() const { return m_record; }
     const ui::OrbitDrag& orbitDrag() const { return m_orbitDrag; }
     // The help window, once F1 has opened it; null before.
     HelpWindow* helpWindow() { return m_helpWindow; }
+    // The statistics window, once first asked for; null before.
+    StatisticsWindow* statisticsWindow() { return m_statisticsWindow; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createScene();
@@ -122,6 +131,7 @@ private:
     void toggleFire();
     void toggleSound();
     void showHelp();
+    void showStatistics();
     void toggleFullScreen();
     void orbitCamera(ui::Orbit orbit);
     void layoutControls();
@@ -130,7 +140,9 @@ private:
     void guarded(const std::function<void()>& handler);
 
     WindowServices m_services;
-    PlayerSettings m_settings; // the sound switch lives here, kept between runs
+    PlayerSettings m_settings; // the sound switch and the window as left, kept between runs
+    PlayerRecordFile m_record; // the player's record, told each spin's outcome by the game
+    QSize m_restoredSize;      // the size a restore from maximized gives back
     engine::SystemTickCounter m_systemTicks;
     engine::StepTickCounter m_ticks; // the counter every step and input reads
     engine::RandomGenerator m_random;
@@ -151,8 +163,9 @@ private:
 
     QWidget* m_viewWidget = nullptr; // the widget that shows the view in the window
     std::array<QPushButton*, kButtons.size()> m_buttons{};
-    QWidget* m_boardFocusFrame = nullptr; // shows when the board has the keyboard focus
-    HelpWindow* m_helpWindow = nullptr;   // made when first asked for
+    QWidget* m_boardFocusFrame = nullptr;           // shows when the board has the keyboard focus
+    HelpWindow* m_helpWindow = nullptr;             // made when first asked for
+    StatisticsWindow* m_statisticsWindow = nullptr; // made when first asked for
 
     ui::OrbitDrag m_orbitDrag;
 };

@@ -6,7 +6,11 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringList>
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace app {
@@ -15,6 +19,17 @@ namespace {
 
 constexpr auto kVersionKey = "version";
 constexpr auto kSoundKey = "sound/on";
+constexpr auto kWindowStateKey = "window/state";
+constexpr auto kWindowScreenKey = "window/screen";
+constexpr auto kWindowGeometryKey = "window/geometry"; // x y width height
+
+constexpr std::array<std::pair<WindowPlacement::State, const char*>, 3> kStateNames{{
+    {WindowPlacement::State::Normal, "normal"},
+    {WindowPlacement::State::Maximized, "maximized"},
+    {WindowPlacement::State::FullScreen, "fullscreen"},
+}};
+// The most pixels a window's place or size is believed to have on a side.
+constexpr int kLargestCoordinate = 1 << 20;
 
 QString say(const char* text) {
     return QCoreApplication::translate("app::PlayerSettings", text);
@@ -24,6 +39,34 @@ QString say(const char* text) {
 bool isBool(const QVariant& value) {
     const QString text = value.toString();
     return text == QLatin1String("true") || text == QLatin1String("false");
+}
+
+// The window's placement as the file keeps it (an empty one where the file
+// has none), or nothing where what it keeps is damaged.
+std::optional<std::optional<WindowPlacement>> readWindow(const QSettings& settings) {
+    if (!settings.contains(kWindowStateKey)) {
+        return std::optional<WindowPlacement>();
+    }
+    WindowPlacement placement;
+    const QString state = settings.value(kWindowStateKey).toString();
+    const auto* named = std::ranges::find_if(
+        kStateNames, [&](const auto& entry) { return state == QLatin1String(entry.second); });
+    const QStringList numbers = settings.value(kWindowGeometryKey).toString().split(u' ');
+    if (named == kStateNames.end() || numbers.size() != 4) {
+        return std::nullopt;
+    }
+    std::array<int, 4> geometry{};
+    for (std::size_t i = 0; i < geometry.size(); ++i) {
+        bool ok = false;
+        geometry[i] = numbers[static_cast<qsizetype>(i)].toInt(&ok);
+        if (!ok || std::abs(geometry[i]) > kLargestCoordinate || (i >= 2 && geometry[i] <= 0)) {
+            return std::nullopt;
+        }
+    }
+    placement.state = named->first;
+    placement.screen = settings.value(kWindowScreenKey).toString();
+    placement.normalGeometry = QRect(geometry[0], geometry[1], geometry[2], geometry[3]);
+    return placement;
 }
 
 void toStandardError(const QString& line) {
@@ -47,6 +90,14 @@ void PlayerSettings::setSoundOn(bool on) {
         return;
     }
     m_soundOn = on;
+    save();
+}
+
+void PlayerSettings::setWindow(const WindowPlacement& placement) {
+    if (m_window == placement) {
+        return;
+    }
+    m_window = placement;
     save();
 }
 
@@ -81,7 +132,13 @@ void PlayerSettings::load() {
         ignore(say(QT_TRANSLATE_NOOP("app::PlayerSettings", "it is damaged")));
         return;
     }
+    const auto window = readWindow(settings);
+    if (!window) {
+        ignore(say(QT_TRANSLATE_NOOP("app::PlayerSettings", "it is damaged")));
+        return;
+    }
     m_soundOn = sound.toBool();
+    m_window = *window;
 }
 
 void PlayerSettings::ignore(const QString& why) {
@@ -100,6 +157,18 @@ void PlayerSettings::save() {
     QSettings settings(m_path, QSettings::IniFormat);
     settings.setValue(kVersionKey, kVersion);
     settings.setValue(kSoundKey, m_soundOn);
+    if (m_window) {
+        const auto* named = std::ranges::find(
+            kStateNames, m_window->state, &std::pair<WindowPlacement::State, const char*>::first);
+        const QRect& normal = m_window->normalGeometry;
+        settings.setValue(kWindowStateKey, QLatin1String(named->second));
+        settings.setValue(kWindowScreenKey, m_window->screen);
+        settings.setValue(kWindowGeometryKey, QStringLiteral("%1 %2 %3 %4")
+                                                  .arg(normal.x())
+                                                  .arg(normal.y())
+                                                  .arg(normal.width())
+                                                  .arg(normal.height()));
+    }
     settings.sync();
     if (settings.status() != QSettings::NoError && !std::exchange(m_toldUnsaved, true)) {
         m_report(say(QT_TRANSLATE_NOOP(

@@ -1,4 +1,6 @@
-// What the game keeps for the player between runs: the sound switch.
+// What the game keeps for the player between runs: the sound switch and
+// the main window as it was left (maximized, full screen or its size and
+// place, and the screen it was on).
 //
 // The file is an INI file in the desktop's place for settings,
 // $XDG_CONFIG_HOME/orvistane/quorvels.conf (~/.config when the variable is
@@ -15,10 +17,22 @@
 // ends.
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace app {
+
+// The main window as the player left it.
+struct WindowPlacement {
+    enum class State { Normal, Maximized, FullScreen };
+    State state = State::Maximized;
+    QString screen;       // the name of the screen it was on
+    QRect normalGeometry; // its client area when neither maximized nor full screen
+
+    bool operator==(const WindowPlacement&) const = default;
+};
 
 class PlayerSettings {
 public:
@@ -38,6 +52,9 @@ public:
     bool soundOn() const { return m_soundOn; }
     // Takes effect at once and is saved, where the file may be written.
     void setSoundOn(bool on);
+    // The main window as it was left; empty before it was first left.
+    const std::optional<WindowPlacement>& window() const { return m_window; }
+    void setWindow(const WindowPlacement& placement);
 
 private:
     void load();
@@ -47,6 +64,7 @@ private:
     QString m_path;
     Report m_report;
     bool m_soundOn = true;
+    std::optional<WindowPlacement> m_window;
     bool m_mayWrite = true;     // false once the file found was ignored
     bool m_toldUnsaved = false; // a failed save is said once
 };

@@ -28,11 +28,19 @@ struct ButtonDesign {
 
 // In creation order, which is also their stacking order and Tab order.
 // "Sound", the sound switch, is a checkable button above "Toggle fire"; the
-// window puts its state in its caption.
-inline constexpr std::array<ButtonDesign, 4> kButtons{{
+// window puts its state in its caption. "Statistics", above them, opens the
+// player's record.
+inline constexpr std::array<ButtonDesign, 5> kButtons{{
     {ui::Button::Exit, QT_TRANSLATE_NOOP("app::WindowDesign", "Exit"), {906, 564, 81, 45}, 12},
     {ui::Button::Spin, QT_TRANSLATE_NOOP("app::WindowDesign", "Spin"), {906, 112, 81, 65}, 16},
-    {ui::Button::Fire, QT_TRANSLATE_NOOP("app::WindowDesign", "Toggle fire"), {904, 520, 81, 30}, 12},
+    {ui::Button::Statistics,
+     QT_TRANSLATE_NOOP("app::WindowDesign", "Statistics"),
+     {904, 440, 81, 30},
+     12},
+    {ui::Button::Fire,
+     QT_TRANSLATE_NOOP("app::WindowDesign", "Toggle fire"),
+     {904, 520, 81, 30},
+     12},
     {ui::Button::Sound, QT_TRANSLATE_NOOP("app::WindowDesign", "Sound"), {904, 480, 81, 30}, 12},
 }};
 // The view's designed place; it fills the client area once the game starts.

@@ -1,5 +1,12 @@
-// How the main window opens: maximized, and at its designed size whenever the
-// player restores it.
+// How the main window opens: as the player left it (PlayerSettings keeps
+// that), or at a first start maximized, and at its designed size whenever
+// the player restores it.
+//
+// Left at a size, it opens at that size and place on the screen it was on;
+// where that screen has gone it opens centred on the primary screen, and it
+// is always moved wholly into the screen it opens on (never off every
+// screen), made smaller where the screen is. Left maximized or full screen,
+// it opens so on that screen, and a restore gives back the size it had.
 //
 // On X11 the window manager is told both before the window is first mapped:
 // the window is placed centred at its designed size, which the manager gives
@@ -18,6 +25,12 @@
 // (restoreDesignedSize).
 #pragma once
 
+#include "app/PlayerSettings.h"
+
+#include <QRect>
+#include <QSize>
+#include <optional>
+
 class QWidget;
 
 namespace app {
@@ -28,8 +41,18 @@ class ViewHost;
 // Wayland.
 void openMaximized(QWidget& window, ViewHost& view);
 
+// Shows the window as it was left, or maximized where it never was.
+void openAsLeft(QWidget& window, ViewHost& view, const std::optional<WindowPlacement>& left);
+
+// Where a client area left on the named screen goes among the screens there
+// are now.
+QRect placeOnScreens(const QRect& normalGeometry, const QString& screen);
+
+// The window as it is now, to be kept.
+WindowPlacement placementOf(const QWidget& window);
+
 // For the window's state changes: after a restore from maximized, gives the
-// window its designed client size.
-void restoreDesignedSize(QWidget& window, bool wasMaximized);
+// window its restored client size: the size it was left at, or the designed one.
+void restoreDesignedSize(QWidget& window, bool wasMaximized, QSize restoredSize);
 
 } // namespace app

@@ -24,7 +24,6 @@
 #include "app/Preload.h"
 #include "app/Translations.h"
 #include "app/WindowDesign.h"
-#include "app/WindowOpening.h"
 #include "app/view/ViewFormat.h"
 #include "app/view/ViewHost.h"
 
@@ -71,6 +70,6 @@ int main(int argc, char** argv) {
     }
     const app::OpenGlStartGuard openGlStart(
         [] { app::tellTerminal(app::MainWindow::openGlMissingText(QString())); });
-    app::openMaximized(*mainWindow, mainWindow->view());
+    mainWindow->open();
     return QApplication::exec();
 }

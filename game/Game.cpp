@@ -90,6 +90,9 @@ void Game::requestSpin() {
             m_vars.bonusTurns = outcome.bonusTurns;
             takeDeal(outcome.deal);
             m_vars.state = GameState::StartMainSpin;
+            if (m_outcomeObserver) {
+                m_outcomeObserver(outcome.deal.winCount);
+            }
         }
     } else {
         if (m_vars.state == GameState::AwaitBonusSpin && m_vars.bonusTurns > 0) {

@@ -18,6 +18,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 namespace engine {
 class RandomGenerator;
@@ -53,6 +55,10 @@ struct GameVariables {
 
 class Game {
 public:
+    // Told each main spin's outcome (its winning lines) as soon as it is drawn,
+    // before the cards move.
+    using OutcomeObserver = std::function<void(std::uint8_t lines)>;
+
     // The collaborators must outlive the game. The scene's card board must be
     // built (scene::buildCardBoard) before startMainSide.
     Game(scene::GameScene& scene, ui::Hud& hud, const engine::TickCounter& ticks,
@@ -87,6 +93,9 @@ public:
     bool isAtRest() const { return game::isAtRest(m_vars.state); }
     const GameVariables& variables() const { return m_vars; }
 
+    // The one observer of decided outcomes (the player's record); empty: none.
+    void setOutcomeObserver(OutcomeObserver observer) { m_outcomeObserver = std::move(observer); }
+
     // Puts the machine into the given situation, as if its steps had led
     // there: tests and benchmarks start a state without playing up to it.
     void restore(const GameVariables& variables) { m_vars = variables; }
@@ -108,6 +117,7 @@ private:
     ui::Hud& m_hud;
     const engine::TickCounter& m_ticks;
     engine::RandomGenerator& m_random;
+    OutcomeObserver m_outcomeObserver;
     GameVariables m_vars;
 };
 

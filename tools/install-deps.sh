@@ -40,8 +40,9 @@ test_packages=(
     # unit tests: GoogleTest with GoogleMock, and DejaVu Sans as the one font
     # of the font fallback test
     libgtest-dev libgmock-dev fonts-dejavu-core
-    # window tests on a virtual X screen, some under a window manager
-    xvfb xauth xdotool openbox x11-utils imagemagick
+    # window tests on a virtual X screen, some under a window manager, and
+    # one split into two monitors (xrandr)
+    xvfb xauth xdotool openbox x11-utils x11-xserver-utils imagemagick
     # the render tests and the game again on a second OpenGL implementation:
     # Mesa's zink (in libgl1-mesa-dri), drawing through the lavapipe Vulkan driver
     mesa-vulkan-drivers

@@ -179,6 +179,14 @@
             <numerusform>%n linií: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>S or Statistics</source>
+        <translation>S nebo Statistika</translation>
+    </message>
+    <message>
+        <source>shows your statistics: your spins by winning lines beside the chances below, and whether they keep them; Esc closes it.</source>
+        <translation>ukáže vaši statistiku: vaše roztočení podle výherních linií vedle šancí níže, a zda je dodržují; Esc ji zavře.</translation>
+    </message>
 </context>
 <context>
     <name>app::AccessibleBoard</name>
@@ -289,6 +297,29 @@ Přijímány jsou i vlastní volby Qt, například -platform, -style a -display.
     </message>
 </context>
 <context>
+    <name>app::PlayerRecordFile</name>
+    <message>
+        <source>it cannot be read</source>
+        <translation>nelze jej přečíst</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>je poškozený</translation>
+    </message>
+    <message>
+        <source>it was written by a later version of the game (record version %1)</source>
+        <translation>zapsala jej novější verze hry (verze záznamu %1)</translation>
+    </message>
+    <message>
+        <source>ignored the record file %1: %2; the game keeps a new record until it ends and leaves the file as it is</source>
+        <translation>soubor záznamu %1 byl vynechán: %2; hra vede až do konce nový záznam a soubor nechává, jak je</translation>
+    </message>
+    <message>
+        <source>could not save the record to %1; it lasts until the game ends</source>
+        <translation>záznam nelze uložit do %1; platí do konce hry</translation>
+    </message>
+</context>
+<context>
     <name>app::PlayerSettings</name>
     <message>
         <source>it cannot be read</source>
@@ -339,6 +370,97 @@ Přijímány jsou i vlastní volby Qt, například -platform, -style a -display.
     </message>
 </context>
 <context>
+    <name>app::StatisticsWindow</name>
+    <message>
+        <source>Too few spins to judge whether they keep the promised chances: each group of outcomes must expect at least 5 spins.</source>
+        <translation>Příliš málo roztočení k posouzení, zda dodržují slíbené šance: každá skupina výsledků musí očekávat aspoň 5 roztočení.</translation>
+    </message>
+    <message>
+        <source>Your spins are consistent with the promised chances (chi-square test at %1% significance: p = %2).</source>
+        <translation>Vaše roztočení odpovídají slíbeným šancím (test chí-kvadrát na hladině významnosti %1 %: p = %2).</translation>
+    </message>
+    <message>
+        <source>Your spins are further from the promised chances than chance alone would put them (chi-square test at %1% significance: p = %2).</source>
+        <translation>Vaše roztočení se od slíbených šancí vzdalují víc, než by je odchýlila sama náhoda (test chí-kvadrát na hladině významnosti %1 %: p = %2).</translation>
+    </message>
+    <message>
+        <source>3D quorvels statistics</source>
+        <translation>Statistika hry 3D quorvels</translation>
+    </message>
+    <message>
+        <source>Your spins by winning lines</source>
+        <translation>Vaše roztočení podle výherních linií</translation>
+    </message>
+    <message>
+        <source>Your spins</source>
+        <translation>Vaše roztočení</translation>
+    </message>
+    <message>
+        <source>Yours per 1000</source>
+        <translation>Vaše na 1000</translation>
+    </message>
+    <message>
+        <source>Promised per 1000</source>
+        <translation>Slíbeno na 1000</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s)</source>
+        <translation>
+            <numerusform>%n linie</numerusform>
+            <numerusform>%n linie</numerusform>
+            <numerusform>%n linií</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Vynulovat</translation>
+    </message>
+    <message>
+        <source>Clears the record, after asking.</source>
+        <translation>Smaže záznam, po dotazu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Spins played: %n</source>
+        <translation>
+            <numerusform>Odehraná roztočení: %n</numerusform>
+            <numerusform>Odehraná roztočení: %n</numerusform>
+            <numerusform>Odehraná roztočení: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bonus turns won: %n</source>
+        <translation>
+            <numerusform>Vyhraná bonusová kola: %n</numerusform>
+            <numerusform>Vyhraná bonusová kola: %n</numerusform>
+            <numerusform>Vyhraná bonusová kola: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest run without a line: %n spin(s)</source>
+        <translation>
+            <numerusform>Nejdelší řada bez linie: %n roztočení</numerusform>
+            <numerusform>Nejdelší řada bez linie: %n roztočení</numerusform>
+            <numerusform>Nejdelší řada bez linie: %n roztočení</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Best spin: %n line(s)</source>
+        <translation>
+            <numerusform>Nejlepší roztočení: %n linie</numerusform>
+            <numerusform>Nejlepší roztočení: %n linie</numerusform>
+            <numerusform>Nejlepší roztočení: %n linií</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset the statistics</source>
+        <translation>Vynulovat statistiku</translation>
+    </message>
+    <message>
+        <source>Clear your whole record of spins? This cannot be undone.</source>
+        <translation>Smazat celý záznam roztočení? Nelze to vrátit zpět.</translation>
+    </message>
+</context>
+<context>
     <name>app::WindowDesign</name>
     <message>
         <source>Exit</source>
@@ -355,6 +477,10 @@ Přijímány jsou i vlastní volby Qt, například -platform, -style a -display.
     <message>
         <source>Sound</source>
         <translation>Zvuk</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistika</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,14 @@
             <numerusform>%n Linien: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>S or Statistics</source>
+        <translation>S oder Statistik</translation>
+    </message>
+    <message>
+        <source>shows your statistics: your spins by winning lines beside the chances below, and whether they keep them; Esc closes it.</source>
+        <translation>zeigt Ihre Statistik: Ihre Drehungen nach Gewinnlinien neben den Chancen unten, und ob sie diese einhalten; Esc schließt sie.</translation>
+    </message>
 </context>
 <context>
     <name>app::AccessibleBoard</name>
@@ -288,6 +296,29 @@ Qts eigene Optionen wie -platform, -style und -display werden ebenfalls angenomm
     </message>
 </context>
 <context>
+    <name>app::PlayerRecordFile</name>
+    <message>
+        <source>it cannot be read</source>
+        <translation>sie kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>sie ist beschädigt</translation>
+    </message>
+    <message>
+        <source>it was written by a later version of the game (record version %1)</source>
+        <translation>sie wurde von einer neueren Version des Spiels geschrieben (Bilanzversion %1)</translation>
+    </message>
+    <message>
+        <source>ignored the record file %1: %2; the game keeps a new record until it ends and leaves the file as it is</source>
+        <translation>Bilanzdatei %1 übergangen: %2; das Spiel führt bis zum Ende eine neue Bilanz und lässt die Datei unverändert</translation>
+    </message>
+    <message>
+        <source>could not save the record to %1; it lasts until the game ends</source>
+        <translation>Die Bilanz konnte nicht in %1 gespeichert werden; sie gilt bis zum Ende des Spiels</translation>
+    </message>
+</context>
+<context>
     <name>app::PlayerSettings</name>
     <message>
         <source>it cannot be read</source>
@@ -338,6 +369,92 @@ Qts eigene Optionen wie -platform, -style und -display werden ebenfalls angenomm
     </message>
 </context>
 <context>
+    <name>app::StatisticsWindow</name>
+    <message>
+        <source>Too few spins to judge whether they keep the promised chances: each group of outcomes must expect at least 5 spins.</source>
+        <translation>Zu wenige Drehungen, um zu beurteilen, ob sie die versprochenen Chancen einhalten: Jede Gruppe von Ergebnissen muss mindestens 5 Drehungen erwarten lassen.</translation>
+    </message>
+    <message>
+        <source>Your spins are consistent with the promised chances (chi-square test at %1% significance: p = %2).</source>
+        <translation>Ihre Drehungen passen zu den versprochenen Chancen (Chi-Quadrat-Test bei %1 % Signifikanz: p = %2).</translation>
+    </message>
+    <message>
+        <source>Your spins are further from the promised chances than chance alone would put them (chi-square test at %1% significance: p = %2).</source>
+        <translation>Ihre Drehungen liegen weiter von den versprochenen Chancen entfernt, als der Zufall allein sie legen würde (Chi-Quadrat-Test bei %1 % Signifikanz: p = %2).</translation>
+    </message>
+    <message>
+        <source>3D quorvels statistics</source>
+        <translation>Statistik zu 3D quorvels</translation>
+    </message>
+    <message>
+        <source>Your spins by winning lines</source>
+        <translation>Ihre Drehungen nach Gewinnlinien</translation>
+    </message>
+    <message>
+        <source>Your spins</source>
+        <translation>Ihre Drehungen</translation>
+    </message>
+    <message>
+        <source>Yours per 1000</source>
+        <translation>Ihre je 1000</translation>
+    </message>
+    <message>
+        <source>Promised per 1000</source>
+        <translation>Versprochen je 1000</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s)</source>
+        <translation>
+            <numerusform>%n Linie</numerusform>
+            <numerusform>%n Linien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Clears the record, after asking.</source>
+        <translation>Löscht die Bilanz, nach einer Rückfrage.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Spins played: %n</source>
+        <translation>
+            <numerusform>Gespielte Drehungen: %n</numerusform>
+            <numerusform>Gespielte Drehungen: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bonus turns won: %n</source>
+        <translation>
+            <numerusform>Gewonnene Bonusrunden: %n</numerusform>
+            <numerusform>Gewonnene Bonusrunden: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest run without a line: %n spin(s)</source>
+        <translation>
+            <numerusform>Längste Folge ohne Linie: %n Drehung</numerusform>
+            <numerusform>Längste Folge ohne Linie: %n Drehungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Best spin: %n line(s)</source>
+        <translation>
+            <numerusform>Beste Drehung: %n Linie</numerusform>
+            <numerusform>Beste Drehung: %n Linien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset the statistics</source>
+        <translation>Statistik zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Clear your whole record of spins? This cannot be undone.</source>
+        <translation>Ihre ganze Bilanz der Drehungen löschen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+</context>
+<context>
     <name>app::WindowDesign</name>
     <message>
         <source>Exit</source>
@@ -354,6 +471,10 @@ Qts eigene Optionen wie -platform, -style und -display werden ebenfalls angenomm
     <message>
         <source>Sound</source>
         <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,14 @@
             <numerusform>%n γραμμές: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>S or Statistics</source>
+        <translation>S ή Στατιστικά</translation>
+    </message>
+    <message>
+        <source>shows your statistics: your spins by winning lines beside the chances below, and whether they keep them; Esc closes it.</source>
+        <translation>δείχνει τα στατιστικά σου: τα γυρίσματά σου ανά πλήθος νικητήριων γραμμών δίπλα στις πιθανότητες παρακάτω, και αν τις τηρούν· το Esc τα κλείνει.</translation>
+    </message>
 </context>
 <context>
     <name>app::AccessibleBoard</name>
@@ -288,6 +296,29 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
     </message>
 </context>
 <context>
+    <name>app::PlayerRecordFile</name>
+    <message>
+        <source>it cannot be read</source>
+        <translation>δεν μπορεί να διαβαστεί</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>είναι κατεστραμμένο</translation>
+    </message>
+    <message>
+        <source>it was written by a later version of the game (record version %1)</source>
+        <translation>γράφτηκε από νεότερη έκδοση του παιχνιδιού (έκδοση ιστορικού %1)</translation>
+    </message>
+    <message>
+        <source>ignored the record file %1: %2; the game keeps a new record until it ends and leaves the file as it is</source>
+        <translation>το αρχείο ιστορικού %1 αγνοήθηκε: %2· το παιχνίδι κρατά νέο ιστορικό ως το τέλος και αφήνει το αρχείο ως έχει</translation>
+    </message>
+    <message>
+        <source>could not save the record to %1; it lasts until the game ends</source>
+        <translation>δεν ήταν δυνατή η αποθήκευση του ιστορικού στο %1· ισχύει ως το τέλος του παιχνιδιού</translation>
+    </message>
+</context>
+<context>
     <name>app::PlayerSettings</name>
     <message>
         <source>it cannot be read</source>
@@ -338,6 +369,92 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
     </message>
 </context>
 <context>
+    <name>app::StatisticsWindow</name>
+    <message>
+        <source>Too few spins to judge whether they keep the promised chances: each group of outcomes must expect at least 5 spins.</source>
+        <translation>Πολύ λίγα γυρίσματα για να κριθεί αν τηρούν τις υποσχεμένες πιθανότητες: κάθε ομάδα αποτελεσμάτων πρέπει να αναμένει τουλάχιστον 5 γυρίσματα.</translation>
+    </message>
+    <message>
+        <source>Your spins are consistent with the promised chances (chi-square test at %1% significance: p = %2).</source>
+        <translation>Τα γυρίσματά σου συμφωνούν με τις υποσχεμένες πιθανότητες (έλεγχος χι-τετράγωνο σε επίπεδο σημαντικότητας %1%: p = %2).</translation>
+    </message>
+    <message>
+        <source>Your spins are further from the promised chances than chance alone would put them (chi-square test at %1% significance: p = %2).</source>
+        <translation>Τα γυρίσματά σου απέχουν από τις υποσχεμένες πιθανότητες περισσότερο απ’ όσο θα τα έφερνε μόνη της η τύχη (έλεγχος χι-τετράγωνο σε επίπεδο σημαντικότητας %1%: p = %2).</translation>
+    </message>
+    <message>
+        <source>3D quorvels statistics</source>
+        <translation>Στατιστικά του 3D quorvels</translation>
+    </message>
+    <message>
+        <source>Your spins by winning lines</source>
+        <translation>Τα γυρίσματά σου ανά νικητήριες γραμμές</translation>
+    </message>
+    <message>
+        <source>Your spins</source>
+        <translation>Τα γυρίσματά σου</translation>
+    </message>
+    <message>
+        <source>Yours per 1000</source>
+        <translation>Δικά σου ανά 1000</translation>
+    </message>
+    <message>
+        <source>Promised per 1000</source>
+        <translation>Υπόσχεση ανά 1000</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s)</source>
+        <translation>
+            <numerusform>%n γραμμή</numerusform>
+            <numerusform>%n γραμμές</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Μηδενισμός</translation>
+    </message>
+    <message>
+        <source>Clears the record, after asking.</source>
+        <translation>Σβήνει το ιστορικό, αφού ρωτήσει.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Spins played: %n</source>
+        <translation>
+            <numerusform>Γυρίσματα: %n</numerusform>
+            <numerusform>Γυρίσματα: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bonus turns won: %n</source>
+        <translation>
+            <numerusform>Γύροι μπόνους που κέρδισες: %n</numerusform>
+            <numerusform>Γύροι μπόνους που κέρδισες: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest run without a line: %n spin(s)</source>
+        <translation>
+            <numerusform>Μεγαλύτερο σερί χωρίς γραμμή: %n γύρισμα</numerusform>
+            <numerusform>Μεγαλύτερο σερί χωρίς γραμμή: %n γυρίσματα</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Best spin: %n line(s)</source>
+        <translation>
+            <numerusform>Καλύτερο γύρισμα: %n γραμμή</numerusform>
+            <numerusform>Καλύτερο γύρισμα: %n γραμμές</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset the statistics</source>
+        <translation>Μηδενισμός στατιστικών</translation>
+    </message>
+    <message>
+        <source>Clear your whole record of spins? This cannot be undone.</source>
+        <translation>Να σβηστεί όλο το ιστορικό των γυρισμάτων σου; Δεν αναιρείται.</translation>
+    </message>
+</context>
+<context>
     <name>app::WindowDesign</name>
     <message>
         <source>Exit</source>
@@ -354,6 +471,10 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
     <message>
         <source>Sound</source>
         <translation>Ήχος</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Στατιστικά</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,14 @@
             <numerusform>%n líneas: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>S or Statistics</source>
+        <translation>S o Estadísticas</translation>
+    </message>
+    <message>
+        <source>shows your statistics: your spins by winning lines beside the chances below, and whether they keep them; Esc closes it.</source>
+        <translation>muestra sus estadísticas: sus giros por líneas ganadoras junto a las probabilidades de abajo, y si las cumplen; Esc la cierra.</translation>
+    </message>
 </context>
 <context>
     <name>app::AccessibleBoard</name>
@@ -288,6 +296,29 @@ También se aceptan las opciones propias de Qt, como -platform, -style y -displa
     </message>
 </context>
 <context>
+    <name>app::PlayerRecordFile</name>
+    <message>
+        <source>it cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>está dañado</translation>
+    </message>
+    <message>
+        <source>it was written by a later version of the game (record version %1)</source>
+        <translation>lo escribió una versión posterior del juego (versión del historial %1)</translation>
+    </message>
+    <message>
+        <source>ignored the record file %1: %2; the game keeps a new record until it ends and leaves the file as it is</source>
+        <translation>se ignoró el archivo de historial %1: %2; el juego lleva un historial nuevo hasta que termina y deja el archivo como está</translation>
+    </message>
+    <message>
+        <source>could not save the record to %1; it lasts until the game ends</source>
+        <translation>no se pudo guardar el historial en %1; dura hasta que termine el juego</translation>
+    </message>
+</context>
+<context>
     <name>app::PlayerSettings</name>
     <message>
         <source>it cannot be read</source>
@@ -338,6 +369,92 @@ También se aceptan las opciones propias de Qt, como -platform, -style y -displa
     </message>
 </context>
 <context>
+    <name>app::StatisticsWindow</name>
+    <message>
+        <source>Too few spins to judge whether they keep the promised chances: each group of outcomes must expect at least 5 spins.</source>
+        <translation>Muy pocos giros para juzgar si cumplen las probabilidades prometidas: cada grupo de resultados debe esperar al menos 5 giros.</translation>
+    </message>
+    <message>
+        <source>Your spins are consistent with the promised chances (chi-square test at %1% significance: p = %2).</source>
+        <translation>Sus giros son coherentes con las probabilidades prometidas (prueba de chi cuadrado con significación del %1 %: p = %2).</translation>
+    </message>
+    <message>
+        <source>Your spins are further from the promised chances than chance alone would put them (chi-square test at %1% significance: p = %2).</source>
+        <translation>Sus giros se alejan de las probabilidades prometidas más de lo que el azar por sí solo explicaría (prueba de chi cuadrado con significación del %1 %: p = %2).</translation>
+    </message>
+    <message>
+        <source>3D quorvels statistics</source>
+        <translation>Estadísticas de 3D quorvels</translation>
+    </message>
+    <message>
+        <source>Your spins by winning lines</source>
+        <translation>Sus giros por líneas ganadoras</translation>
+    </message>
+    <message>
+        <source>Your spins</source>
+        <translation>Sus giros</translation>
+    </message>
+    <message>
+        <source>Yours per 1000</source>
+        <translation>Suyos por 1000</translation>
+    </message>
+    <message>
+        <source>Promised per 1000</source>
+        <translation>Prometidos por 1000</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s)</source>
+        <translation>
+            <numerusform>%n línea</numerusform>
+            <numerusform>%n líneas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Clears the record, after asking.</source>
+        <translation>Borra el historial, tras preguntar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Spins played: %n</source>
+        <translation>
+            <numerusform>Giros jugados: %n</numerusform>
+            <numerusform>Giros jugados: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bonus turns won: %n</source>
+        <translation>
+            <numerusform>Turnos extra ganados: %n</numerusform>
+            <numerusform>Turnos extra ganados: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest run without a line: %n spin(s)</source>
+        <translation>
+            <numerusform>Racha más larga sin línea: %n giro</numerusform>
+            <numerusform>Racha más larga sin línea: %n giros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Best spin: %n line(s)</source>
+        <translation>
+            <numerusform>Mejor giro: %n línea</numerusform>
+            <numerusform>Mejor giro: %n líneas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset the statistics</source>
+        <translation>Restablecer las estadísticas</translation>
+    </message>
+    <message>
+        <source>Clear your whole record of spins? This cannot be undone.</source>
+        <translation>¿Borrar todo su historial de giros? No se puede deshacer.</translation>
+    </message>
+</context>
+<context>
     <name>app::WindowDesign</name>
     <message>
         <source>Exit</source>
@@ -354,6 +471,10 @@ También se aceptan las opciones propias de Qt, como -platform, -style y -displa
     <message>
         <source>Sound</source>
         <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,14 @@
             <numerusform>%n lignes&#xa0;: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>S or Statistics</source>
+        <translation>S ou Statistiques</translation>
+    </message>
+    <message>
+        <source>shows your statistics: your spins by winning lines beside the chances below, and whether they keep them; Esc closes it.</source>
+        <translation>affiche vos statistiques : vos lancers par lignes gagnantes à côté des probabilités ci-dessous, et s’ils les respectent ; Échap la ferme.</translation>
+    </message>
 </context>
 <context>
     <name>app::AccessibleBoard</name>
@@ -288,6 +296,29 @@ Les options propres à Qt, comme -platform, -style et -display, sont aussi accep
     </message>
 </context>
 <context>
+    <name>app::PlayerRecordFile</name>
+    <message>
+        <source>it cannot be read</source>
+        <translation>il ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>il est endommagé</translation>
+    </message>
+    <message>
+        <source>it was written by a later version of the game (record version %1)</source>
+        <translation>il a été écrit par une version plus récente du jeu (version du bilan %1)</translation>
+    </message>
+    <message>
+        <source>ignored the record file %1: %2; the game keeps a new record until it ends and leaves the file as it is</source>
+        <translation>fichier de bilan %1 ignoré : %2 ; le jeu tient un nouveau bilan jusqu’à la fin et laisse le fichier tel quel</translation>
+    </message>
+    <message>
+        <source>could not save the record to %1; it lasts until the game ends</source>
+        <translation>impossible d’enregistrer le bilan dans %1 ; il dure jusqu’à la fin du jeu</translation>
+    </message>
+</context>
+<context>
     <name>app::PlayerSettings</name>
     <message>
         <source>it cannot be read</source>
@@ -338,6 +369,92 @@ Les options propres à Qt, comme -platform, -style et -display, sont aussi accep
     </message>
 </context>
 <context>
+    <name>app::StatisticsWindow</name>
+    <message>
+        <source>Too few spins to judge whether they keep the promised chances: each group of outcomes must expect at least 5 spins.</source>
+        <translation>Trop peu de lancers pour juger s’ils respectent les probabilités promises : chaque groupe de résultats doit attendre au moins 5 lancers.</translation>
+    </message>
+    <message>
+        <source>Your spins are consistent with the promised chances (chi-square test at %1% significance: p = %2).</source>
+        <translation>Vos lancers sont conformes aux probabilités promises (test du khi carré au seuil de %1 % : p = %2).</translation>
+    </message>
+    <message>
+        <source>Your spins are further from the promised chances than chance alone would put them (chi-square test at %1% significance: p = %2).</source>
+        <translation>Vos lancers s’écartent des probabilités promises plus que le seul hasard ne l’expliquerait (test du khi carré au seuil de %1 % : p = %2).</translation>
+    </message>
+    <message>
+        <source>3D quorvels statistics</source>
+        <translation>Statistiques de 3D quorvels</translation>
+    </message>
+    <message>
+        <source>Your spins by winning lines</source>
+        <translation>Vos lancers par lignes gagnantes</translation>
+    </message>
+    <message>
+        <source>Your spins</source>
+        <translation>Vos lancers</translation>
+    </message>
+    <message>
+        <source>Yours per 1000</source>
+        <translation>Les vôtres pour 1000</translation>
+    </message>
+    <message>
+        <source>Promised per 1000</source>
+        <translation>Promis pour 1000</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s)</source>
+        <translation>
+            <numerusform>%n ligne</numerusform>
+            <numerusform>%n lignes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Clears the record, after asking.</source>
+        <translation>Efface le bilan, après confirmation.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Spins played: %n</source>
+        <translation>
+            <numerusform>Lancers joués : %n</numerusform>
+            <numerusform>Lancers joués : %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bonus turns won: %n</source>
+        <translation>
+            <numerusform>Tours bonus gagnés : %n</numerusform>
+            <numerusform>Tours bonus gagnés : %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest run without a line: %n spin(s)</source>
+        <translation>
+            <numerusform>Plus longue série sans ligne : %n lancer</numerusform>
+            <numerusform>Plus longue série sans ligne : %n lancers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Best spin: %n line(s)</source>
+        <translation>
+            <numerusform>Meilleur lancer : %n ligne</numerusform>
+            <numerusform>Meilleur lancer : %n lignes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset the statistics</source>
+        <translation>Réinitialiser les statistiques</translation>
+    </message>
+    <message>
+        <source>Clear your whole record of spins? This cannot be undone.</source>
+        <translation>Effacer tout votre bilan de lancers ? Cette action est irréversible.</translation>
+    </message>
+</context>
+<context>
     <name>app::WindowDesign</name>
     <message>
         <source>Exit</source>
@@ -354,6 +471,10 @@ Les options propres à Qt, comme -platform, -style et -display, sont aussi accep
     <message>
         <source>Sound</source>
         <translation>Son</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,14 @@
             <numerusform>%n linee: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>S or Statistics</source>
+        <translation>S o Statistiche</translation>
+    </message>
+    <message>
+        <source>shows your statistics: your spins by winning lines beside the chances below, and whether they keep them; Esc closes it.</source>
+        <translation>mostra le tue statistiche: i tuoi giri per linee vincenti accanto alle probabilità qui sotto, e se le rispettano; Esc la chiude.</translation>
+    </message>
 </context>
 <context>
     <name>app::AccessibleBoard</name>
@@ -288,10 +296,33 @@ Sono accettate anche le opzioni proprie di Qt, come -platform, -style e -display
     </message>
 </context>
 <context>
+    <name>app::PlayerRecordFile</name>
+    <message>
+        <source>it cannot be read</source>
+        <translation>non può essere letto</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>è danneggiato</translation>
+    </message>
+    <message>
+        <source>it was written by a later version of the game (record version %1)</source>
+        <translation>è stato scritto da una versione successiva del gioco (versione del registro %1)</translation>
+    </message>
+    <message>
+        <source>ignored the record file %1: %2; the game keeps a new record until it ends and leaves the file as it is</source>
+        <translation>file del registro %1 ignorato: %2; il gioco tiene un registro nuovo fino alla fine e lascia il file com'è</translation>
+    </message>
+    <message>
+        <source>could not save the record to %1; it lasts until the game ends</source>
+        <translation>impossibile salvare il registro in %1; vale fino alla fine del gioco</translation>
+    </message>
+</context>
+<context>
     <name>app::PlayerSettings</name>
     <message>
         <source>it cannot be read</source>
-        <translation>non si può leggere</translation>
+        <translation>non può essere letto</translation>
     </message>
     <message>
         <source>it is damaged</source>
@@ -338,6 +369,92 @@ Sono accettate anche le opzioni proprie di Qt, come -platform, -style e -display
     </message>
 </context>
 <context>
+    <name>app::StatisticsWindow</name>
+    <message>
+        <source>Too few spins to judge whether they keep the promised chances: each group of outcomes must expect at least 5 spins.</source>
+        <translation>Troppo pochi giri per giudicare se rispettano le probabilità promesse: ogni gruppo di esiti deve attendersi almeno 5 giri.</translation>
+    </message>
+    <message>
+        <source>Your spins are consistent with the promised chances (chi-square test at %1% significance: p = %2).</source>
+        <translation>I tuoi giri sono coerenti con le probabilità promesse (test del chi quadrato con significatività del %1%: p = %2).</translation>
+    </message>
+    <message>
+        <source>Your spins are further from the promised chances than chance alone would put them (chi-square test at %1% significance: p = %2).</source>
+        <translation>I tuoi giri si allontanano dalle probabilità promesse più di quanto il solo caso li porterebbe (test del chi quadrato con significatività del %1%: p = %2).</translation>
+    </message>
+    <message>
+        <source>3D quorvels statistics</source>
+        <translation>Statistiche di 3D quorvels</translation>
+    </message>
+    <message>
+        <source>Your spins by winning lines</source>
+        <translation>I tuoi giri per linee vincenti</translation>
+    </message>
+    <message>
+        <source>Your spins</source>
+        <translation>I tuoi giri</translation>
+    </message>
+    <message>
+        <source>Yours per 1000</source>
+        <translation>Tuoi su 1000</translation>
+    </message>
+    <message>
+        <source>Promised per 1000</source>
+        <translation>Promessi su 1000</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s)</source>
+        <translation>
+            <numerusform>%n linea</numerusform>
+            <numerusform>%n linee</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>Clears the record, after asking.</source>
+        <translation>Cancella il registro, dopo aver chiesto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Spins played: %n</source>
+        <translation>
+            <numerusform>Giri giocati: %n</numerusform>
+            <numerusform>Giri giocati: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bonus turns won: %n</source>
+        <translation>
+            <numerusform>Giri bonus vinti: %n</numerusform>
+            <numerusform>Giri bonus vinti: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest run without a line: %n spin(s)</source>
+        <translation>
+            <numerusform>Serie più lunga senza linee: %n giro</numerusform>
+            <numerusform>Serie più lunga senza linee: %n giri</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Best spin: %n line(s)</source>
+        <translation>
+            <numerusform>Giro migliore: %n linea</numerusform>
+            <numerusform>Giro migliore: %n linee</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset the statistics</source>
+        <translation>Azzera le statistiche</translation>
+    </message>
+    <message>
+        <source>Clear your whole record of spins? This cannot be undone.</source>
+        <translation>Cancellare tutto il registro dei giri? Non si può annullare.</translation>
+    </message>
+</context>
+<context>
     <name>app::WindowDesign</name>
     <message>
         <source>Exit</source>
@@ -354,6 +471,10 @@ Sono accettate anche le opzioni proprie di Qt, come -platform, -style e -display
     <message>
         <source>Sound</source>
         <translation>Suono</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,14 @@
             <numerusform>%n lijnen: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>S or Statistics</source>
+        <translation>S of Statistieken</translation>
+    </message>
+    <message>
+        <source>shows your statistics: your spins by winning lines beside the chances below, and whether they keep them; Esc closes it.</source>
+        <translation>toont je statistieken: je draaien per aantal winnende lijnen naast de kansen hieronder, en of ze die waarmaken; Esc sluit ze.</translation>
+    </message>
 </context>
 <context>
     <name>app::AccessibleBoard</name>
@@ -288,10 +296,33 @@ De eigen opties van Qt, zoals -platform, -style en -display, worden ook aanvaard
     </message>
 </context>
 <context>
+    <name>app::PlayerRecordFile</name>
+    <message>
+        <source>it cannot be read</source>
+        <translation>het kan niet gelezen worden</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>het is beschadigd</translation>
+    </message>
+    <message>
+        <source>it was written by a later version of the game (record version %1)</source>
+        <translation>het is geschreven door een latere versie van het spel (overzichtsversie %1)</translation>
+    </message>
+    <message>
+        <source>ignored the record file %1: %2; the game keeps a new record until it ends and leaves the file as it is</source>
+        <translation>overzichtsbestand %1 genegeerd: %2; het spel houdt tot het einde een nieuw overzicht bij en laat het bestand zoals het is</translation>
+    </message>
+    <message>
+        <source>could not save the record to %1; it lasts until the game ends</source>
+        <translation>kon het overzicht niet opslaan in %1; het blijft tot het spel eindigt</translation>
+    </message>
+</context>
+<context>
     <name>app::PlayerSettings</name>
     <message>
         <source>it cannot be read</source>
-        <translation>het kan niet worden gelezen</translation>
+        <translation>het kan niet gelezen worden</translation>
     </message>
     <message>
         <source>it is damaged</source>
@@ -338,6 +369,92 @@ De eigen opties van Qt, zoals -platform, -style en -display, worden ook aanvaard
     </message>
 </context>
 <context>
+    <name>app::StatisticsWindow</name>
+    <message>
+        <source>Too few spins to judge whether they keep the promised chances: each group of outcomes must expect at least 5 spins.</source>
+        <translation>Te weinig draaien om te beoordelen of ze de beloofde kansen waarmaken: elke groep uitkomsten moet minstens 5 draaien verwachten.</translation>
+    </message>
+    <message>
+        <source>Your spins are consistent with the promised chances (chi-square test at %1% significance: p = %2).</source>
+        <translation>Je draaien passen bij de beloofde kansen (chikwadraattoets bij %1% significantie: p = %2).</translation>
+    </message>
+    <message>
+        <source>Your spins are further from the promised chances than chance alone would put them (chi-square test at %1% significance: p = %2).</source>
+        <translation>Je draaien liggen verder van de beloofde kansen dan het toeval alleen ze zou leggen (chikwadraattoets bij %1% significantie: p = %2).</translation>
+    </message>
+    <message>
+        <source>3D quorvels statistics</source>
+        <translation>Statistieken van 3D quorvels</translation>
+    </message>
+    <message>
+        <source>Your spins by winning lines</source>
+        <translation>Je draaien per aantal winnende lijnen</translation>
+    </message>
+    <message>
+        <source>Your spins</source>
+        <translation>Je draaien</translation>
+    </message>
+    <message>
+        <source>Yours per 1000</source>
+        <translation>Jouw per 1000</translation>
+    </message>
+    <message>
+        <source>Promised per 1000</source>
+        <translation>Beloofd per 1000</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s)</source>
+        <translation>
+            <numerusform>%n lijn</numerusform>
+            <numerusform>%n lijnen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Clears the record, after asking.</source>
+        <translation>Wist het overzicht, na een vraag.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Spins played: %n</source>
+        <translation>
+            <numerusform>Gespeelde draaien: %n</numerusform>
+            <numerusform>Gespeelde draaien: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bonus turns won: %n</source>
+        <translation>
+            <numerusform>Gewonnen bonusbeurten: %n</numerusform>
+            <numerusform>Gewonnen bonusbeurten: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest run without a line: %n spin(s)</source>
+        <translation>
+            <numerusform>Langste reeks zonder lijn: %n draai</numerusform>
+            <numerusform>Langste reeks zonder lijn: %n draaien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Best spin: %n line(s)</source>
+        <translation>
+            <numerusform>Beste draai: %n lijn</numerusform>
+            <numerusform>Beste draai: %n lijnen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset the statistics</source>
+        <translation>Statistieken wissen</translation>
+    </message>
+    <message>
+        <source>Clear your whole record of spins? This cannot be undone.</source>
+        <translation>Je hele overzicht van draaien wissen? Dit kan niet ongedaan worden gemaakt.</translation>
+    </message>
+</context>
+<context>
     <name>app::WindowDesign</name>
     <message>
         <source>Exit</source>
@@ -354,6 +471,10 @@ De eigen opties van Qt, zoals -platform, -style en -display, worden ook aanvaard
     <message>
         <source>Sound</source>
         <translation>Geluid</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistieken</translation>
     </message>
 </context>
 <context>

@@ -179,6 +179,14 @@
             <numerusform>%n linii: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>S or Statistics</source>
+        <translation>S lub Statystyki</translation>
+    </message>
+    <message>
+        <source>shows your statistics: your spins by winning lines beside the chances below, and whether they keep them; Esc closes it.</source>
+        <translation>pokazuje twoje statystyki: twoje zakręcenia według wygrywających linii obok szans poniżej, i czy ich dotrzymują; Esc je zamyka.</translation>
+    </message>
 </context>
 <context>
     <name>app::AccessibleBoard</name>
@@ -289,10 +297,33 @@ Przyjmowane są też opcje samego Qt, takie jak -platform, -style i -display.
     </message>
 </context>
 <context>
+    <name>app::PlayerRecordFile</name>
+    <message>
+        <source>it cannot be read</source>
+        <translation>nie można go odczytać</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>it was written by a later version of the game (record version %1)</source>
+        <translation>zapisała go nowsza wersja gry (wersja wyników %1)</translation>
+    </message>
+    <message>
+        <source>ignored the record file %1: %2; the game keeps a new record until it ends and leaves the file as it is</source>
+        <translation>pominięto plik wyników %1: %2; gra prowadzi nowe wyniki do końca i zostawia plik bez zmian</translation>
+    </message>
+    <message>
+        <source>could not save the record to %1; it lasts until the game ends</source>
+        <translation>nie udało się zapisać wyników do %1; pozostają do końca gry</translation>
+    </message>
+</context>
+<context>
     <name>app::PlayerSettings</name>
     <message>
         <source>it cannot be read</source>
-        <translation>nie da się go odczytać</translation>
+        <translation>nie można go odczytać</translation>
     </message>
     <message>
         <source>it is damaged</source>
@@ -339,6 +370,97 @@ Przyjmowane są też opcje samego Qt, takie jak -platform, -style i -display.
     </message>
 </context>
 <context>
+    <name>app::StatisticsWindow</name>
+    <message>
+        <source>Too few spins to judge whether they keep the promised chances: each group of outcomes must expect at least 5 spins.</source>
+        <translation>Za mało zakręceń, by ocenić, czy dotrzymują obiecanych szans: każda grupa wyników musi oczekiwać co najmniej 5 zakręceń.</translation>
+    </message>
+    <message>
+        <source>Your spins are consistent with the promised chances (chi-square test at %1% significance: p = %2).</source>
+        <translation>Twoje zakręcenia są zgodne z obiecanymi szansami (test chi-kwadrat na poziomie istotności %1%: p = %2).</translation>
+    </message>
+    <message>
+        <source>Your spins are further from the promised chances than chance alone would put them (chi-square test at %1% significance: p = %2).</source>
+        <translation>Twoje zakręcenia odbiegają od obiecanych szans bardziej, niż sprawiłby to sam przypadek (test chi-kwadrat na poziomie istotności %1%: p = %2).</translation>
+    </message>
+    <message>
+        <source>3D quorvels statistics</source>
+        <translation>Statystyki gry 3D quorvels</translation>
+    </message>
+    <message>
+        <source>Your spins by winning lines</source>
+        <translation>Twoje zakręcenia według wygrywających linii</translation>
+    </message>
+    <message>
+        <source>Your spins</source>
+        <translation>Twoje zakręcenia</translation>
+    </message>
+    <message>
+        <source>Yours per 1000</source>
+        <translation>Twoje na 1000</translation>
+    </message>
+    <message>
+        <source>Promised per 1000</source>
+        <translation>Obiecane na 1000</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s)</source>
+        <translation>
+            <numerusform>%n linia</numerusform>
+            <numerusform>%n linie</numerusform>
+            <numerusform>%n linii</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Wyzeruj</translation>
+    </message>
+    <message>
+        <source>Clears the record, after asking.</source>
+        <translation>Czyści wyniki, po zapytaniu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Spins played: %n</source>
+        <translation>
+            <numerusform>Zakręcenia: %n</numerusform>
+            <numerusform>Zakręcenia: %n</numerusform>
+            <numerusform>Zakręcenia: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bonus turns won: %n</source>
+        <translation>
+            <numerusform>Wygrane tury bonusowe: %n</numerusform>
+            <numerusform>Wygrane tury bonusowe: %n</numerusform>
+            <numerusform>Wygrane tury bonusowe: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest run without a line: %n spin(s)</source>
+        <translation>
+            <numerusform>Najdłuższa seria bez linii: %n zakręcenie</numerusform>
+            <numerusform>Najdłuższa seria bez linii: %n zakręcenia</numerusform>
+            <numerusform>Najdłuższa seria bez linii: %n zakręceń</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Best spin: %n line(s)</source>
+        <translation>
+            <numerusform>Najlepsze zakręcenie: %n linia</numerusform>
+            <numerusform>Najlepsze zakręcenie: %n linie</numerusform>
+            <numerusform>Najlepsze zakręcenie: %n linii</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset the statistics</source>
+        <translation>Wyzeruj statystyki</translation>
+    </message>
+    <message>
+        <source>Clear your whole record of spins? This cannot be undone.</source>
+        <translation>Wyczyścić wszystkie wyniki zakręceń? Tego nie można cofnąć.</translation>
+    </message>
+</context>
+<context>
     <name>app::WindowDesign</name>
     <message>
         <source>Exit</source>
@@ -355,6 +477,10 @@ Przyjmowane są też opcje samego Qt, takie jak -platform, -style i -display.
     <message>
         <source>Sound</source>
         <translation>Dźwięk</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statystyki</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,14 @@
             <numerusform>%n linhas: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>S or Statistics</source>
+        <translation>S ou Estatísticas</translation>
+    </message>
+    <message>
+        <source>shows your statistics: your spins by winning lines beside the chances below, and whether they keep them; Esc closes it.</source>
+        <translation>mostra suas estatísticas: seus giros por linhas vencedoras ao lado das chances abaixo, e se eles as cumprem; Esc a fecha.</translation>
+    </message>
 </context>
 <context>
     <name>app::AccessibleBoard</name>
@@ -288,14 +296,37 @@ As opções do próprio Qt, como -platform, -style e -display, também são acei
     </message>
 </context>
 <context>
-    <name>app::PlayerSettings</name>
+    <name>app::PlayerRecordFile</name>
     <message>
         <source>it cannot be read</source>
-        <translation>ele não pode ser lido</translation>
+        <translation>não pode ser lido</translation>
     </message>
     <message>
         <source>it is damaged</source>
-        <translation>ele está danificado</translation>
+        <translation>está danificado</translation>
+    </message>
+    <message>
+        <source>it was written by a later version of the game (record version %1)</source>
+        <translation>foi escrito por uma versão mais nova do jogo (versão do histórico %1)</translation>
+    </message>
+    <message>
+        <source>ignored the record file %1: %2; the game keeps a new record until it ends and leaves the file as it is</source>
+        <translation>arquivo de histórico %1 ignorado: %2; o jogo mantém um histórico novo até terminar e deixa o arquivo como está</translation>
+    </message>
+    <message>
+        <source>could not save the record to %1; it lasts until the game ends</source>
+        <translation>não foi possível salvar o histórico em %1; ele dura até o jogo terminar</translation>
+    </message>
+</context>
+<context>
+    <name>app::PlayerSettings</name>
+    <message>
+        <source>it cannot be read</source>
+        <translation>não pode ser lido</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>está danificado</translation>
     </message>
     <message>
         <source>it was written by a later version of the game (settings version %1)</source>
@@ -338,6 +369,92 @@ As opções do próprio Qt, como -platform, -style e -display, também são acei
     </message>
 </context>
 <context>
+    <name>app::StatisticsWindow</name>
+    <message>
+        <source>Too few spins to judge whether they keep the promised chances: each group of outcomes must expect at least 5 spins.</source>
+        <translation>Poucos giros para julgar se cumprem as chances prometidas: cada grupo de resultados precisa esperar pelo menos 5 giros.</translation>
+    </message>
+    <message>
+        <source>Your spins are consistent with the promised chances (chi-square test at %1% significance: p = %2).</source>
+        <translation>Seus giros são compatíveis com as chances prometidas (teste qui-quadrado com significância de %1%: p = %2).</translation>
+    </message>
+    <message>
+        <source>Your spins are further from the promised chances than chance alone would put them (chi-square test at %1% significance: p = %2).</source>
+        <translation>Seus giros se afastam das chances prometidas mais do que o acaso sozinho explicaria (teste qui-quadrado com significância de %1%: p = %2).</translation>
+    </message>
+    <message>
+        <source>3D quorvels statistics</source>
+        <translation>Estatísticas do 3D quorvels</translation>
+    </message>
+    <message>
+        <source>Your spins by winning lines</source>
+        <translation>Seus giros por linhas vencedoras</translation>
+    </message>
+    <message>
+        <source>Your spins</source>
+        <translation>Seus giros</translation>
+    </message>
+    <message>
+        <source>Yours per 1000</source>
+        <translation>Seus por 1000</translation>
+    </message>
+    <message>
+        <source>Promised per 1000</source>
+        <translation>Prometidos por 1000</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s)</source>
+        <translation>
+            <numerusform>%n linha</numerusform>
+            <numerusform>%n linhas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zerar</translation>
+    </message>
+    <message>
+        <source>Clears the record, after asking.</source>
+        <translation>Apaga o histórico, depois de perguntar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Spins played: %n</source>
+        <translation>
+            <numerusform>Giros jogados: %n</numerusform>
+            <numerusform>Giros jogados: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bonus turns won: %n</source>
+        <translation>
+            <numerusform>Rodadas bônus ganhas: %n</numerusform>
+            <numerusform>Rodadas bônus ganhas: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest run without a line: %n spin(s)</source>
+        <translation>
+            <numerusform>Maior sequência sem linha: %n giro</numerusform>
+            <numerusform>Maior sequência sem linha: %n giros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Best spin: %n line(s)</source>
+        <translation>
+            <numerusform>Melhor giro: %n linha</numerusform>
+            <numerusform>Melhor giro: %n linhas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset the statistics</source>
+        <translation>Zerar as estatísticas</translation>
+    </message>
+    <message>
+        <source>Clear your whole record of spins? This cannot be undone.</source>
+        <translation>Apagar todo o seu histórico de giros? Isso não pode ser desfeito.</translation>
+    </message>
+</context>
+<context>
     <name>app::WindowDesign</name>
     <message>
         <source>Exit</source>
@@ -354,6 +471,10 @@ As opções do próprio Qt, como -platform, -style e -display, também são acei
     <message>
         <source>Sound</source>
         <translation>Som</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
     </message>
 </context>
 <context>

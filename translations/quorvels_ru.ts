@@ -179,6 +179,14 @@
             <numerusform>%n линий: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>S or Statistics</source>
+        <translation>S или Статистика</translation>
+    </message>
+    <message>
+        <source>shows your statistics: your spins by winning lines beside the chances below, and whether they keep them; Esc closes it.</source>
+        <translation>показывает вашу статистику: ваши вращения по числу выигрышных линий рядом с шансами ниже, и соблюдают ли они их; Esc закрывает её.</translation>
+    </message>
 </context>
 <context>
     <name>app::AccessibleBoard</name>
@@ -289,10 +297,33 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
     </message>
 </context>
 <context>
+    <name>app::PlayerRecordFile</name>
+    <message>
+        <source>it cannot be read</source>
+        <translation>его нельзя прочитать</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>он повреждён</translation>
+    </message>
+    <message>
+        <source>it was written by a later version of the game (record version %1)</source>
+        <translation>он записан более новой версией игры (версия журнала %1)</translation>
+    </message>
+    <message>
+        <source>ignored the record file %1: %2; the game keeps a new record until it ends and leaves the file as it is</source>
+        <translation>файл журнала %1 пропущен: %2; игра ведёт новый журнал до конца и оставляет файл как есть</translation>
+    </message>
+    <message>
+        <source>could not save the record to %1; it lasts until the game ends</source>
+        <translation>не удалось сохранить журнал в %1; он действует до конца игры</translation>
+    </message>
+</context>
+<context>
     <name>app::PlayerSettings</name>
     <message>
         <source>it cannot be read</source>
-        <translation>его не удаётся прочитать</translation>
+        <translation>его нельзя прочитать</translation>
     </message>
     <message>
         <source>it is damaged</source>
@@ -339,6 +370,97 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
     </message>
 </context>
 <context>
+    <name>app::StatisticsWindow</name>
+    <message>
+        <source>Too few spins to judge whether they keep the promised chances: each group of outcomes must expect at least 5 spins.</source>
+        <translation>Слишком мало вращений, чтобы судить, соблюдают ли они обещанные шансы: каждая группа исходов должна ожидать не менее 5 вращений.</translation>
+    </message>
+    <message>
+        <source>Your spins are consistent with the promised chances (chi-square test at %1% significance: p = %2).</source>
+        <translation>Ваши вращения согласуются с обещанными шансами (критерий хи-квадрат при уровне значимости %1 %: p = %2).</translation>
+    </message>
+    <message>
+        <source>Your spins are further from the promised chances than chance alone would put them (chi-square test at %1% significance: p = %2).</source>
+        <translation>Ваши вращения дальше от обещанных шансов, чем их отвёл бы один только случай (критерий хи-квадрат при уровне значимости %1 %: p = %2).</translation>
+    </message>
+    <message>
+        <source>3D quorvels statistics</source>
+        <translation>Статистика 3D quorvels</translation>
+    </message>
+    <message>
+        <source>Your spins by winning lines</source>
+        <translation>Ваши вращения по выигрышным линиям</translation>
+    </message>
+    <message>
+        <source>Your spins</source>
+        <translation>Ваши вращения</translation>
+    </message>
+    <message>
+        <source>Yours per 1000</source>
+        <translation>Ваши на 1000</translation>
+    </message>
+    <message>
+        <source>Promised per 1000</source>
+        <translation>Обещано на 1000</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s)</source>
+        <translation>
+            <numerusform>%n линия</numerusform>
+            <numerusform>%n линии</numerusform>
+            <numerusform>%n линий</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Clears the record, after asking.</source>
+        <translation>Очищает журнал, после вопроса.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Spins played: %n</source>
+        <translation>
+            <numerusform>Сыграно вращений: %n</numerusform>
+            <numerusform>Сыграно вращений: %n</numerusform>
+            <numerusform>Сыграно вращений: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bonus turns won: %n</source>
+        <translation>
+            <numerusform>Выиграно бонусных ходов: %n</numerusform>
+            <numerusform>Выиграно бонусных ходов: %n</numerusform>
+            <numerusform>Выиграно бонусных ходов: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest run without a line: %n spin(s)</source>
+        <translation>
+            <numerusform>Самая длинная серия без линии: %n вращение</numerusform>
+            <numerusform>Самая длинная серия без линии: %n вращения</numerusform>
+            <numerusform>Самая длинная серия без линии: %n вращений</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Best spin: %n line(s)</source>
+        <translation>
+            <numerusform>Лучшее вращение: %n линия</numerusform>
+            <numerusform>Лучшее вращение: %n линии</numerusform>
+            <numerusform>Лучшее вращение: %n линий</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset the statistics</source>
+        <translation>Сбросить статистику</translation>
+    </message>
+    <message>
+        <source>Clear your whole record of spins? This cannot be undone.</source>
+        <translation>Очистить весь журнал вращений? Это нельзя отменить.</translation>
+    </message>
+</context>
+<context>
     <name>app::WindowDesign</name>
     <message>
         <source>Exit</source>
@@ -355,6 +477,10 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
     <message>
         <source>Sound</source>
         <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
     </message>
 </context>
 <context>

@@ -177,6 +177,14 @@
             <numerusform>%n çizgi: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>S or Statistics</source>
+        <translation>S veya İstatistikler</translation>
+    </message>
+    <message>
+        <source>shows your statistics: your spins by winning lines beside the chances below, and whether they keep them; Esc closes it.</source>
+        <translation>istatistiklerinizi gösterir: kazanan çizgi sayısına göre çevirmeleriniz aşağıdaki olasılıkların yanında ve bunlara uyup uymadıkları; Esc kapatır.</translation>
+    </message>
 </context>
 <context>
     <name>app::AccessibleBoard</name>
@@ -287,6 +295,29 @@ Qt&apos;nin kendi seçenekleri de kabul edilir, örneğin -platform, -style ve -
     </message>
 </context>
 <context>
+    <name>app::PlayerRecordFile</name>
+    <message>
+        <source>it cannot be read</source>
+        <translation>okunamıyor</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>hasarlı</translation>
+    </message>
+    <message>
+        <source>it was written by a later version of the game (record version %1)</source>
+        <translation>oyunun daha yeni bir sürümü tarafından yazılmış (kayıt sürümü %1)</translation>
+    </message>
+    <message>
+        <source>ignored the record file %1: %2; the game keeps a new record until it ends and leaves the file as it is</source>
+        <translation>kayıt dosyası %1 yok sayıldı: %2; oyun bitene kadar yeni bir kayıt tutar ve dosyaya dokunmaz</translation>
+    </message>
+    <message>
+        <source>could not save the record to %1; it lasts until the game ends</source>
+        <translation>kayıt %1 konumuna kaydedilemedi; oyun bitene kadar geçerli</translation>
+    </message>
+</context>
+<context>
     <name>app::PlayerSettings</name>
     <message>
         <source>it cannot be read</source>
@@ -294,7 +325,7 @@ Qt&apos;nin kendi seçenekleri de kabul edilir, örneğin -platform, -style ve -
     </message>
     <message>
         <source>it is damaged</source>
-        <translation>bozuk</translation>
+        <translation>hasarlı</translation>
     </message>
     <message>
         <source>it was written by a later version of the game (settings version %1)</source>
@@ -337,6 +368,87 @@ Qt&apos;nin kendi seçenekleri de kabul edilir, örneğin -platform, -style ve -
     </message>
 </context>
 <context>
+    <name>app::StatisticsWindow</name>
+    <message>
+        <source>Too few spins to judge whether they keep the promised chances: each group of outcomes must expect at least 5 spins.</source>
+        <translation>Vaat edilen olasılıklara uyup uymadıklarını değerlendirmek için çevirme sayısı çok az: her sonuç grubu en az 5 çevirme beklemeli.</translation>
+    </message>
+    <message>
+        <source>Your spins are consistent with the promised chances (chi-square test at %1% significance: p = %2).</source>
+        <translation>Çevirmeleriniz vaat edilen olasılıklarla uyumlu (%%1 anlamlılık düzeyinde ki-kare testi: p = %2).</translation>
+    </message>
+    <message>
+        <source>Your spins are further from the promised chances than chance alone would put them (chi-square test at %1% significance: p = %2).</source>
+        <translation>Çevirmeleriniz vaat edilen olasılıklardan, tek başına şansın götüreceğinden daha uzak (%%1 anlamlılık düzeyinde ki-kare testi: p = %2).</translation>
+    </message>
+    <message>
+        <source>3D quorvels statistics</source>
+        <translation>3D quorvels istatistikleri</translation>
+    </message>
+    <message>
+        <source>Your spins by winning lines</source>
+        <translation>Kazanan çizgilere göre çevirmeleriniz</translation>
+    </message>
+    <message>
+        <source>Your spins</source>
+        <translation>Çevirmeleriniz</translation>
+    </message>
+    <message>
+        <source>Yours per 1000</source>
+        <translation>Sizinki 1000'de</translation>
+    </message>
+    <message>
+        <source>Promised per 1000</source>
+        <translation>Vaat edilen 1000'de</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s)</source>
+        <translation>
+            <numerusform>%n çizgi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Sıfırla</translation>
+    </message>
+    <message>
+        <source>Clears the record, after asking.</source>
+        <translation>Sorduktan sonra kaydı siler.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Spins played: %n</source>
+        <translation>
+            <numerusform>Oynanan çevirme: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bonus turns won: %n</source>
+        <translation>
+            <numerusform>Kazanılan bonus tur: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest run without a line: %n spin(s)</source>
+        <translation>
+            <numerusform>Çizgisiz en uzun seri: %n çevirme</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Best spin: %n line(s)</source>
+        <translation>
+            <numerusform>En iyi çevirme: %n çizgi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset the statistics</source>
+        <translation>İstatistikleri sıfırla</translation>
+    </message>
+    <message>
+        <source>Clear your whole record of spins? This cannot be undone.</source>
+        <translation>Tüm çevirme kaydınız silinsin mi? Bu geri alınamaz.</translation>
+    </message>
+</context>
+<context>
     <name>app::WindowDesign</name>
     <message>
         <source>Exit</source>
@@ -353,6 +465,10 @@ Qt&apos;nin kendi seçenekleri de kabul edilir, örneğin -platform, -style ve -
     <message>
         <source>Sound</source>
         <translation>Ses</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>İstatistikler</translation>
     </message>
 </context>
 <context>

@@ -179,6 +179,14 @@
             <numerusform>%n ліній: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>S or Statistics</source>
+        <translation>S або Статистика</translation>
+    </message>
+    <message>
+        <source>shows your statistics: your spins by winning lines beside the chances below, and whether they keep them; Esc closes it.</source>
+        <translation>показує вашу статистику: ваші оберти за кількістю виграшних ліній поруч із шансами нижче, і чи дотримуються вони їх; Esc закриває її.</translation>
+    </message>
 </context>
 <context>
     <name>app::AccessibleBoard</name>
@@ -289,14 +297,37 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
     </message>
 </context>
 <context>
-    <name>app::PlayerSettings</name>
+    <name>app::PlayerRecordFile</name>
     <message>
         <source>it cannot be read</source>
-        <translation>його не вдається прочитати</translation>
+        <translation>його не можна прочитати</translation>
     </message>
     <message>
         <source>it is damaged</source>
-        <translation>його пошкоджено</translation>
+        <translation>він пошкоджений</translation>
+    </message>
+    <message>
+        <source>it was written by a later version of the game (record version %1)</source>
+        <translation>його записала новіша версія гри (версія журналу %1)</translation>
+    </message>
+    <message>
+        <source>ignored the record file %1: %2; the game keeps a new record until it ends and leaves the file as it is</source>
+        <translation>файл журналу %1 пропущено: %2; гра веде новий журнал до кінця й лишає файл як є</translation>
+    </message>
+    <message>
+        <source>could not save the record to %1; it lasts until the game ends</source>
+        <translation>не вдалося зберегти журнал у %1; він діє до кінця гри</translation>
+    </message>
+</context>
+<context>
+    <name>app::PlayerSettings</name>
+    <message>
+        <source>it cannot be read</source>
+        <translation>його не можна прочитати</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>він пошкоджений</translation>
     </message>
     <message>
         <source>it was written by a later version of the game (settings version %1)</source>
@@ -339,6 +370,97 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
     </message>
 </context>
 <context>
+    <name>app::StatisticsWindow</name>
+    <message>
+        <source>Too few spins to judge whether they keep the promised chances: each group of outcomes must expect at least 5 spins.</source>
+        <translation>Замало обертів, щоб судити, чи дотримуються вони обіцяних шансів: кожна група наслідків має очікувати щонайменше 5 обертів.</translation>
+    </message>
+    <message>
+        <source>Your spins are consistent with the promised chances (chi-square test at %1% significance: p = %2).</source>
+        <translation>Ваші оберти узгоджуються з обіцяними шансами (критерій хі-квадрат за рівня значущості %1 %: p = %2).</translation>
+    </message>
+    <message>
+        <source>Your spins are further from the promised chances than chance alone would put them (chi-square test at %1% significance: p = %2).</source>
+        <translation>Ваші оберти далі від обіцяних шансів, ніж їх відвів би сам лише випадок (критерій хі-квадрат за рівня значущості %1 %: p = %2).</translation>
+    </message>
+    <message>
+        <source>3D quorvels statistics</source>
+        <translation>Статистика 3D quorvels</translation>
+    </message>
+    <message>
+        <source>Your spins by winning lines</source>
+        <translation>Ваші оберти за виграшними лініями</translation>
+    </message>
+    <message>
+        <source>Your spins</source>
+        <translation>Ваші оберти</translation>
+    </message>
+    <message>
+        <source>Yours per 1000</source>
+        <translation>Ваші на 1000</translation>
+    </message>
+    <message>
+        <source>Promised per 1000</source>
+        <translation>Обіцяно на 1000</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s)</source>
+        <translation>
+            <numerusform>%n лінія</numerusform>
+            <numerusform>%n лінії</numerusform>
+            <numerusform>%n ліній</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Скинути</translation>
+    </message>
+    <message>
+        <source>Clears the record, after asking.</source>
+        <translation>Очищає журнал, після запитання.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Spins played: %n</source>
+        <translation>
+            <numerusform>Зіграно обертів: %n</numerusform>
+            <numerusform>Зіграно обертів: %n</numerusform>
+            <numerusform>Зіграно обертів: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bonus turns won: %n</source>
+        <translation>
+            <numerusform>Виграно бонусних ходів: %n</numerusform>
+            <numerusform>Виграно бонусних ходів: %n</numerusform>
+            <numerusform>Виграно бонусних ходів: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest run without a line: %n spin(s)</source>
+        <translation>
+            <numerusform>Найдовша серія без лінії: %n оберт</numerusform>
+            <numerusform>Найдовша серія без лінії: %n оберти</numerusform>
+            <numerusform>Найдовша серія без лінії: %n обертів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Best spin: %n line(s)</source>
+        <translation>
+            <numerusform>Найкращий оберт: %n лінія</numerusform>
+            <numerusform>Найкращий оберт: %n лінії</numerusform>
+            <numerusform>Найкращий оберт: %n ліній</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset the statistics</source>
+        <translation>Скинути статистику</translation>
+    </message>
+    <message>
+        <source>Clear your whole record of spins? This cannot be undone.</source>
+        <translation>Очистити весь журнал обертів? Це не можна скасувати.</translation>
+    </message>
+</context>
+<context>
     <name>app::WindowDesign</name>
     <message>
         <source>Exit</source>
@@ -355,6 +477,10 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
     <message>
         <source>Sound</source>
         <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
     </message>
 </context>
 <context>

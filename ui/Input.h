@@ -27,10 +27,11 @@ enum class Action {
     ToggleSound,
     ShowHelp,
     ToggleFullScreen,
+    ShowStatistics,
 };
 
 // The window's buttons.
-enum class Button { Exit, Spin, Fire, Sound };
+enum class Button { Exit, Spin, Fire, Sound, Statistics };
 
 // The ways of asking for one action. The game's key means the same whatever
 // modifiers are held with it. The window's command key takes its modifiers
@@ -45,7 +46,7 @@ struct Binding {
 };
 
 // Action, button, game key, command key, the desktop's standard key.
-inline constexpr std::array<Binding, 7> kBindings{{
+inline constexpr std::array<Binding, 8> kBindings{{
     {Action::ExitGame, Button::Exit, Qt::Key_Escape, Qt::ControlModifier | Qt::Key_Q,
      QKeySequence::Quit},
     {Action::RequestSpin, Button::Spin, Qt::Key_Down, {}, QKeySequence::UnknownKey},
@@ -55,6 +56,7 @@ inline constexpr std::array<Binding, 7> kBindings{{
     {Action::ShowHelp, std::nullopt, Qt::Key_unknown, Qt::Key_F1, QKeySequence::HelpContents},
     {Action::ToggleFullScreen, std::nullopt, Qt::Key_unknown, Qt::Key_F11,
      QKeySequence::FullScreen},
+    {Action::ShowStatistics, Button::Statistics, Qt::Key_S, {}, QKeySequence::UnknownKey},
 }};
 
 // What a key pressed in the game's window asks for: the window's command

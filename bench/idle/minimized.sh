@@ -26,7 +26,8 @@ trap 'stop_started; rm -rf "$work"' EXIT
 start_private_display "$work"
 
 export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
-"$game" >/dev/null 2>&1 &
+# Settings and a record of its own, so that it opens as at a first start.
+XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data "$game" >/dev/null 2>&1 &
 game_pid=$!
 window=""
 find_window() {

@@ -1,14 +1,16 @@
 // The real main window under a virtual screen: its settings, key preview,
 // buttons and the frame driver, driven by real Qt events. Each case keeps
-// its settings in a private XDG_CONFIG_HOME.
+// its settings and record in a private XDG_CONFIG_HOME and XDG_DATA_HOME.
 #include "app/MainWindow.h"
 
 #include "app/HelpWindow.h"
 #include "app/Preload.h"
+#include "app/StatisticsWindow.h"
 #include "app/view/FrameDriver.h"
 #include "app/view/ViewHost.h"
 #include "assets/EmbeddedAssets.h"
 #include "engine/timing/TickCounter.h"
+#include "game/Fairness.h"
 #include "game/Game.h"
 #include "scene/GameScene.h"
 #include "tests/support/ViewInput.h"
@@ -16,12 +18,15 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <functional>
@@ -38,7 +43,9 @@ class MainWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(configHome.isValid());
+        ASSERT_TRUE(dataHome.isValid());
         qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+        qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
         openWindow();
     }
 
@@ -69,6 +76,7 @@ protected:
     void pressKey(Qt::Key key) { QTest::keyClick(mainWindow->windowHandle(), key); }
 
     QTemporaryDir configHome;
+    QTemporaryDir dataHome;
     engine::ManualTickCounter ticks{1000};
     QStringList errors;
     QStringList warnings;
@@ -421,6 +429,128 @@ TEST_F(MainWindow, F1OpensTheHelpBesideTheGameAndEscClosesItAlone) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(help));
     QTest::keyClick(help->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(mainWindow->isVisible()) << "Ctrl+Q in the help ends the game";
+}
+
+QString cellText(app::StatisticsWindow& statistics, int row, int column) {
+    const QTableWidgetItem* item = statistics.table().item(row, column);
+    return item ? item->text() : QString();
+}
+
+// Answers the next question box with the given button, once it shows; the
+// question's text goes to asked.
+void answerNextQuestion(QMessageBox::StandardButton answer, QString& asked) {
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, &asked] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked = box->text();
+            poll->deleteLater();
+            box->button(answer)->click();
+        }
+    });
+    poll->start(10);
+}
+
+// The record through the real window: a spin is counted as soon as it is
+// decided, S opens the statistics beside the game and they follow it, the
+// record is there again at the next start, and Reset asks first.
+TEST_F(MainWindow, TheRecordIsKeptBetweenRunsAndShownBesideTheGame) {
+    pressKey(Qt::Key_S);
+    app::StatisticsWindow* statistics = mainWindow->statisticsWindow();
+    ASSERT_NE(statistics, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(statistics));
+    EXPECT_FALSE(statistics->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(statistics->focusWidget(), &statistics->table()) << "a screen reader reads the table";
+    const int promised[] = {599, 200, 100, 60, 25, 10, 5, 1};
+    for (int row = 0; row < 8; ++row) {
+        EXPECT_EQ(cellText(*statistics, row, 0), "0") << row;
+        EXPECT_EQ(cellText(*statistics, row, 1), "-") << row;
+        EXPECT_EQ(cellText(*statistics, row, 2), QLocale().toString(promised[row])) << row;
+    }
+    EXPECT_TRUE(statistics->verdict().text().startsWith("Too few spins to judge"));
+    waitForSteps(3); // the game goes on beside it
+
+    mainWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow.get()));
+    pressKey(Qt::Key_Down);
+    const std::uint8_t lines = mainWindow->game().variables().winCount;
+    ASSERT_FALSE(mainWindow->game().isAtRest()) << "the cards turn";
+    EXPECT_EQ(mainWindow->record().record().spins, 1u) << "counted as soon as it is decided";
+    const int row = static_cast<int>(*game::outcomeIndex(lines));
+    EXPECT_EQ(cellText(*statistics, row, 0), "1") << "the window follows the game";
+    EXPECT_EQ(cellText(*statistics, row, 1), QLocale().toString(1000.0, 'f', 1));
+    EXPECT_TRUE(statistics->summary().text().contains("Spins played: 1"))
+        << statistics->summary().text().toStdString();
+    const QString path = mainWindow->record().path();
+    EXPECT_EQ(path, dataHome.filePath(QStringLiteral("orvistane/quorvels/record.json")));
+    EXPECT_EQ(app::PlayerRecordFile(path).record(), mainWindow->record().record())
+        << "in the file before the cards stop";
+    pressKey(Qt::Key_Escape);
+    mainWindow.reset();
+
+    openWindow();
+    EXPECT_EQ(mainWindow->record().record().spins, 1u) << "kept between runs";
+    mainWindow->button(ui::Button::Statistics).click();
+    statistics = mainWindow->statisticsWindow();
+    ASSERT_NE(statistics, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(statistics));
+    EXPECT_EQ(cellText(*statistics, row, 0), "1");
+
+    QString asked;
+    answerNextQuestion(QMessageBox::No, asked);
+    statistics->resetButton().click();
+    EXPECT_TRUE(asked.contains("cannot be undone")) << asked.toStdString();
+    EXPECT_EQ(mainWindow->record().record().spins, 1u) << "No keeps the record";
+    asked.clear();
+    answerNextQuestion(QMessageBox::Yes, asked);
+    statistics->resetButton().click();
+    EXPECT_FALSE(asked.isEmpty());
+    EXPECT_EQ(mainWindow->record().record(), game::PlayerRecord{});
+    EXPECT_EQ(cellText(*statistics, row, 0), "0");
+    EXPECT_EQ(app::PlayerRecordFile(path).record(), game::PlayerRecord{}) << "a reset is kept";
+    QTest::keyClick(statistics->windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(statistics->isVisible());
+    EXPECT_TRUE(mainWindow->isVisible()) << "Esc in the statistics does not end the game";
+}
+
+// Hundreds of spins, drawn as the game draws them, in the window: each count,
+// its share per 1000 and the verdict on them.
+TEST_F(MainWindow, TheStatisticsShowHundredsOfSpinsAgainstThePromise) {
+    mainWindow.reset();
+    game::PlayerRecord drawn;
+    {
+        app::PlayerRecordFile file;
+        engine::RandomGenerator random(kSeed);
+        for (int spin = 0; spin < 400; ++spin) {
+            const std::uint8_t lines = game::drawOutcome(random).bonusTurns;
+            file.addSpin(lines);
+            drawn.addSpin(lines);
+        }
+    }
+    openWindow();
+    pressKey(Qt::Key_S);
+    app::StatisticsWindow* const statistics = mainWindow->statisticsWindow();
+    ASSERT_NE(statistics, nullptr);
+    for (int row = 0; row < 8; ++row) {
+        const auto spins = static_cast<double>(drawn.spinsByLines[static_cast<std::size_t>(row)]);
+        EXPECT_EQ(cellText(*statistics, row, 0), QLocale().toString(spins, 'f', 0)) << row;
+        EXPECT_EQ(cellText(*statistics, row, 1), QLocale().toString(spins * 1000 / 400, 'f', 1))
+            << row;
+    }
+    const game::FairnessTest test = game::judgeFairness(drawn.spinsByLines);
+    ASSERT_EQ(test.verdict, game::Verdict::Consistent) << "the seed's draws keep the promise";
+    EXPECT_TRUE(statistics->verdict().text().startsWith(
+        "Your spins are consistent with the promised chances (chi-square test at 1% significance"))
+        << statistics->verdict().text().toStdString();
+    const QString summary = statistics->summary().text();
+    for (const QString& line :
+         {QStringLiteral("Spins played: 400"),
+          QStringLiteral("Bonus turns won: %1").arg(drawn.bonusTurnsWon),
+          QStringLiteral("Longest run without a line: %1 spins").arg(drawn.longestRunWithoutLine),
+          QStringLiteral("Best spin: %1 lines").arg(drawn.bestSpin)}) {
+        EXPECT_TRUE(summary.contains(line))
+            << line.toStdString() << " not in " << summary.toStdString();
+    }
 }
 
 // Ctrl+Q ends the game as Esc does, from any control; Q alone does nothing.

@@ -8,9 +8,10 @@
 // English's catalogue (its plural forms) is installed; a test of another
 // language installs that one itself.
 //
-// The game's settings go to a configuration home of the run's own
-// (XDG_CONFIG_HOME), so that no test reads the user's settings or changes
-// them; a test that needs one of its own sets it.
+// The game's settings and record go to a configuration home and a data home
+// of the run's own (XDG_CONFIG_HOME, XDG_DATA_HOME), so that no test reads
+// the user's settings or record or changes them; a test that needs one of
+// its own sets it.
 //
 // QUORVELS_TEST_RENDERER names the OpenGL implementation a run is meant for
 // (for example zink): unless the renderer OpenGL reports contains that name,
@@ -64,7 +65,8 @@ int main(int argc, char** argv) {
     app::Translations english({QStringLiteral("en")});
     if (!GTEST_FLAG_GET(list_tests)) {
         configHome = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", configHome->path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", configHome->filePath(QStringLiteral("config")).toLocal8Bit());
+        qputenv("XDG_DATA_HOME", configHome->filePath(QStringLiteral("data")).toLocal8Bit());
         app = std::make_unique<QApplication>(argc, argv);
         english.install();
         if (!isTheRendererAskedFor()) {

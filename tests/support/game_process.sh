@@ -4,7 +4,10 @@
 #
 # Sets work to a fresh directory and pid to empty; the script sets pid once it
 # has started the game, and empties it again once the game has been waited for.
+# The game keeps its settings and record there (XDG_CONFIG_HOME, XDG_DATA_HOME),
+# so that every run starts as a first start and leaves the user's own alone.
 work=$(mktemp -d)
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 pid=
 end_game_process() {
     if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi

@@ -23,11 +23,12 @@ trap stop_started EXIT
 # Starts Xvfb on a display number it picks itself (-displayfd, so that two
 # scripts starting at once never pick the same) and exports DISPLAY. The
 # server runs without LD_PRELOAD, which is meant for the game alone. DIR holds
-# the display number's file.
+# the display number's file; PRIVATE_SCREEN, when set, the screen's size and
+# depth (1280x1024x24).
 # usage: start_private_xvfb DIR
 start_private_xvfb() {
     local numbers=$1/display-number
-    env -u LD_PRELOAD Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+    env -u LD_PRELOAD Xvfb -displayfd 3 -screen 0 "${PRIVATE_SCREEN:-1280x1024x24}" -nolisten tcp \
         3>"$numbers" >/dev/null 2>&1 &
     started $!
     await 30 "the X display" test -s "$numbers"

@@ -32,9 +32,12 @@ start_compositor() {
     exit 1
 }
 
-# DISPLAY is unset, so nothing can fall back to X11 unseen.
+# DISPLAY is unset, so nothing can fall back to X11 unseen. The client keeps
+# its settings and record in the runtime directory, so that the game opens as
+# at a first start and leaves the user's own alone.
 run_client() {
     local socket=$1
     shift
-    env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland "$@"
+    env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
+        XDG_CONFIG_HOME="$runtime/config" XDG_DATA_HOME="$runtime/data" "$@"
 }

@@ -223,15 +223,18 @@ TEST_F(Accessibility, WindowIsAFrameNamedByItsCaptionOfferingWhatThePlayerUses) 
         EXPECT_EQ(w->indexOfChild(w->child(i)), i);
         EXPECT_EQ(w->child(i)->parent(), w);
     }
-    const std::vector<const QObject*> offered{
-        &mainWindow->viewWidget(), &mainWindow->button(ui::Button::Exit),
-        &mainWindow->button(ui::Button::Spin), &mainWindow->button(ui::Button::Fire),
-        &mainWindow->button(ui::Button::Sound)};
+    const std::vector<const QObject*> offered{&mainWindow->viewWidget(),
+                                              &mainWindow->button(ui::Button::Exit),
+                                              &mainWindow->button(ui::Button::Spin),
+                                              &mainWindow->button(ui::Button::Statistics),
+                                              &mainWindow->button(ui::Button::Fire),
+                                              &mainWindow->button(ui::Button::Sound)};
     EXPECT_EQ(children, offered);
     EXPECT_EQ(name(w->child(1)), QStringLiteral("Exit"));
     EXPECT_EQ(name(w->child(2)), QStringLiteral("Spin"));
-    EXPECT_EQ(name(w->child(3)), QStringLiteral("Toggle fire"));
-    EXPECT_EQ(name(w->child(4)), QStringLiteral("Sound"));
+    EXPECT_EQ(name(w->child(3)), QStringLiteral("Statistics"));
+    EXPECT_EQ(name(w->child(4)), QStringLiteral("Toggle fire"));
+    EXPECT_EQ(name(w->child(5)), QStringLiteral("Sound"));
 }
 
 TEST_F(Accessibility, BoardIsNamedDescribedAndHoldsTheMessageLine) {
@@ -441,10 +444,12 @@ TEST_F(Accessibility, TabReachesTheBoardAfterTheButtons) {
         << "as it always was";
     recorded().clear();
 
-    const std::vector<const QObject*> round{
-        &mainWindow->button(ui::Button::Spin), &mainWindow->button(ui::Button::Fire),
-        &mainWindow->button(ui::Button::Sound), &mainWindow->viewWidget(),
-        &mainWindow->button(ui::Button::Exit)};
+    const std::vector<const QObject*> round{&mainWindow->button(ui::Button::Spin),
+                                            &mainWindow->button(ui::Button::Statistics),
+                                            &mainWindow->button(ui::Button::Fire),
+                                            &mainWindow->button(ui::Button::Sound),
+                                            &mainWindow->viewWidget(),
+                                            &mainWindow->button(ui::Button::Exit)};
     std::vector<const QObject*> reached;
     for (std::size_t i = 0; i < round.size(); ++i) {
         pressKey(Qt::Key_Tab);

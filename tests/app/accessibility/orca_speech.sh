@@ -159,10 +159,10 @@ fi
 
 expect_said start "$start" "Welcome to 3D demo" "the welcome"
 
-# A round of Tab from the first button: Spin, Toggle fire, the sound switch
+# A round of Tab from the first button: Spin, Statistics, Toggle fire, the sound switch
 # (on, as at every first start), the board, Exit. On the sound switch, M
 # switches the sound off and on again, and Orca says each new state.
-for stop in "Spin" "Toggle fire" "Sound check box checked" \
+for stop in "Spin" "Statistics" "Toggle fire" "Sound check box checked" \
     "Top row: (clover|hat)(, (clover|hat)){2}\. Middle row: .*Bottom row: " "Exit"; do
     from=$(log_lines)
     xdotool key Tab
@@ -189,6 +189,22 @@ xdotool key F1
 expect_said help "$from" "3D quorvels help" "the help window's title"
 expect_said help "$from" "3D quorvels is a card game" "the help's text"
 expect_said help "$from" "Esc, Ctrl\+Q or Exit: ends the game" "the help's keys"
+from=$(log_lines)
+xdotool key Escape
+await 30 "the game's window to take the keyboard back" active
+expect_said back "$from" "3D quorvels - Orvistane" "the game's window again"
+
+# S opens the statistics beside the game, which Orca reads: its title, the
+# table with the spin just played, the verdict, and Reset as Tab reaches it.
+from=$(log_lines)
+xdotool key s
+expect_said statistics "$from" "3D quorvels statistics" "the statistics window's title"
+expect_said statistics "$from" "Your spins by winning lines" "the table's name"
+expect_said statistics "$from" "Too few spins to judge" "the verdict"
+expect_said statistics "$from" "Spins played: 1" "the spins played"
+from=$(log_lines)
+xdotool key Tab
+expect_said statistics "$from" "Reset" "Reset as Tab reaches it"
 from=$(log_lines)
 xdotool key Escape
 await 30 "the game's window to take the keyboard back" active

@@ -11,8 +11,10 @@ with "Exit". Prints the accessible tree at start and after the winning spin.
 
 usage: screen_reader_client.py GAME_BINARY (run under with_accessibility_bus.sh)
 """
+import os
 import subprocess
 import sys
+import tempfile
 import time
 
 try:
@@ -129,7 +131,11 @@ def uniform_lines(description):
 
 def play(game_binary):
     listener = Listener()
-    game = subprocess.Popen([game_binary])
+    # Settings and a record of its own: a first start, and the user's left alone.
+    homes = tempfile.TemporaryDirectory()
+    environment = dict(os.environ, XDG_CONFIG_HOME=os.path.join(homes.name, "config"),
+                       XDG_DATA_HOME=os.path.join(homes.name, "data"))
+    game = subprocess.Popen([game_binary], env=environment)
     try:
         app = pump_until(lambda: find_application("quorvels"), 60, "the application on the bus")
         frame = pump_until(
@@ -145,7 +151,7 @@ def play(game_binary):
         if board is None or board.getRole() != pyatspi.ROLE_CANVAS:
             fail("no canvas named Board in the window")
         offered = [frame.getChildAtIndex(i).name for i in range(frame.childCount)]
-        if offered != ["Board", "Exit", "Spin", "Toggle fire", "Sound"]:
+        if offered != ["Board", "Exit", "Spin", "Statistics", "Toggle fire", "Sound"]:
             fail(f"the window offers {offered}")
         pump_until(lambda: board.description.startswith("Top row: "), 30, "the board described")
         try:  # the welcome, unless a slow start outlasted its three seconds

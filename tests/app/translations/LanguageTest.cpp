@@ -6,6 +6,7 @@
 // English, with the count's plural form. On a private accessibility bus, as
 // a screen reader would read them.
 #include "app/MainWindow.h"
+#include "app/StatisticsWindow.h"
 #include "app/Translations.h"
 #include "engine/timing/RandomGenerator.h"
 #include "engine/timing/TickCounter.h"
@@ -15,7 +16,9 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <clocale>
@@ -113,6 +116,7 @@ TEST(Language, TheGameSpeaksTheDesktopsLanguage) {
     for (const QString& button :
          {catalogue.own("app::WindowDesign", "Exit"), catalogue.own("app::WindowDesign", "Spin"),
           catalogue.own("app::WindowDesign", "Toggle fire"),
+          catalogue.own("app::WindowDesign", "Statistics"),
           catalogue.own("app::MainWindow", "Sound"),
           catalogue.own("app::AccessibleBoard", "Board")}) {
         EXPECT_TRUE(names.contains(button)) << text(button) << " not in " << text(names.join(u'|'));
@@ -141,6 +145,38 @@ TEST(Language, TheGameSpeaksTheDesktopsLanguage) {
         text(catalogue.own("ui::Wording", "You won %n bonus turn(s)", kWinningLines));
     EXPECT_EQ(window.scene().messageText->text(), won);
     EXPECT_EQ(text(name(board->child(0))), won);
+
+    // The statistics of that spin, with the counts' plural forms.
+    window.perform(ui::Action::ShowStatistics);
+    app::StatisticsWindow* const statistics = window.statisticsWindow();
+    ASSERT_NE(statistics, nullptr);
+    const char* const context = "app::StatisticsWindow";
+    EXPECT_EQ(text(statistics->windowTitle()),
+              text(catalogue.own(context, "3D quorvels statistics")));
+    QTableWidget& table = statistics->table();
+    EXPECT_EQ(text(table.accessibleName()),
+              text(catalogue.own(context, "Your spins by winning lines")));
+    EXPECT_EQ(text(table.horizontalHeaderItem(2)->text()),
+              text(catalogue.own(context, "Promised per 1000")));
+    EXPECT_EQ(text(table.verticalHeaderItem(1)->text()),
+              text(catalogue.own(context, "%n line(s)", 1)));
+    EXPECT_EQ(text(table.verticalHeaderItem(2)->text()),
+              text(catalogue.own(context, "%n line(s)", 2)));
+    EXPECT_EQ(text(table.verticalHeaderItem(7)->text()),
+              text(catalogue.own(context, "%n line(s)", 8)));
+    EXPECT_EQ(text(statistics->verdict().text()),
+              text(catalogue.own(context, "Too few spins to judge whether they keep the promised "
+                                          "chances: each group of outcomes must expect at least 5 "
+                                          "spins.")));
+    const QString summary = statistics->summary().text();
+    for (const QString& line :
+         {catalogue.own(context, "Spins played: %n", 1),
+          catalogue.own(context, "Bonus turns won: %n", kWinningLines),
+          catalogue.own(context, "Best spin: %n line(s)", kWinningLines),
+          catalogue.own(context, "Longest run without a line: %n spin(s)", 0)}) {
+        EXPECT_TRUE(summary.contains(line)) << text(line) << " not in " << text(summary);
+    }
+    EXPECT_EQ(text(statistics->resetButton().text()), text(catalogue.own(context, "Reset")));
 }
 
 } // namespace
