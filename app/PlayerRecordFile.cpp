@@ -1,5 +1,7 @@
 #include "app/PlayerRecordFile.h"
 
+#include "app/ErrorReport.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -18,13 +20,10 @@ namespace app {
 
 namespace {
 
-QString say(const char* text) {
+QString recordText(const char* text) {
     return QCoreApplication::translate("app::PlayerRecordFile", text);
 }
 
-void toStandardError(const QString& line) {
-    std::fprintf(stderr, "quorvels: %s\n", qUtf8Printable(line));
-}
 
 // A count as JSON keeps it: a whole number from 0 up to where doubles stay exact.
 std::optional<std::uint64_t> count(const QJsonValue& value) {
@@ -92,7 +91,7 @@ QJsonObject toJson(const game::PlayerRecord& record) {
 } // namespace
 
 PlayerRecordFile::PlayerRecordFile(QString path, Report report)
-    : m_path(std::move(path)), m_report(report ? std::move(report) : Report(toStandardError)) {
+    : m_path(std::move(path)), m_report(report ? std::move(report) : Report(tellTerminal)) {
     load();
 }
 
@@ -126,7 +125,7 @@ void PlayerRecordFile::load() {
     }
     QFile file(m_path);
     if (!found.isFile() || !file.open(QIODevice::ReadOnly)) {
-        ignore(say(QT_TRANSLATE_NOOP("app::PlayerRecordFile", "it cannot be read")));
+        ignore(recordText(QT_TRANSLATE_NOOP("app::PlayerRecordFile", "it cannot be read")));
         return;
     }
     QJsonParseError error{};
@@ -134,11 +133,11 @@ void PlayerRecordFile::load() {
     const QJsonValue version = document.object().value(QLatin1String("version"));
     const auto number = count(version);
     if (error.error != QJsonParseError::NoError || !document.isObject() || !number || *number < 1) {
-        ignore(say(QT_TRANSLATE_NOOP("app::PlayerRecordFile", "it is damaged")));
+        ignore(recordText(QT_TRANSLATE_NOOP("app::PlayerRecordFile", "it is damaged")));
         return;
     }
     if (*number > kVersion) {
-        ignore(say(QT_TRANSLATE_NOOP(
+        ignore(recordText(QT_TRANSLATE_NOOP(
                        "app::PlayerRecordFile",
                        "it was written by a later version of the game (record version %1)"))
                    .arg(*number));
@@ -146,7 +145,7 @@ void PlayerRecordFile::load() {
     }
     const std::optional<game::PlayerRecord> record = parse(document.object());
     if (!record) {
-        ignore(say(QT_TRANSLATE_NOOP("app::PlayerRecordFile", "it is damaged")));
+        ignore(recordText(QT_TRANSLATE_NOOP("app::PlayerRecordFile", "it is damaged")));
         return;
     }
     m_record = *record;
@@ -154,7 +153,7 @@ void PlayerRecordFile::load() {
 
 void PlayerRecordFile::ignore(const QString& why) {
     m_mayWrite = false;
-    m_report(say(QT_TRANSLATE_NOOP("app::PlayerRecordFile",
+    m_report(recordText(QT_TRANSLATE_NOOP("app::PlayerRecordFile",
                                    "ignored the record file %1: %2; the game keeps a new record "
                                    "until it ends and leaves the file as it is"))
                  .arg(QDir::toNativeSeparators(m_path), why));
@@ -169,7 +168,7 @@ void PlayerRecordFile::save() {
                        file.write(QJsonDocument(toJson(m_record)).toJson()) >= 0 && file.commit();
     if (!saved && !std::exchange(m_toldUnsaved, true)) {
         m_report(
-            say(QT_TRANSLATE_NOOP("app::PlayerRecordFile",
+            recordText(QT_TRANSLATE_NOOP("app::PlayerRecordFile",
                                   "could not save the record to %1; it lasts until the game ends"))
                 .arg(QDir::toNativeSeparators(m_path)));
     }

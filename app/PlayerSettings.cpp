@@ -1,5 +1,7 @@
 #include "app/PlayerSettings.h"
 
+#include "app/ErrorReport.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -69,14 +71,11 @@ std::optional<std::optional<WindowPlacement>> readWindow(const QSettings& settin
     return placement;
 }
 
-void toStandardError(const QString& line) {
-    std::fprintf(stderr, "quorvels: %s\n", qUtf8Printable(line));
-}
 
 } // namespace
 
 PlayerSettings::PlayerSettings(QString path, Report report)
-    : m_path(std::move(path)), m_report(report ? std::move(report) : Report(toStandardError)) {
+    : m_path(std::move(path)), m_report(report ? std::move(report) : Report(tellTerminal)) {
     load();
 }
 
