@@ -20,14 +20,15 @@ FrameTarget ViewFramebuffer::chooseTarget(QSize size, qreal devicePixelRatio, Ho
     m_pixels = devicePixels(size, devicePixelRatio);
     // A frame drawn where the last one was not finds no picture of it there.
     const Drawn last = m_lastFrame;
-    if (last == Drawn::NoFrameYet || (surface == HostSurface::KeepsItsPicture && !flames)) {
+    if (surface != HostSurface::InMemory &&
+        (last == Drawn::NoFrameYet || (surface == HostSurface::KeepsItsPicture && !flames))) {
         m_lastFrame = Drawn::InHost;
         return {.damageOnly =
                     surface == HostSurface::KeepsItsPicture && !wholeView && last == Drawn::InHost};
     }
     // Stored as the host's framebuffer stores its picture, the present is a
-    // plain copy of memory.
-    const bool windowLike = surface == HostSurface::LosesItsPicture;
+    // plain copy of memory; read back into memory, so is the read-back.
+    const bool windowLike = surface != HostSurface::KeepsItsPicture;
     const bool madeAnew =
         m_kept.bind(m_pixels, windowLike ? OffscreenFramebuffer::Layout::TopRowFirstBlueFirst
                                          : OffscreenFramebuffer::Layout::UprightRedFirst);
@@ -43,6 +44,21 @@ void ViewFramebuffer::present() {
     if (m_lastFrame == Drawn::Offscreen) {
         m_kept.presentTo(m_hostFramebuffer);
     }
+}
+
+GLuint ViewFramebuffer::pictureWithFlames(FireLayer& flames) {
+    if (!flames.hasFlames()) {
+        m_withFlames.release();
+        return m_kept.framebuffer();
+    }
+    m_withFlames.bind(m_pixels, OffscreenFramebuffer::Layout::TopRowFirstBlueFirst);
+    QOpenGLFunctions_3_3_Core& gl = currentGlFunctions("view framebuffer");
+    gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, m_kept.framebuffer());
+    gl.glBlitFramebuffer(0, 0, m_pixels.width(), m_pixels.height(), 0, 0, m_pixels.width(),
+                         m_pixels.height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    gl.glBindFramebuffer(GL_FRAMEBUFFER, m_withFlames.framebuffer());
+    flames.composite(true);
+    return m_withFlames.framebuffer();
 }
 
 QImage ViewFramebuffer::picture() {
@@ -62,6 +78,7 @@ QImage ViewFramebuffer::hostPicture() const {
 }
 
 void ViewFramebuffer::release() {
+    m_withFlames.release();
     m_kept.release();
     m_lastFrame = Drawn::NoFrameYet;
 }
