@@ -130,13 +130,15 @@ bool MemoryViewHost::eventFilter(QObject* watched, QEvent* event) {
 
 void MemoryViewHost::presentFrame() {
     if (!m_frameAsked || !m_widget->isVisible()) {
-        return; // the next paint of the shown widget asks again
+        return; // the shown widget's next paint asks again
     }
     m_frameAsked = false;
     const QRegion changed = drawFrame(true, false);
     // A frame that changed nothing still shows a pixel, so that the
     // compositor's next frame callback paces the loop.
+    m_presenting = true;
     m_widget->repaint(changed.isEmpty() ? QRegion(0, 0, 1, 1) : changed);
+    m_presenting = false;
     m_sinceShown.start();
     onFrameSwapped();
 }
@@ -158,26 +160,30 @@ void MemoryViewHost::paint(QPaintEvent& event) {
     const qreal devicePixelRatio = m_widget->devicePixelRatioF();
     const QSize pixels(qRound(m_widget->width() * devicePixelRatio),
                        qRound(m_widget->height() * devicePixelRatio));
-    if (painter().frameRecord().picture.size() != pixels) {
-        // A new size (the first paint, a resize): the whole view, drawn now.
-        drawFrame(false, true);
-        if (painter().frameRecord().picture.size() == pixels) {
-            QMetaObject::invokeMethod(this, &MemoryViewHost::onFrameSwapped, Qt::QueuedConnection);
-        }
+    bool drew = false;
+    if (!m_presenting && painter().frameRecord().picture.size() != pixels) {
+        // A new size (the first paint, a resize): the whole view, drawn now,
+        // is the frame asked for too, as an OpenGL widget's paint would be.
+        m_frameAsked = false;
+        drawFrame(true, true);
+        drew = true;
     }
     QPainter widgetPainter(m_widget);
     const QImage& picture = painter().frameRecord().picture;
     if (picture.isNull()) {
         widgetPainter.fillRect(event.rect(), Qt::black); // nothing could be drawn
-    } else {
-        for (const QRect& rect : event.region()) {
-            const QRectF source(rect.x() * devicePixelRatio, rect.y() * devicePixelRatio,
-                                rect.width() * devicePixelRatio, rect.height() * devicePixelRatio);
-            widgetPainter.drawImage(QRectF(rect), picture, source);
-        }
+        return;
     }
-    if (m_frameAsked && !m_refreshTimer.isActive()) {
-        // Asked for while the widget was hidden.
+    for (const QRect& rect : event.region()) {
+        const QRectF source(rect.x() * devicePixelRatio, rect.y() * devicePixelRatio,
+                            rect.width() * devicePixelRatio, rect.height() * devicePixelRatio);
+        widgetPainter.drawImage(QRectF(rect), picture, source);
+    }
+    if (drew) {
+        // Presented once the backing store is flushed, after this paint.
+        QMetaObject::invokeMethod(this, &MemoryViewHost::onFrameSwapped, Qt::QueuedConnection);
+    } else if (!m_presenting && m_frameAsked && !m_refreshTimer.isActive()) {
+        // Asked for while the widget was hidden: ask again now it shows.
         QMetaObject::invokeMethod(this, &MemoryViewHost::update, Qt::QueuedConnection);
     }
 }

@@ -80,6 +80,7 @@ private:
     QTimer m_refreshTimer;       // on X11, the next refresh
     QElapsedTimer m_sinceShown;  // since the last frame shown
     bool m_frameAsked = false;   // a frame asked for, not yet drawn
+    bool m_presenting = false;   // the widget repaints the frame just drawn
 };
 
 } // namespace app
