@@ -35,6 +35,7 @@ private:
 namespace {
 
 constexpr qreal kUsualRefreshRate = 60.0;
+constexpr int kLateFrameMs = 250;
 
 // The widget's pixels, device-independent, that cover a rectangle of the
 // picture's device pixels.
@@ -107,6 +108,10 @@ void MemoryViewHost::update() {
                 m_pacedBy = window;
             }
             window->requestUpdate();
+            // Should the compositor withhold the frame callback (as Weston
+            // may after the window is reconfigured), the frame comes late
+            // rather than never.
+            m_refreshTimer.start(kLateFrameMs);
             return;
         }
         m_refreshTimer.start(0);
@@ -129,6 +134,7 @@ bool MemoryViewHost::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MemoryViewHost::presentFrame() {
+    m_refreshTimer.stop();
     if (!m_frameAsked || !m_widget->isVisible()) {
         return; // the shown widget's next paint asks again
     }
