@@ -107,8 +107,12 @@ void Renderer::readBack() {
     m_readRegion.add(flamesNow);
     m_readRegion.add(m_flamesShown);
     m_flamesShown = flamesNow;
-    const GLuint picture = m_backEnd->viewFramebuffer().pictureWithFlames(flames);
-    m_readback.read(gl, picture, {damage.view().width(), damage.view().height()}, m_readRegion);
+    const QSize pixels(damage.view().width(), damage.view().height());
+    if (m_readback.record().picture.size() != pixels) {
+        m_readRegion.addWholeView(); // a new picture is read whole
+    }
+    const GLuint picture = m_backEnd->viewFramebuffer().pictureWithFlames(flames, m_readRegion);
+    m_readback.read(gl, picture, pixels, m_readRegion);
     throwIfGlError(gl, "reading a frame back");
 }
 

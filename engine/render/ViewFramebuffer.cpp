@@ -46,7 +46,7 @@ void ViewFramebuffer::present() {
     }
 }
 
-GLuint ViewFramebuffer::pictureWithFlames(FireLayer& flames) {
+GLuint ViewFramebuffer::pictureWithFlames(FireLayer& flames, const DamageRegion& region) {
     if (!flames.hasFlames()) {
         m_withFlames.release();
         return m_kept.framebuffer();
@@ -54,8 +54,10 @@ GLuint ViewFramebuffer::pictureWithFlames(FireLayer& flames) {
     m_withFlames.bind(m_pixels, OffscreenFramebuffer::Layout::TopRowFirstBlueFirst);
     QOpenGLFunctions_3_3_Core& gl = currentGlFunctions("view framebuffer");
     gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, m_kept.framebuffer());
-    gl.glBlitFramebuffer(0, 0, m_pixels.width(), m_pixels.height(), 0, 0, m_pixels.width(),
-                         m_pixels.height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    for (const PixelRect& rect : region.rects()) {
+        gl.glBlitFramebuffer(rect.x0, rect.y0, rect.x1, rect.y1, rect.x0, rect.y0, rect.x1, rect.y1,
+                             GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     gl.glBindFramebuffer(GL_FRAMEBUFFER, m_withFlames.framebuffer());
     flames.composite(true);
     return m_withFlames.framebuffer();

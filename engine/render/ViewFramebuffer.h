@@ -22,8 +22,8 @@
 // Where the host has no framebuffer at all and the picture is read back into
 // memory (HostSurface::InMemory), every frame is drawn offscreen, top row
 // first as the picture in memory stores it, the very first too. While a fire
-// burns, the picture read back is a copy of the kept one with the flames
-// composited over it (pictureWithFlames()).
+// burns, the picture read back is a copy of the kept one, where it is read,
+// with the flames composited over it (pictureWithFlames()).
 //
 // Every call with the host's context current, and chooseTarget() and
 // present() with the host's framebuffer bound.
@@ -58,9 +58,10 @@ public:
     void present();
 
     // For a host in memory, after the frame is drawn: the framebuffer that
-    // holds its whole picture, the kept one or, where the frame has flames,
-    // a copy of it with them composited. Leaves that framebuffer bound.
-    GLuint pictureWithFlames(FireLayer& flames);
+    // holds its picture within region, the one read back, the kept one or,
+    // where the frame has flames, a copy of it there with them composited
+    // (region must hold the flames' reach). Leaves that framebuffer bound.
+    GLuint pictureWithFlames(FireLayer& flames, const DamageRegion& region);
 
     // Whether the last frame was drawn offscreen.
     bool drewOffscreen() const { return m_lastFrame == Drawn::Offscreen; }
