@@ -110,9 +110,18 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,
                               "Log OpenGL's debug output on standard error: each message once, "
                               "and how often each came when the game ends. QUORVELS_GL_DEBUG=1 "
                               "in the environment does the same.")));
+    const QCommandLineOption present(
+        QStringLiteral("present"),
+        say(QT_TRANSLATE_NOOP("app::CommandLine",
+                              "How frames reach the screen: opengl, memory (through shared "
+                              "memory, the faster way where OpenGL is drawn in software) or "
+                              "auto, the default. QUORVELS_PRESENT in the environment does the "
+                              "same.")),
+        say(QT_TRANSLATE_NOOP("app::CommandLine", "way")));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(glDebug);
+    parser.addOption(present);
     for (const QtOption& qt : kQtOptions) {
         QCommandLineOption option(QLatin1String(qt.name), QStringLiteral("Qt's own option."));
         if (qt.takesValue) {
@@ -172,7 +181,22 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList& arguments,
         return error(say(QT_TRANSLATE_NOOP("app::CommandLine", "unexpected argument '%1'"))
                          .arg(stray.first()));
     }
+    const QString presentVariable = qEnvironmentVariable("QUORVELS_PRESENT");
+    const QString presentWay = parser.isSet(present) ? parser.value(present) : presentVariable;
+    const std::optional<PresentMode> presentMode =
+        presentWay.isEmpty() ? PresentMode::Auto : presentModeNamed(presentWay);
+    if (!presentMode) {
+        return error(
+            (parser.isSet(present)
+                 ? say(QT_TRANSLATE_NOOP("app::CommandLine",
+                                         "unknown way of presenting '%1' (auto, opengl or memory)"))
+                 : say(QT_TRANSLATE_NOOP(
+                       "app::CommandLine",
+                       "QUORVELS_PRESENT is '%1', which is not auto, opengl or memory")))
+                .arg(presentWay));
+    }
     if (options) {
+        options->present = *presentMode;
         const QByteArray debugVariable = qgetenv("QUORVELS_GL_DEBUG");
         options->glDebug =
             parser.isSet(glDebug) || (!debugVariable.isEmpty() && debugVariable != "0");

@@ -12,6 +12,8 @@
 // decoding on threads before it, and --help must not wait for a display.
 #pragma once
 
+#include "app/view/PresentMode.h"
+
 #include <QStringList>
 #include <optional>
 #include <string>
@@ -30,6 +32,8 @@ struct CommandLineAnswer {
 struct GameOptions {
     // --gl-debug or QUORVELS_GL_DEBUG=1: OpenGL's debug output on standard error.
     bool glDebug = false;
+    // --present=<way> or QUORVELS_PRESENT=<way>: how frames reach the screen.
+    PresentMode present = PresentMode::Auto;
 };
 
 // Reads ARGUMENTS (the program first, as in argv). Nothing when the game is

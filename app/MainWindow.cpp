@@ -121,7 +121,8 @@ void MainWindow::createView() {
         m_painter->logGlDebugOutput();
     }
     m_view = createViewHost(*this, *m_painter,
-                            viewSurfaceFormat(m_services.swapInterval, m_services.glDebug));
+                            viewSurfaceFormat(m_services.swapInterval, m_services.glDebug),
+                            m_services.present);
     connect(m_view.get(), &ViewHost::mousePressed, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers /*modifiers*/, QPoint at) {
                 m_orbitDrag.press(button, at);

@@ -13,6 +13,7 @@
 #include "app/PlayerRecordFile.h"
 #include "app/PlayerSettings.h"
 #include "app/WindowDesign.h"
+#include "app/view/PresentMode.h"
 #include "engine/timing/FrameClock.h"
 #include "engine/timing/RandomGenerator.h"
 #include "engine/timing/TickCounter.h"
@@ -69,6 +70,8 @@ struct WindowServices {
     int swapInterval = 1;
     // A debug context, and OpenGL's debug output on standard error.
     bool glDebug = false;
+    // How the view's frames reach the screen.
+    PresentMode present = PresentMode::Auto;
 };
 
 class MainWindow : public QWidget {

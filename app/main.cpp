@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     }
     app::WindowServices services;
     services.glDebug = options.glDebug;
+    services.present = options.present;
     try {
         services.preload = std::make_shared<app::Preload>();
     } catch (const std::system_error&) {

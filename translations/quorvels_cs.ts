@@ -245,6 +245,22 @@ Přijímány jsou i vlastní volby Qt, například -platform, -style a -display.
         <source>could not write to standard output</source>
         <translation>nelze zapisovat na standardní výstup</translation>
     </message>
+    <message>
+        <source>How frames reach the screen: opengl, memory (through shared memory, the faster way where OpenGL is drawn in software) or auto, the default. QUORVELS_PRESENT in the environment does the same.</source>
+        <translation>Jak se snímky dostanou na obrazovku: opengl, memory (přes sdílenou paměť, rychlejší cesta tam, kde se OpenGL kreslí softwarově) nebo auto, výchozí. QUORVELS_PRESENT v prostředí dělá totéž.</translation>
+    </message>
+    <message>
+        <source>way</source>
+        <translation>způsob</translation>
+    </message>
+    <message>
+        <source>unknown way of presenting &apos;%1&apos; (auto, opengl or memory)</source>
+        <translation>neznámý způsob zobrazení „%1“ (auto, opengl nebo memory)</translation>
+    </message>
+    <message>
+        <source>QUORVELS_PRESENT is &apos;%1&apos;, which is not auto, opengl or memory</source>
+        <translation>QUORVELS_PRESENT je „%1“, což není auto, opengl ani memory</translation>
+    </message>
 </context>
 <context>
     <name>app::MainWindow</name>

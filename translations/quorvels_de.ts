@@ -244,6 +244,22 @@ Qts eigene Optionen wie -platform, -style und -display werden ebenfalls angenomm
         <source>could not write to standard output</source>
         <translation>konnte nicht auf die Standardausgabe schreiben</translation>
     </message>
+    <message>
+        <source>How frames reach the screen: opengl, memory (through shared memory, the faster way where OpenGL is drawn in software) or auto, the default. QUORVELS_PRESENT in the environment does the same.</source>
+        <translation>Wie die Bilder auf den Bildschirm kommen: opengl, memory (über gemeinsamen Speicher, der schnellere Weg, wo OpenGL in Software gezeichnet wird) oder auto, die Voreinstellung. QUORVELS_PRESENT in der Umgebung tut dasselbe.</translation>
+    </message>
+    <message>
+        <source>way</source>
+        <translation>art</translation>
+    </message>
+    <message>
+        <source>unknown way of presenting &apos;%1&apos; (auto, opengl or memory)</source>
+        <translation>unbekannte Art der Darstellung „%1“ (auto, opengl oder memory)</translation>
+    </message>
+    <message>
+        <source>QUORVELS_PRESENT is &apos;%1&apos;, which is not auto, opengl or memory</source>
+        <translation>QUORVELS_PRESENT ist „%1“, was weder auto noch opengl noch memory ist</translation>
+    </message>
 </context>
 <context>
     <name>app::MainWindow</name>

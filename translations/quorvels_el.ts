@@ -244,6 +244,22 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
         <source>could not write to standard output</source>
         <translation>δεν ήταν δυνατή η εγγραφή στην τυπική έξοδο</translation>
     </message>
+    <message>
+        <source>How frames reach the screen: opengl, memory (through shared memory, the faster way where OpenGL is drawn in software) or auto, the default. QUORVELS_PRESENT in the environment does the same.</source>
+        <translation>Πώς φτάνουν τα καρέ στην οθόνη: opengl, memory (μέσω κοινόχρηστης μνήμης, ο ταχύτερος δρόμος όπου το OpenGL σχεδιάζεται με λογισμικό) ή auto, η προεπιλογή. Το QUORVELS_PRESENT στο περιβάλλον κάνει το ίδιο.</translation>
+    </message>
+    <message>
+        <source>way</source>
+        <translation>τρόπος</translation>
+    </message>
+    <message>
+        <source>unknown way of presenting &apos;%1&apos; (auto, opengl or memory)</source>
+        <translation>άγνωστος τρόπος προβολής «%1» (auto, opengl ή memory)</translation>
+    </message>
+    <message>
+        <source>QUORVELS_PRESENT is &apos;%1&apos;, which is not auto, opengl or memory</source>
+        <translation>Το QUORVELS_PRESENT είναι «%1», που δεν είναι auto, opengl ή memory</translation>
+    </message>
 </context>
 <context>
     <name>app::MainWindow</name>

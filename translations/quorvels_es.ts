@@ -244,6 +244,22 @@ También se aceptan las opciones propias de Qt, como -platform, -style y -displa
         <source>could not write to standard output</source>
         <translation>no se pudo escribir en la salida estándar</translation>
     </message>
+    <message>
+        <source>How frames reach the screen: opengl, memory (through shared memory, the faster way where OpenGL is drawn in software) or auto, the default. QUORVELS_PRESENT in the environment does the same.</source>
+        <translation>Cómo llegan las imágenes a la pantalla: opengl, memory (por memoria compartida, la vía más rápida donde OpenGL se dibuja por software) o auto, la predeterminada. QUORVELS_PRESENT en el entorno hace lo mismo.</translation>
+    </message>
+    <message>
+        <source>way</source>
+        <translation>forma</translation>
+    </message>
+    <message>
+        <source>unknown way of presenting &apos;%1&apos; (auto, opengl or memory)</source>
+        <translation>forma de presentar desconocida «%1» (auto, opengl o memory)</translation>
+    </message>
+    <message>
+        <source>QUORVELS_PRESENT is &apos;%1&apos;, which is not auto, opengl or memory</source>
+        <translation>QUORVELS_PRESENT es «%1», que no es auto, opengl ni memory</translation>
+    </message>
 </context>
 <context>
     <name>app::MainWindow</name>

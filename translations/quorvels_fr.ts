@@ -244,6 +244,22 @@ Les options propres à Qt, comme -platform, -style et -display, sont aussi accep
         <source>could not write to standard output</source>
         <translation>impossible d&apos;écrire sur la sortie standard</translation>
     </message>
+    <message>
+        <source>How frames reach the screen: opengl, memory (through shared memory, the faster way where OpenGL is drawn in software) or auto, the default. QUORVELS_PRESENT in the environment does the same.</source>
+        <translation>Comment les images arrivent à l&apos;écran&#xa0;: opengl, memory (par la mémoire partagée, la voie la plus rapide là où OpenGL est dessiné par logiciel) ou auto, par défaut. QUORVELS_PRESENT dans l&apos;environnement fait de même.</translation>
+    </message>
+    <message>
+        <source>way</source>
+        <translation>manière</translation>
+    </message>
+    <message>
+        <source>unknown way of presenting &apos;%1&apos; (auto, opengl or memory)</source>
+        <translation>manière d&apos;afficher inconnue «&#xa0;%1&#xa0;» (auto, opengl ou memory)</translation>
+    </message>
+    <message>
+        <source>QUORVELS_PRESENT is &apos;%1&apos;, which is not auto, opengl or memory</source>
+        <translation>QUORVELS_PRESENT vaut «&#xa0;%1&#xa0;», qui n&apos;est ni auto, ni opengl, ni memory</translation>
+    </message>
 </context>
 <context>
     <name>app::MainWindow</name>

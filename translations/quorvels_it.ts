@@ -244,6 +244,22 @@ Sono accettate anche le opzioni proprie di Qt, come -platform, -style e -display
         <source>could not write to standard output</source>
         <translation>impossibile scrivere sullo standard output</translation>
     </message>
+    <message>
+        <source>How frames reach the screen: opengl, memory (through shared memory, the faster way where OpenGL is drawn in software) or auto, the default. QUORVELS_PRESENT in the environment does the same.</source>
+        <translation>Come le immagini arrivano sullo schermo: opengl, memory (tramite memoria condivisa, la via più rapida dove OpenGL è disegnato via software) o auto, il predefinito. QUORVELS_PRESENT nell&apos;ambiente fa lo stesso.</translation>
+    </message>
+    <message>
+        <source>way</source>
+        <translation>modo</translation>
+    </message>
+    <message>
+        <source>unknown way of presenting &apos;%1&apos; (auto, opengl or memory)</source>
+        <translation>modo di presentazione sconosciuto «%1» (auto, opengl o memory)</translation>
+    </message>
+    <message>
+        <source>QUORVELS_PRESENT is &apos;%1&apos;, which is not auto, opengl or memory</source>
+        <translation>QUORVELS_PRESENT vale «%1», che non è né auto, né opengl, né memory</translation>
+    </message>
 </context>
 <context>
     <name>app::MainWindow</name>

@@ -244,6 +244,22 @@ De eigen opties van Qt, zoals -platform, -style en -display, worden ook aanvaard
         <source>could not write to standard output</source>
         <translation>kon niet naar standaarduitvoer schrijven</translation>
     </message>
+    <message>
+        <source>How frames reach the screen: opengl, memory (through shared memory, the faster way where OpenGL is drawn in software) or auto, the default. QUORVELS_PRESENT in the environment does the same.</source>
+        <translation>Hoe de beelden op het scherm komen: opengl, memory (via gedeeld geheugen, de snellere weg waar OpenGL in software wordt getekend) of auto, de standaard. QUORVELS_PRESENT in de omgeving doet hetzelfde.</translation>
+    </message>
+    <message>
+        <source>way</source>
+        <translation>manier</translation>
+    </message>
+    <message>
+        <source>unknown way of presenting &apos;%1&apos; (auto, opengl or memory)</source>
+        <translation>onbekende manier van tonen ‘%1’ (auto, opengl of memory)</translation>
+    </message>
+    <message>
+        <source>QUORVELS_PRESENT is &apos;%1&apos;, which is not auto, opengl or memory</source>
+        <translation>QUORVELS_PRESENT is ‘%1’, wat geen auto, opengl of memory is</translation>
+    </message>
 </context>
 <context>
     <name>app::MainWindow</name>

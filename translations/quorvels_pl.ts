@@ -245,6 +245,22 @@ Przyjmowane są też opcje samego Qt, takie jak -platform, -style i -display.
         <source>could not write to standard output</source>
         <translation>nie można pisać na standardowe wyjście</translation>
     </message>
+    <message>
+        <source>How frames reach the screen: opengl, memory (through shared memory, the faster way where OpenGL is drawn in software) or auto, the default. QUORVELS_PRESENT in the environment does the same.</source>
+        <translation>Jak klatki trafiają na ekran: opengl, memory (przez pamięć współdzieloną, szybsza droga tam, gdzie OpenGL jest rysowany programowo) lub auto, domyślnie. QUORVELS_PRESENT w środowisku działa tak samo.</translation>
+    </message>
+    <message>
+        <source>way</source>
+        <translation>sposób</translation>
+    </message>
+    <message>
+        <source>unknown way of presenting &apos;%1&apos; (auto, opengl or memory)</source>
+        <translation>nieznany sposób wyświetlania „%1” (auto, opengl lub memory)</translation>
+    </message>
+    <message>
+        <source>QUORVELS_PRESENT is &apos;%1&apos;, which is not auto, opengl or memory</source>
+        <translation>QUORVELS_PRESENT ma wartość „%1”, która nie jest auto, opengl ani memory</translation>
+    </message>
 </context>
 <context>
     <name>app::MainWindow</name>

@@ -244,6 +244,22 @@ As opções do próprio Qt, como -platform, -style e -display, também são acei
         <source>could not write to standard output</source>
         <translation>não foi possível escrever na saída padrão</translation>
     </message>
+    <message>
+        <source>How frames reach the screen: opengl, memory (through shared memory, the faster way where OpenGL is drawn in software) or auto, the default. QUORVELS_PRESENT in the environment does the same.</source>
+        <translation>Como as imagens chegam à tela: opengl, memory (pela memória compartilhada, o caminho mais rápido onde o OpenGL é desenhado por software) ou auto, o padrão. QUORVELS_PRESENT no ambiente faz o mesmo.</translation>
+    </message>
+    <message>
+        <source>way</source>
+        <translation>modo</translation>
+    </message>
+    <message>
+        <source>unknown way of presenting &apos;%1&apos; (auto, opengl or memory)</source>
+        <translation>modo de apresentação desconhecido “%1” (auto, opengl ou memory)</translation>
+    </message>
+    <message>
+        <source>QUORVELS_PRESENT is &apos;%1&apos;, which is not auto, opengl or memory</source>
+        <translation>QUORVELS_PRESENT é “%1”, que não é auto, opengl nem memory</translation>
+    </message>
 </context>
 <context>
     <name>app::MainWindow</name>

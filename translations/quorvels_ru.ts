@@ -245,6 +245,22 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
         <source>could not write to standard output</source>
         <translation>не удалось записать в стандартный вывод</translation>
     </message>
+    <message>
+        <source>How frames reach the screen: opengl, memory (through shared memory, the faster way where OpenGL is drawn in software) or auto, the default. QUORVELS_PRESENT in the environment does the same.</source>
+        <translation>Как кадры попадают на экран: opengl, memory (через общую память, более быстрый путь там, где OpenGL рисуется программно) или auto, по умолчанию. QUORVELS_PRESENT в окружении делает то же самое.</translation>
+    </message>
+    <message>
+        <source>way</source>
+        <translation>способ</translation>
+    </message>
+    <message>
+        <source>unknown way of presenting &apos;%1&apos; (auto, opengl or memory)</source>
+        <translation>неизвестный способ вывода «%1» (auto, opengl или memory)</translation>
+    </message>
+    <message>
+        <source>QUORVELS_PRESENT is &apos;%1&apos;, which is not auto, opengl or memory</source>
+        <translation>QUORVELS_PRESENT равен «%1», а это не auto, opengl или memory</translation>
+    </message>
 </context>
 <context>
     <name>app::MainWindow</name>

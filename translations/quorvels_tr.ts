@@ -243,6 +243,22 @@ Qt&apos;nin kendi seçenekleri de kabul edilir, örneğin -platform, -style ve -
         <source>could not write to standard output</source>
         <translation>standart çıktıya yazılamadı</translation>
     </message>
+    <message>
+        <source>How frames reach the screen: opengl, memory (through shared memory, the faster way where OpenGL is drawn in software) or auto, the default. QUORVELS_PRESENT in the environment does the same.</source>
+        <translation>Karelerin ekrana nasıl ulaştığı: opengl, memory (paylaşılan bellek üzerinden; OpenGL&apos;in yazılımla çizildiği yerde daha hızlı yol) ya da varsayılan auto. Ortamdaki QUORVELS_PRESENT de aynısını yapar.</translation>
+    </message>
+    <message>
+        <source>way</source>
+        <translation>yol</translation>
+    </message>
+    <message>
+        <source>unknown way of presenting &apos;%1&apos; (auto, opengl or memory)</source>
+        <translation>bilinmeyen gösterme yolu &apos;%1&apos; (auto, opengl ya da memory)</translation>
+    </message>
+    <message>
+        <source>QUORVELS_PRESENT is &apos;%1&apos;, which is not auto, opengl or memory</source>
+        <translation>QUORVELS_PRESENT &apos;%1&apos;, bu ise auto, opengl ya da memory değil</translation>
+    </message>
 </context>
 <context>
     <name>app::MainWindow</name>

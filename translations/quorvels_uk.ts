@@ -245,6 +245,22 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
         <source>could not write to standard output</source>
         <translation>не вдалося записати в стандартний вивід</translation>
     </message>
+    <message>
+        <source>How frames reach the screen: opengl, memory (through shared memory, the faster way where OpenGL is drawn in software) or auto, the default. QUORVELS_PRESENT in the environment does the same.</source>
+        <translation>Як кадри потрапляють на екран: opengl, memory (через спільну пам&apos;ять, швидший шлях там, де OpenGL малюється програмно) або auto, типово. QUORVELS_PRESENT у середовищі робить те саме.</translation>
+    </message>
+    <message>
+        <source>way</source>
+        <translation>спосіб</translation>
+    </message>
+    <message>
+        <source>unknown way of presenting &apos;%1&apos; (auto, opengl or memory)</source>
+        <translation>невідомий спосіб виведення «%1» (auto, opengl або memory)</translation>
+    </message>
+    <message>
+        <source>QUORVELS_PRESENT is &apos;%1&apos;, which is not auto, opengl or memory</source>
+        <translation>QUORVELS_PRESENT має значення «%1», а це не auto, opengl чи memory</translation>
+    </message>
 </context>
 <context>
     <name>app::MainWindow</name>

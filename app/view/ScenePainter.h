@@ -77,6 +77,9 @@ public:
 
     // Where the last frame was drawn; the rest of the picture was kept.
     const engine::DamageRegion& lastDamage() const { return m_renderer.lastDamage(); }
+    // The last frame drawn for a host in memory (Surface::InMemory): its
+    // picture and where it changed.
+    engine::FrameRecord frameRecord() const { return m_renderer.frameRecord(); }
     // The last presented frame's picture, with the host's context current.
     QImage presentedPicture();
 

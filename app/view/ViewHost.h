@@ -6,6 +6,8 @@
 // inside a window container, which presents a frame in one pass; on Wayland
 // an OpenGL widget, composed into the window's own surface, since a native
 // child surface there never gets a buffer of its own and so never shows.
+// Where OpenGL is drawn in software, a third host shows the frames through
+// the window system's shared memory instead (MemoryViewHost.h).
 // This class holds what both share: the painter, which frame is the loop's,
 // whether the next frame must cover the whole view, and the OpenGL callbacks
 // (ViewSurface.h). Each host adds only what differs: the surface, how it
@@ -75,10 +77,7 @@ protected:
 
     ScenePainter& painter() { return m_painter; }
 
-private:
-    template <class GlSurface> friend class ViewSurface;
-
-    // The OpenGL callbacks, alike for either surface.
+    // The OpenGL callbacks, alike for every surface.
     void initializeGL(QOpenGLContext& context);
     // When the surface has no usable context: the painter says so from the
     // event loop, as it says a context is too old from the first paint,
@@ -91,6 +90,9 @@ private:
     void paintGL(QSize size, qreal devicePixelRatio, bool canBeLoopFrame, bool mustBeWhole);
     void mousePressEvent(const QMouseEvent& event);
     void mouseMoveEvent(const QMouseEvent& event);
+
+private:
+    template <class GlSurface> friend class ViewSurface;
 
     ScenePainter& m_painter;
     const ScenePainter::Surface m_surface;

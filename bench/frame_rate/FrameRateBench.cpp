@@ -30,6 +30,9 @@
 // bench/frame_rate/under-mutter.sh runs it under a private mutter, maximized
 // on a 1280 x 1024 monitor, for one build or several in turns.
 //
+// QUORVELS_PRESENT in the environment chooses how the game's frames are
+// presented, as it does for the game.
+//
 // --texture-filter is an experiment: the game's pictures sampled with a
 // cheaper filter than its own trilinear one, which changes the picture
 // (bench/support/TextureFilter.h), to tell what that would gain.
@@ -583,6 +586,9 @@ int run(QApplication& application) {
     };
     // The view asks for vertical sync; the benchmark runs uncapped unless told.
     services.swapInterval = options.swapInterval;
+    // QUORVELS_PRESENT=memory measures the game's frames through shared memory.
+    services.present = app::presentModeNamed(qEnvironmentVariable("QUORVELS_PRESENT"))
+                           .value_or(app::PresentMode::Auto);
     app::MainWindow mainWindow(services);
     if (options.maximized) {
         mainWindow.setWindowState(Qt::WindowMaximized);

@@ -222,21 +222,26 @@ void FireLayer::end() {
     m_gl.glViewport(0, 0, m_viewPixels.width(), m_viewPixels.height());
 }
 
-void FireLayer::composite() {
+PixelRect FireLayer::reach() const {
     if (!m_hasFlames) {
+        return {};
+    }
+    return PixelRect{m_flames.x0 - kSpread, m_flames.y0 - kSpread, m_flames.x1 + kSpread,
+                     m_flames.y1 + kSpread}
+        .intersected({0, 0, m_viewPixels.width(), m_viewPixels.height()});
+}
+
+void FireLayer::composite(bool asLikeScene) {
+    PixelRect rect = reach();
+    if (rect.isEmpty()) {
         return;
     }
     const int width = m_viewPixels.width();
     const int height = m_viewPixels.height();
-    // The flames' rectangle is in the scene framebuffer's rows; the target is upright.
-    PixelRect rect = m_flames;
-    if (m_topRowFirst) {
+    // The reach is in the scene framebuffer's rows; an upright target turns them over.
+    const bool turnOver = m_topRowFirst && !asLikeScene;
+    if (turnOver) {
         rect = {rect.x0, height - rect.y1, rect.x1, height - rect.y0};
-    }
-    rect = PixelRect{rect.x0 - kSpread, rect.y0 - kSpread, rect.x1 + kSpread, rect.y1 + kSpread}
-               .intersected({0, 0, width, height});
-    if (rect.isEmpty()) {
-        return;
     }
 
     QOpenGLFunctions_3_3_Core& gl = m_gl;
@@ -255,7 +260,7 @@ void FireLayer::composite() {
     m_composite->setUniformValue(m_rectLocation, static_cast<float>(rect.x0),
                                  static_cast<float>(rect.y0), static_cast<float>(rect.x1),
                                  static_cast<float>(rect.y1));
-    m_composite->setUniformValue(m_topRowFirstLocation, m_topRowFirst ? 1 : 0);
+    m_composite->setUniformValue(m_topRowFirstLocation, turnOver ? 1 : 0);
     {
         const QOpenGLVertexArrayObject::Binder bound(&m_emptyVertexArray);
         gl.glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);

@@ -63,10 +63,16 @@ public:
     void clear() { m_hasFlames = false; }
 
     // Adds the layer's light to the framebuffer bound now, which shows the
-    // view upright, over the rectangle the flames may touch (and the pixels
-    // that upsampling spreads them to). Leaves its alpha as it was. Does
-    // nothing when the last frame drew no flames.
-    void composite();
+    // view upright, or stores it as the scene's framebuffer does where
+    // asLikeScene says so, over the rectangle the flames may touch (reach()).
+    // Leaves its alpha as it was. Does nothing when the last frame drew no
+    // flames.
+    void composite(bool asLikeScene = false);
+
+    // Where composite() adds light, in the scene framebuffer's pixels: the
+    // rectangle the flames may touch and the pixels that upsampling spreads
+    // them to (empty when the last frame drew no flames).
+    PixelRect reach() const;
 
     // Whether the last frame put flames in the layer.
     bool hasFlames() const { return m_hasFlames; }

@@ -14,6 +14,7 @@ namespace engine {
 enum class HostSurface {
     KeepsItsPicture, // until the next frame: the next frame is drawn over it
     LosesItsPicture, // once presented: the picture is kept elsewhere and copied in
+    InMemory,        // none at all: the picture is kept offscreen and read back into memory
 };
 
 struct FrameTarget {

@@ -60,6 +60,7 @@ public:
     void release();
 
     QSize size() const { return m_size; }
+    GLuint framebuffer() const { return m_framebuffer; }
     GLuint colourTexture() const { return m_colour; }
     GLuint depthTexture() const { return m_depth; }
     // The memory its picture and depth buffer take.

@@ -83,15 +83,49 @@ void Renderer::drawFrame(const SceneObject& root, const Camera& camera, const Vi
         framebuffer.chooseTarget(viewSizeInDeviceIndependentPixels, devicePixelRatio, surface,
                                  wholeView, lastFrameHadFlames());
     render(root, camera, view, viewSizeInDeviceIndependentPixels, devicePixelRatio, target);
+    if (surface == HostSurface::InMemory) {
+        readBack();
+        return;
+    }
     framebuffer.present();
     if (target.fireInLayer) {
         compositeFireLayer();
     }
 }
 
+// The picture in memory takes what the frame drew, and where the flames
+// were and are now: the frame before showed its flames over the kept scene.
+void Renderer::readBack() {
+    QOpenGLFunctions_3_3_Core& gl = m_backEnd->gl("Renderer::readBack");
+    FireLayer& flames = m_backEnd->fireLayer();
+    const DamageRegion& damage = lastDamage();
+    m_readRegion.reset(damage.view().width(), damage.view().height());
+    for (const PixelRect& rect : damage.rects()) {
+        m_readRegion.add(rect);
+    }
+    const PixelRect flamesNow = flames.reach();
+    m_readRegion.add(flamesNow);
+    m_readRegion.add(m_flamesShown);
+    m_flamesShown = flamesNow;
+    const QSize pixels(damage.view().width(), damage.view().height());
+    if (m_readback.record().picture.size() != pixels) {
+        m_readRegion.addWholeView(); // a new picture is read whole
+    }
+    const GLuint picture = m_backEnd->viewFramebuffer().pictureWithFlames(flames, m_readRegion);
+    m_readback.read(gl, picture, pixels, m_readRegion);
+    throwIfGlError(gl, "reading a frame back");
+}
+
+FrameRecord Renderer::frameRecord() const {
+    return m_readback.record();
+}
+
 QImage Renderer::presentedPicture() {
     if (!m_backEnd) {
         return {};
+    }
+    if (const QImage& inMemory = m_readback.record().picture; !inMemory.isNull()) {
+        return inMemory.copy();
     }
     ViewFramebuffer& framebuffer = m_backEnd->viewFramebuffer();
     FireLayer& flames = m_backEnd->fireLayer();
@@ -137,6 +171,8 @@ const DamageRegion& Renderer::lastDamage() const {
 }
 
 void Renderer::release() {
+    m_readback.release();
+    m_flamesShown = {};
     m_backEnd.reset();
     m_frontEnd.reset(); // a new context holds no picture of ours
 }

@@ -31,9 +31,11 @@
 // A view's frames (drawFrame()) go into its host's framebuffer, the window's
 // or widget's that shows the view: the renderer chooses where each one is
 // drawn so that the last picture is there to draw over, and presents it to
-// the host (ViewFramebuffer.h); it keeps from frame to frame all that this
-// takes, so that the host only says which framebuffer, and whether the frame
-// must be drawn whole.
+// the host (ViewFramebuffer.h). A host that shows the view without OpenGL
+// (HostSurface::InMemory) gets instead each frame's record: the picture in
+// memory, read back only where it changed (FrameReadback.h); it keeps from frame to frame all that
+// this takes, so that the host only says which framebuffer, and whether the frame must be drawn
+// whole.
 //
 // It has two halves: the front end (DrawListBuilder.h), which knows no
 // OpenGL and builds each frame's draw list, and the back end (GlBackEnd.h),
@@ -54,6 +56,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/DamageRegion.h"
 #include "engine/render/DrawListBuilder.h"
+#include "engine/render/FrameReadback.h"
+#include "engine/render/FrameRecord.h"
 #include "engine/render/FrameTarget.h"
 #include "engine/render/ViewSettings.h"
 
@@ -97,6 +101,10 @@ public:
                    QSize viewSizeInDeviceIndependentPixels, qreal devicePixelRatio,
                    HostSurface surface, bool wholeView);
 
+    // The last frame a host in memory was given: its picture, and where that
+    // changed. Valid until the next drawFrame() or release().
+    FrameRecord frameRecord() const;
+
     // The picture of the last frame drawFrame() presented, upright, read back
     // with its context current (a null image before the first frame).
     QImage presentedPicture();
@@ -136,8 +144,13 @@ public:
 private:
     // Whether the last frame showed flames, in its picture or in its layer.
     bool lastFrameHadFlames() const;
+    // Brings the frame just drawn into the picture in memory.
+    void readBack();
 
     DrawListBuilder m_frontEnd;
+    FrameReadback m_readback;             // for a host in memory
+    DamageRegion m_readRegion;            // what the frame's read-back takes
+    PixelRect m_flamesShown{};            // where the picture in memory shows flames
     std::unique_ptr<GlBackEnd> m_backEnd; // while initialized
 };
 

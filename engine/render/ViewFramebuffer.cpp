@@ -20,14 +20,15 @@ FrameTarget ViewFramebuffer::chooseTarget(QSize size, qreal devicePixelRatio, Ho
     m_pixels = devicePixels(size, devicePixelRatio);
     // A frame drawn where the last one was not finds no picture of it there.
     const Drawn last = m_lastFrame;
-    if (last == Drawn::NoFrameYet || (surface == HostSurface::KeepsItsPicture && !flames)) {
+    if (surface != HostSurface::InMemory &&
+        (last == Drawn::NoFrameYet || (surface == HostSurface::KeepsItsPicture && !flames))) {
         m_lastFrame = Drawn::InHost;
         return {.damageOnly =
                     surface == HostSurface::KeepsItsPicture && !wholeView && last == Drawn::InHost};
     }
     // Stored as the host's framebuffer stores its picture, the present is a
-    // plain copy of memory.
-    const bool windowLike = surface == HostSurface::LosesItsPicture;
+    // plain copy of memory; read back into memory, so is the read-back.
+    const bool windowLike = surface != HostSurface::KeepsItsPicture;
     const bool madeAnew =
         m_kept.bind(m_pixels, windowLike ? OffscreenFramebuffer::Layout::TopRowFirstBlueFirst
                                          : OffscreenFramebuffer::Layout::UprightRedFirst);
@@ -43,6 +44,23 @@ void ViewFramebuffer::present() {
     if (m_lastFrame == Drawn::Offscreen) {
         m_kept.presentTo(m_hostFramebuffer);
     }
+}
+
+GLuint ViewFramebuffer::pictureWithFlames(FireLayer& flames, const DamageRegion& region) {
+    if (!flames.hasFlames()) {
+        m_withFlames.release();
+        return m_kept.framebuffer();
+    }
+    m_withFlames.bind(m_pixels, OffscreenFramebuffer::Layout::TopRowFirstBlueFirst);
+    QOpenGLFunctions_3_3_Core& gl = currentGlFunctions("view framebuffer");
+    gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, m_kept.framebuffer());
+    for (const PixelRect& rect : region.rects()) {
+        gl.glBlitFramebuffer(rect.x0, rect.y0, rect.x1, rect.y1, rect.x0, rect.y0, rect.x1, rect.y1,
+                             GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    gl.glBindFramebuffer(GL_FRAMEBUFFER, m_withFlames.framebuffer());
+    flames.composite(true);
+    return m_withFlames.framebuffer();
 }
 
 QImage ViewFramebuffer::picture() {
@@ -62,6 +80,7 @@ QImage ViewFramebuffer::hostPicture() const {
 }
 
 void ViewFramebuffer::release() {
+    m_withFlames.release();
     m_kept.release();
     m_lastFrame = Drawn::NoFrameYet;
 }

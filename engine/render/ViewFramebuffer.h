@@ -19,10 +19,17 @@
 // host that keeps its picture has its frames drawn offscreen too while a fire
 // burns.
 //
+// Where the host has no framebuffer at all and the picture is read back into
+// memory (HostSurface::InMemory), every frame is drawn offscreen, top row
+// first as the picture in memory stores it, the very first too. While a fire
+// burns, the picture read back is a copy of the kept one, where it is read,
+// with the flames composited over it (pictureWithFlames()).
+//
 // Every call with the host's context current, and chooseTarget() and
 // present() with the host's framebuffer bound.
 #pragma once
 
+#include "engine/render/FireLayer.h"
 #include "engine/render/FrameTarget.h"
 #include "engine/render/OffscreenFramebuffer.h"
 
@@ -50,6 +57,12 @@ public:
     // host's framebuffer bound.
     void present();
 
+    // For a host in memory, after the frame is drawn: the framebuffer that
+    // holds its picture within region, the one read back, the kept one or,
+    // where the frame has flames, a copy of it there with them composited
+    // (region must hold the flames' reach). Leaves that framebuffer bound.
+    GLuint pictureWithFlames(FireLayer& flames, const DamageRegion& region);
+
     // Whether the last frame was drawn offscreen.
     bool drewOffscreen() const { return m_lastFrame == Drawn::Offscreen; }
 
@@ -71,6 +84,7 @@ private:
     enum class Drawn { NoFrameYet, InHost, Offscreen };
 
     OffscreenFramebuffer m_kept;           // for a host surface that loses its picture
+    OffscreenFramebuffer m_withFlames;     // for one in memory, while a fire burns
     GLuint m_hostFramebuffer = 0;          // the host's, bound at chooseTarget()
     QSize m_pixels;                        // the last frame's
     Drawn m_lastFrame = Drawn::NoFrameYet; // since the release

@@ -61,7 +61,8 @@ TEST(CommandLine, HelpListsTheOptionsOnStandardOutputAndEndsWithCodeZero) {
         EXPECT_THAT(answer->standardOutput,
                     AllOf(StartsWith("Usage: quorvels [options]\n"), HasSubstr("-h, --help"),
                           HasSubstr("-v, --version"), HasSubstr("--gl-debug"),
-                          HasSubstr("QUORVELS_GL_DEBUG=1"), HasSubstr("quorvels(6)"),
+                          HasSubstr("QUORVELS_GL_DEBUG=1"), HasSubstr("--present <way>"),
+                          HasSubstr("QUORVELS_PRESENT"), HasSubstr("quorvels(6)"),
                           HasSubstr("Qt's own options"), EndsWith("\n")));
         // Qt's options are accepted, not advertised one by one.
         EXPECT_THAT(answer->standardOutput, Not(HasSubstr("--platformtheme")));
@@ -95,6 +96,9 @@ TEST(CommandLine, ABadArgumentIsNamedInOneLineOnStandardErrorWithCodeTwo) {
         {{"-platform"}, "missing value after '-platform'"},
         {{"cards.txt"}, "unexpected argument 'cards.txt'"},
         {{"--", "-x"}, "unexpected argument '-x'"},
+        {{"--present=shm"}, "unknown way of presenting 'shm' (auto, opengl or memory)"},
+        {{"--present", "Memory"}, "unknown way of presenting 'Memory' (auto, opengl or memory)"},
+        {{"--present"}, "missing value after '--present'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(joined(c.arguments));
@@ -137,4 +141,49 @@ TEST(CommandLine, OpenGlDebugOutputIsAskedForByTheOptionOrTheEnvironment) {
         EXPECT_EQ(options.glDebug, c.debug);
     }
     qunsetenv("QUORVELS_GL_DEBUG");
+}
+
+TEST(CommandLine, TheWayOfPresentingIsAskedForByTheOptionOrTheEnvironment) {
+    struct Case {
+        const char* option; // nullptr: none
+        const char* variable;
+        std::optional<app::PresentMode> present; // empty: refused with code 2
+    };
+    using app::PresentMode;
+    const Case cases[] = {
+        {nullptr, nullptr, PresentMode::Auto},
+        {nullptr, "", PresentMode::Auto},
+        {"--present=memory", nullptr, PresentMode::Memory},
+        {"-present=opengl", nullptr, PresentMode::OpenGl},
+        {"--present=auto", "memory", PresentMode::Auto}, // the option wins
+        {nullptr, "memory", PresentMode::Memory},
+        {nullptr, "opengl", PresentMode::OpenGl},
+        {nullptr, "gpu", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.option ? c.option : "no option") +
+                     ", QUORVELS_PRESENT=" + (c.variable ? c.variable : "unset"));
+        if (c.variable) {
+            qputenv("QUORVELS_PRESENT", c.variable);
+        } else {
+            qunsetenv("QUORVELS_PRESENT");
+        }
+        QStringList arguments{QStringLiteral("quorvels")};
+        if (c.option) {
+            arguments << QString::fromLatin1(c.option);
+        }
+        app::GameOptions options;
+        const auto answer = app::readCommandLine(arguments, &options);
+        if (c.present) {
+            EXPECT_FALSE(answer.has_value());
+            EXPECT_EQ(options.present, *c.present);
+        } else {
+            ASSERT_TRUE(answer.has_value());
+            EXPECT_EQ(answer->exitCode, 2);
+            EXPECT_THAT(
+                answer->standardError,
+                HasSubstr("QUORVELS_PRESENT is 'gpu', which is not auto, opengl or memory"));
+        }
+    }
+    qunsetenv("QUORVELS_PRESENT");
 }

@@ -30,6 +30,9 @@ WindowDriver::WindowDriver(std::uint32_t startTicks, std::uint32_t seed) : m_tic
     app::WindowServices services;
     services.ticks = &m_ticks;
     services.seed = seed;
+    // The way of presenting frames a test run asks for, as the game reads it.
+    services.present = app::presentModeNamed(qEnvironmentVariable("QUORVELS_PRESENT"))
+                           .value_or(app::PresentMode::Auto);
     services.showError = [this](const QString& text) { m_errors << text; };
     services.showWarning = [this](const QString& text) { m_warnings << text; };
     m_mainWindow = std::make_unique<app::MainWindow>(services);
