@@ -2,7 +2,6 @@
 # Runs a command from a clean clone of the project inside a brand-new minimal
 # Debian root, so that a package missing from tools/install-deps.sh, or a
 # difference between Debian releases, shows up where a used machine hides it.
-# Continuous integration runs the test suite this way on Debian 13 (.ci/run).
 #
 #     tools/debian-root.sh [-k] [-r ROOT] SUITE [COMMAND...]
 #

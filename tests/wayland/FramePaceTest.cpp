@@ -136,9 +136,18 @@ TEST(FramePace, ASpinLastsItsDesignedTimeOnTheGamesClock) {
                 qPrintable(qEnvironmentVariable("UNDER_MUTTER_MONITOR")), endStep - startStep,
                 spinSeconds, frames, wallSeconds);
     EXPECT_EQ(endStep - startStep, 81);
-    EXPECT_NEAR(spinSeconds, 1.35, 1.35 * 0.05)
-        << static_cast<double>(frames) / wallSeconds
-        << " frames a second: below 15 the bound of four steps a frame slows the game";
+    // Four steps a frame keep the designed pace down to 15 frames a second.
+    // Below that (a machine busy with more than this test) the game slows
+    // down rather than jumping: the spin takes longer, never less.
+    const double framesPerSecond = static_cast<double>(frames) / wallSeconds;
+    if (framesPerSecond >= 16.0) {
+        EXPECT_NEAR(spinSeconds, 1.35, 1.35 * 0.05) << framesPerSecond << " frames a second";
+    } else {
+        EXPECT_GE(spinSeconds, 1.35 * 0.95)
+            << framesPerSecond
+            << " frames a second: the bound of four steps a frame slows the "
+               "game, and never hurries it";
+    }
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
