@@ -10,6 +10,7 @@
 // WindowDesign.h's.
 #pragma once
 
+#include "app/CameraPlace.h"
 #include "app/PlayerSettings.h"
 #include "app/WindowDesign.h"
 #include "engine/timing/FrameClock.h"
@@ -19,6 +20,7 @@
 #include "ui/OrbitDrag.h"
 #include "ui/Wording.h"
 
+#include <QRectF>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -114,8 +116,11 @@ private:
     void showHelp();
     void toggleFullScreen();
     void orbitCamera(ui::Orbit orbit);
+    void returnCamera();
+    void cameraMoved();
     void layoutControls();
     void showSoundSwitch();
+    void showFireSwitch();
     // Runs an input handler; an error it raises is shown and the loop goes on.
     void guarded(const std::function<void()>& handler);
 
@@ -144,6 +149,8 @@ private:
 
     bool FireOn = false; // the fire switch, read into the fire at each frame
     ui::OrbitDrag m_orbitDrag;
+    std::optional<CameraPlace> m_cameraPlace; // where the camera stands, and came from
+    QRectF m_restingPicture;                  // what the view must show, at rest
 };
 
 } // namespace app

@@ -367,7 +367,7 @@ TEST_P(WinningSpinTest, CelebratesTurnsTheBoardAndWaitsOnTheBonusSide) {
     for (int i = 0; i < 5; ++i) {
         Step();
         EXPECT_EQ(game.state(), game::GameState::AwaitBonusSpin);
-        EXPECT_EQ(Text(), "Bonus turns left:" + std::to_string(n));
+        EXPECT_EQ(Text(), "Bonus turns left: " + std::to_string(n));
     }
     EXPECT_EQ(game.bonusTurns(), n);
     EXPECT_EQ(cues, (std::vector<std::string>{"sound1", "wins"}));
@@ -458,7 +458,7 @@ TEST_P(BonusSpinTest, EachSpinSpendsATurnAndTheLastTurnsTheBoardBack) {
     for (int spin = 1; spin <= n; ++spin) {
         const int left = n - spin;
         Step();
-        EXPECT_EQ(Text(), "Bonus turns left:" + std::to_string(left + 1));
+        EXPECT_EQ(Text(), "Bonus turns left: " + std::to_string(left + 1));
         game.RequestSpin();
         EXPECT_EQ(game.state(), game::GameState::StartBonusSpin);
         EXPECT_EQ(game.bonusTurns(), left + 1) << "spent by the step, not the request";
@@ -473,7 +473,7 @@ TEST_P(BonusSpinTest, EachSpinSpendsATurnAndTheLastTurnsTheBoardBack) {
         EXPECT_EQ(game.variables().spinSpeed, drawn);
         EXPECT_EQ(cues.back(), "sound2");
         EXPECT_EQ(game.bonusTurns(), left);
-        EXPECT_EQ(Text(), "Bonus turns left:" + std::to_string(left));
+        EXPECT_EQ(Text(), "Bonus turns left: " + std::to_string(left));
         EXPECT_EQ(hud.InfoDuration, 0);
         EXPECT_EQ(game.state(), game::GameState::ReelSpin);
         const float top = *std::max_element(drawn.begin(), drawn.end());
