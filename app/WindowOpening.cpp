@@ -12,11 +12,8 @@ namespace app {
 
 void openMaximized(QWidget& window, ViewHost& view) {
     if (!runsOnWayland()) {
-        // Mapped as large as the screen's free area, so that maximizing only
-        // ever shrinks it: a window that grows shows, until it has painted,
-        // whatever lay under its new part.
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            window.setGeometry(screen->availableGeometry());
+            window.move(screen->availableGeometry().center() - window.rect().center());
         }
         window.showMaximized();
         return;

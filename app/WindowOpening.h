@@ -1,10 +1,9 @@
 // How the main window opens: maximized, and at its designed size whenever the
 // player restores it.
 //
-// On X11 the window manager is asked before the window is first mapped to
-// maximize it, and the window is mapped filling the screen's free area, so
-// that the manager's maximizing shrinks it and never shows an unpainted band;
-// a restore gives it its designed size (restoreDesignedSize).
+// On X11 the window manager is told both before the window is first mapped:
+// the window is placed centred at its designed size, which the manager gives
+// back on a restore, and asked to be maximized.
 //
 // On Wayland the window is shown at its designed size and asks to be
 // maximized once its first frame is on the screen. Asked at once, Qt 6.4
@@ -30,7 +29,7 @@ class ViewHost;
 void openMaximized(QWidget& window, ViewHost& view);
 
 // For the window's state changes: after a restore from maximized, gives the
-// window its designed client size, on every window system.
+// window its designed client size.
 void restoreDesignedSize(QWidget& window, bool wasMaximized);
 
 } // namespace app

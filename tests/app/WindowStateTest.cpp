@@ -3,6 +3,7 @@
 // minimized the game takes no step, draws nothing and pauses its sound, then
 // goes on from exactly the same state once it is shown again.
 #include "app/MainWindow.h"
+#include "app/WindowDesign.h"
 #include "app/WindowOpening.h"
 #include "app/view/FrameDriver.h"
 #include "app/view/ViewHost.h"
@@ -70,7 +71,10 @@ TEST_F(WindowState, F11TogglesFullScreenAndReturnsToMaximized) {
         kWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return mainWindow->isMaximized(); }, kWaitMs))
         << "back to maximized, as it was before";
-    EXPECT_EQ(mainWindow->viewWidget().size(), mainWindow->size()) << "the view fills the window";
+    EXPECT_EQ(
+        mainWindow->viewWidget().geometry(),
+        QRect(0, 0, app::columnLeft(mainWindow->size()) - app::kColumnGap, mainWindow->height()))
+        << "the view fills the window beside the column";
 
     mainWindow->showNormal();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !mainWindow->isMaximized(); }, kWaitMs));
