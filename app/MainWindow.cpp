@@ -79,7 +79,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::createScene() {
     Preload* const preload = m_services.preload.get();
-    m_scene = preload ? scene::CreateGameScene(preload->takeMedia()) : scene::CreateGameScene();
+    m_scene = preload ? scene::createGameScene(preload->takeMedia()) : scene::createGameScene();
     m_scene->soundManager.setWarningHandler(
         [this](const std::string& text) { m_services.showWarning(QString::fromStdString(text)); });
     m_scene->soundOutput.setEventHandler(soundNoticeHandler());
@@ -221,7 +221,7 @@ void MainWindow::perform(ui::Action action) {
             exitGame();
             break;
         case ui::Action::RequestSpin:
-            m_game->RequestSpin();
+            m_game->requestSpin();
             break;
         case ui::Action::OrbitCamera:
             orbitCamera({ui::kKeyOrbitPitch, ui::kKeyOrbitTurn});
@@ -253,9 +253,9 @@ void MainWindow::perform(ui::Action action) {
 void MainWindow::startGame() {
     m_random.seed(m_services.seed ? *m_services.seed : engine::clockSeed());
     layoutControls(); // the view fills the client area from here on
-    scene::BuildCardBoard(*m_scene);
-    m_game->StartMainSide();
-    m_hud->ShowInfo(ui::Phrase::Welcome, 0, 3000);
+    scene::buildCardBoard(*m_scene);
+    m_game->startMainSide();
+    m_hud->showInfo(ui::Phrase::Welcome, 0, 3000);
 }
 
 void MainWindow::exitGame() {
@@ -320,15 +320,15 @@ void MainWindow::seenChanged(bool seen) {
 }
 
 void MainWindow::toggleFire() {
-    FireOn = !FireOn;
+    m_fireOn = !m_fireOn;
     showFireSwitch();
 }
 
 void MainWindow::showFireSwitch() {
     QPushButton& fire = button(ui::Button::Fire);
-    fire.setChecked(FireOn);
-    fire.setText(FireOn ? QCoreApplication::translate("app::MainWindow", "Fire: on")
-                        : QCoreApplication::translate("app::MainWindow", "Fire: off"));
+    fire.setChecked(m_fireOn);
+    fire.setText(m_fireOn ? QCoreApplication::translate("app::MainWindow", "Fire: on")
+                          : QCoreApplication::translate("app::MainWindow", "Fire: off"));
 }
 
 // A click has turned the button on or off already, a key has not: the
@@ -349,8 +349,8 @@ void MainWindow::showSoundSwitch() {
 }
 
 void MainWindow::onFrame(double /*deltaTime*/, double /*newTime*/) {
-    m_scene->fire.setDisabled(!FireOn);
-    m_game->StepGame();
+    m_scene->fire.setDisabled(!m_fireOn);
+    m_game->stepGame();
     m_narrator->afterStep();
 }
 

@@ -19,7 +19,7 @@ const QSize kSizes[] = {{1024, 600},  {1024, 768}, {1366, 768}, {1280, 1024},
 
 class ViewFit : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { s_scene = scene::CreateGameScene(); }
+    static void SetUpTestSuite() { s_scene = scene::createGameScene(); }
     static void TearDownTestSuite() { s_scene.reset(); }
 
     // Where the points of the scene fall in the client area, through the
