@@ -30,15 +30,17 @@ QString HelpText::html() {
     text += QStringLiteral("<h2>%1</h2><ul>").arg(tr("Keys and mouse"));
     text +=
         keyLine(tr("Down arrow or Spin"), tr("spins the cards, or on the bonus side the reels."));
-    text += keyLine(tr("Toggle fire"), tr("lights the fire below the board, or puts it out."));
+    text += keyLine(tr("Fire"), tr("lights the fire below the board, or puts it out."));
     text +=
         keyLine(tr("Left arrow"), tr("orbits the camera 10 degrees down and 10 degrees round."));
+    text += keyLine(tr("Right arrow"), tr("orbits the camera back the way Left took it."));
+    text += keyLine(tr("Home"), tr("brings the camera back to where the game started it."));
     text += keyLine(tr("Mouse drag over the board"),
                     tr("with any button, or with Shift, Ctrl or Alt held, orbits the camera, one "
                        "degree per pixel."));
     text += keyLine(tr("Tab"), tr("moves between the buttons and the board."));
-    text += keyLine(tr("M"), tr("turns the sound on or off."));
-    text += keyLine(tr("F1"), tr("shows this help; Esc closes it."));
+    text += keyLine(tr("M or Sound"), tr("turns the sound on or off."));
+    text += keyLine(tr("F1 or Help"), tr("shows this help; Esc closes it."));
     text += keyLine(tr("S or Statistics"),
                     tr("shows your statistics: your spins by winning lines beside the chances "
                        "below, and whether they keep them; Esc closes it."));
@@ -70,10 +72,10 @@ QString HelpText::html() {
     text +=
         QStringLiteral("<h2>%1</h2><p>%2</p><p>%3</p><p>%4</p>")
             .arg(tr("About"), tr("3D quorvels, version %1.").arg(QStringLiteral(QUORVELS_VERSION)),
-                 tr("Copyright 2026 Orvistane. Free software under the MIT licence."),
-                 tr("The pictures and sounds are the game's own, made for it from the "
-                    "sources in assets/src by tools/make-assets.sh, and built into the "
-                    "program."));
+                 tr("Copyright 2026 Orvistane. Free software under the MIT licence: you may "
+                    "use, copy, change and share it."),
+                 tr("The pictures and sounds are the game's own, made for it and built into "
+                    "the program."));
     return text;
 }
 

@@ -26,13 +26,17 @@ HelpWindow::HelpWindow(QWidget* parent, std::function<void()> endGame)
     m_text->setTabChangesFocus(true);
     m_text->setHtml(HelpText::html());
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    // The caption is the game's own, translated where Qt's catalogues are
+    // missing or have no such language.
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* const close = buttons->addButton(
+        QCoreApplication::translate("app::HelpWindow", "Close"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_text);
     layout->addWidget(buttons);
-    setTabOrder(m_text, buttons->button(QDialogButtonBox::Close));
+    setTabOrder(m_text, close);
     resize(kHelpWindowSize);
 }
 

@@ -10,6 +10,8 @@
 #include "app/SoundStartup.h"
 #include "app/StatisticsWindow.h"
 #include "app/SwitchedCues.h"
+#include "app/SwitchButton.h"
+#include "app/ViewFit.h"
 #include "app/VisibilityWatch.h"
 #include "app/WindowOpening.h"
 #include "app/accessibility/AccessibleControls.h"
@@ -87,6 +89,8 @@ void MainWindow::createScene() {
     m_scene->soundManager.setWarningHandler(
         [this](const std::string& text) { m_services.showWarning(QString::fromStdString(text)); });
     m_scene->soundOutput.setEventHandler(soundNoticeHandler());
+    m_cameraPlace.emplace(m_scene->camera->absolutePosition(), m_scene->board->absolutePosition());
+    m_restingPicture = restingPicture(*m_scene);
 }
 
 QString MainWindow::openGlMissingText(const QString& found) {
@@ -140,10 +144,11 @@ void MainWindow::createView() {
 void MainWindow::createControls() {
     QWidget* previous = nullptr;
     for (const ButtonDesign& design : kButtons) {
-        auto* button = new ArrowPassingButton(
-            QCoreApplication::translate("app::WindowDesign", design.caption), this);
+        const QString caption = QCoreApplication::translate("app::WindowDesign", design.caption);
+        QPushButton* const button = design.isSwitch ? new SwitchButton(caption, this)
+                                                    : new ArrowPassingButton(caption, this);
+        // Beside the view, not over it: painted with the window, in one piece.
         m_buttons[static_cast<std::size_t>(design.button)] = button;
-        m_view->placeAbove(*button);
         button->setFont(buttonFont(design));
         button->setGeometry(design.rect);
         if (previous) {
@@ -158,12 +163,16 @@ void MainWindow::createControls() {
     // focus. It goes in before the last button, which then goes before it:
     // Qt 6.4 moves nothing to after the last widget of the chain.
     m_viewWidget->setFocusPolicy(Qt::TabFocus);
-    setTabOrder(&button(ui::Button::Fire), m_viewWidget);
-    setTabOrder(&button(ui::Button::Fire), &button(ui::Button::Sound));
-    QPushButton& sound = button(ui::Button::Sound);
-    sound.setCheckable(true);
-    sound.setAccessibleName(QCoreApplication::translate("app::MainWindow", "Sound"));
+    QWidget* const beforeLast = &button(kButtons[kButtons.size() - 2].button);
+    setTabOrder(beforeLast, m_viewWidget);
+    setTabOrder(beforeLast, previous);
+    // A switch is read by its name, as its caption says its state too.
+    button(ui::Button::Sound)
+        .setAccessibleName(QCoreApplication::translate("app::MainWindow", "Sound"));
+    button(ui::Button::Fire)
+        .setAccessibleName(QCoreApplication::translate("app::MainWindow", "Fire"));
     showSoundSwitch();
+    showFireSwitch();
     m_boardFocusFrame = new FocusFrame(*m_viewWidget, *this);
     m_view->placeAbove(*m_boardFocusFrame);
 }
@@ -207,11 +216,15 @@ void MainWindow::createLoop() {
 // frame, the buttons as a player needs them, and the board.
 void MainWindow::offerToAssistiveTechnology() {
     offerWindow(*this, {m_boardFocusFrame});
-    offerSpinButton(button(ui::Button::Spin), ui::keyForButton(ui::Button::Spin));
-    // "Statistics" too is a push button that names its key.
-    offerSpinButton(button(ui::Button::Statistics), ui::keyForButton(ui::Button::Statistics));
-    offerFireToggle(button(ui::Button::Fire), [this] { return fireOn(); });
-    offerSoundSwitch(button(ui::Button::Sound), ui::keyForButton(ui::Button::Sound));
+    for (const ButtonDesign& design : kButtons) {
+        QPushButton& control = button(design.button);
+        const QKeyCombination key = ui::shortcutForButton(design.button);
+        if (design.isSwitch) {
+            offerSwitch(control, key);
+        } else if (design.button != ui::Button::Exit) {
+            offerPushButton(control, key);
+        }
+    }
     m_narrator = std::make_unique<BoardNarrator>(*m_viewWidget, *m_game, *m_hud, *m_scene);
 }
 
@@ -226,6 +239,12 @@ void MainWindow::perform(ui::Action action) {
             break;
         case ui::Action::OrbitCamera:
             orbitCamera({ui::kKeyOrbitPitch, ui::kKeyOrbitTurn});
+            break;
+        case ui::Action::OrbitCameraBack:
+            orbitCamera({-ui::kKeyOrbitPitch, -ui::kKeyOrbitTurn});
+            break;
+        case ui::Action::ReturnCamera:
+            returnCamera();
             break;
         case ui::Action::ToggleFire:
             toggleFire();
@@ -261,11 +280,19 @@ void MainWindow::exitGame() {
     QCoreApplication::quit();
 }
 
+// The column at the right edge, and the view beside it with the picture
+// fitted in.
 void MainWindow::layoutControls() {
-    m_viewWidget->setGeometry(rect());
-    for (const ButtonDesign& design : kButtons) {
-        button(design.button).setGeometry(anchoredRight(design.rect, size()));
+    const std::array<QRect, kButtons.size()> column = columnLayout(size());
+    for (std::size_t i = 0; i < kButtons.size(); ++i) {
+        button(kButtons[i].button).setGeometry(column[i]);
     }
+    const ViewFit fit = fitView(size(), columnLeft(size()), m_restingPicture);
+    m_viewWidget->setGeometry(fit.view);
+    engine::Camera& camera = *m_scene->camera;
+    camera.viewZoom = static_cast<float>(fit.zoom);
+    camera.viewShift = fit.shift;
+    cameraMoved();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -333,7 +360,15 @@ bool MainWindow::fireOn() const {
 
 void MainWindow::toggleFire() {
     m_scene->fire.setDisabled(fireOn());
-    fireToggled(button(ui::Button::Fire));
+    showFireSwitch();
+}
+
+void MainWindow::showFireSwitch() {
+    QPushButton& fire = button(ui::Button::Fire);
+    const bool on = fireOn();
+    fire.setChecked(on);
+    fire.setText(on ? QCoreApplication::translate("app::MainWindow", "Fire: on")
+                    : QCoreApplication::translate("app::MainWindow", "Fire: off"));
 }
 
 // A click has turned the button on or off already, a key has not: the
@@ -366,10 +401,19 @@ void MainWindow::onFrame(double stepLag) {
 }
 
 void MainWindow::orbitCamera(ui::Orbit orbit) {
-    m_scene->camera->orbitAroundTarget(orbit.pitchDelta, orbit.turnDelta);
-    // The loop's next frame shows the new view; once the loop has stopped,
-    // only a frame asked for here does.
-    if (m_frameDriver->isStopped()) {
+    m_scene->camera->setPosition(m_cameraPlace->orbit(orbit));
+    cameraMoved();
+}
+
+void MainWindow::returnCamera() {
+    m_scene->camera->setPosition(m_cameraPlace->home());
+    cameraMoved();
+}
+
+// The loop's next frame shows the new view; once the loop has stopped, only
+// a frame asked for here does.
+void MainWindow::cameraMoved() {
+    if (m_frameDriver && m_frameDriver->isStopped()) {
         m_view->redraw();
     }
 }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "app/PlayerRecordFile.h"
+#include "app/CameraPlace.h"
 #include "app/PlayerSettings.h"
 #include "app/WindowDesign.h"
 #include "app/view/PresentMode.h"
@@ -21,6 +22,7 @@
 #include "ui/OrbitDrag.h"
 #include "ui/Wording.h"
 
+#include <QRectF>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -137,8 +139,11 @@ private:
     void showStatistics();
     void toggleFullScreen();
     void orbitCamera(ui::Orbit orbit);
+    void returnCamera();
+    void cameraMoved();
     void layoutControls();
     void showSoundSwitch();
+    void showFireSwitch();
     // Runs an input handler; an error it raises is shown and the loop goes on.
     void guarded(const std::function<void()>& handler);
 
@@ -171,6 +176,8 @@ private:
     StatisticsWindow* m_statisticsWindow = nullptr; // made when first asked for
 
     ui::OrbitDrag m_orbitDrag;
+    std::optional<CameraPlace> m_cameraPlace; // where the camera stands, and came from
+    QRectF m_restingPicture;                  // what the view must show, at rest
 };
 
 } // namespace app

@@ -12,7 +12,7 @@ namespace {
 constexpr std::array<const char*, ui::kPhraseCount> kSources{{
     QT_TRANSLATE_NOOP("ui::Wording", "Welcome to 3D demo"),
     QT_TRANSLATE_N_NOOP("ui::Wording", "You won %n bonus turn(s)"),
-    QT_TRANSLATE_N_NOOP("ui::Wording", "Bonus turns left:%n"),
+    QT_TRANSLATE_N_NOOP("ui::Wording", "Bonus turns left: %n"),
     QT_TRANSLATE_NOOP("ui::Wording", "Back to main game..."),
     //: a card's face, in the board's description
     QT_TRANSLATE_NOOP("ui::Wording", "clover"),

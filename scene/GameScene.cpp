@@ -159,6 +159,8 @@ void addTitleGroup(GameScene& s) {
     title.setScale({0.3f, 0.3f, 0.5f});
     setUpText(title, 20.0f, kSin20, kCos20, kTitleGreen);
     title.setText(kTitleText);
+    // Wider than the title's text: the window reserves room for this width.
+    title.maxWidth = 8.0f;
     s.title = &title;
 }
 

@@ -76,10 +76,6 @@
         <translation>roztočí karty, nebo na bonusové straně válce.</translation>
     </message>
     <message>
-        <source>Toggle fire</source>
-        <translation>Oheň ano/ne</translation>
-    </message>
-    <message>
         <source>lights the fire below the board, or puts it out.</source>
         <translation>zapálí oheň pod deskou, nebo ho uhasí.</translation>
     </message>
@@ -108,16 +104,8 @@
         <translation>přechází mezi tlačítky a deskou.</translation>
     </message>
     <message>
-        <source>M</source>
-        <translation>M</translation>
-    </message>
-    <message>
         <source>turns the sound on or off.</source>
         <translation>zapne nebo vypne zvuk.</translation>
-    </message>
-    <message>
-        <source>F1</source>
-        <translation>F1</translation>
     </message>
     <message>
         <source>shows this help; Esc closes it.</source>
@@ -163,14 +151,6 @@
         <source>3D quorvels, version %1.</source>
         <translation>3D quorvels, verze %1.</translation>
     </message>
-    <message>
-        <source>Copyright 2026 Orvistane. Free software under the MIT licence.</source>
-        <translation>Copyright 2026 Orvistane. Svobodný software pod licencí MIT.</translation>
-    </message>
-    <message>
-        <source>The pictures and sounds are the game&apos;s own, made for it from the sources in assets/src by tools/make-assets.sh, and built into the program.</source>
-        <translation>Obrázky a zvuky jsou vlastní hry, vytvořené pro ni ze zdrojů v assets/src nástrojem tools/make-assets.sh a vestavěné do programu.</translation>
-    </message>
     <message numerus="yes">
         <source>%n line(s): %1</source>
         <translation>
@@ -186,6 +166,42 @@
     <message>
         <source>shows your statistics: your spins by winning lines beside the chances below, and whether they keep them; Esc closes it.</source>
         <translation>ukáže vaši statistiku: vaše roztočení podle výherních linií vedle šancí níže, a zda je dodržují; Esc ji zavře.</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Oheň</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Šipka vpravo</translation>
+    </message>
+    <message>
+        <source>orbits the camera back the way Left took it.</source>
+        <translation>otočí kameru zpět cestou, kterou ji vzala šipka vlevo.</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home (Začátek)</translation>
+    </message>
+    <message>
+        <source>brings the camera back to where the game started it.</source>
+        <translation>vrátí kameru tam, kde ji hra na začátku postavila.</translation>
+    </message>
+    <message>
+        <source>M or Sound</source>
+        <translation>M nebo Zvuk</translation>
+    </message>
+    <message>
+        <source>F1 or Help</source>
+        <translation>F1 nebo Nápověda</translation>
+    </message>
+    <message>
+        <source>Copyright 2026 Orvistane. Free software under the MIT licence: you may use, copy, change and share it.</source>
+        <translation>Copyright 2026 Orvistane. Svobodný software pod licencí MIT: smíte jej používat, kopírovat, měnit a sdílet.</translation>
+    </message>
+    <message>
+        <source>The pictures and sounds are the game&apos;s own, made for it and built into the program.</source>
+        <translation>Obrázky a zvuky patří hře samé, byly pro ni vytvořeny a jsou zabudovány do programu.</translation>
     </message>
 </context>
 <context>
@@ -263,6 +279,13 @@ Přijímány jsou i vlastní volby Qt, například -platform, -style a -display.
     </message>
 </context>
 <context>
+    <name>app::HelpWindow</name>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+</context>
+<context>
     <name>app::MainWindow</name>
     <message>
         <source>This game needs OpenGL 3.3 (core profile), but no OpenGL context could be made here.</source>
@@ -287,6 +310,18 @@ Přijímány jsou i vlastní volby Qt, například -platform, -style a -display.
     <message>
         <source>Sound: off</source>
         <translation>Zvuk: vyp.</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Oheň</translation>
+    </message>
+    <message>
+        <source>Fire: on</source>
+        <translation>Oheň: zap.</translation>
+    </message>
+    <message>
+        <source>Fire: off</source>
+        <translation>Oheň: vyp.</translation>
     </message>
 </context>
 <context>
@@ -487,16 +522,20 @@ Přijímány jsou i vlastní volby Qt, například -platform, -style a -display.
         <translation>Roztočit</translation>
     </message>
     <message>
-        <source>Toggle fire</source>
-        <translation>Oheň ano/ne</translation>
-    </message>
-    <message>
         <source>Sound</source>
         <translation>Zvuk</translation>
     </message>
     <message>
         <source>Statistics</source>
         <translation>Statistika</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Oheň</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Nápověda</translation>
     </message>
 </context>
 <context>
@@ -514,7 +553,7 @@ Přijímány jsou i vlastní volby Qt, například -platform, -style a -display.
         </translation>
     </message>
     <message numerus="yes">
-        <source>Bonus turns left:%n</source>
+        <source>Bonus turns left: %n</source>
         <translation>
             <numerusform>Zbývá bonusové kolo: %n</numerusform>
             <numerusform>Zbývají bonusová kola: %n</numerusform>

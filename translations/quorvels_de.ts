@@ -76,10 +76,6 @@
         <translation>dreht die Karten, auf der Bonusseite die Walzen.</translation>
     </message>
     <message>
-        <source>Toggle fire</source>
-        <translation>Feuer an/aus</translation>
-    </message>
-    <message>
         <source>lights the fire below the board, or puts it out.</source>
         <translation>zündet das Feuer unter dem Brett an oder löscht es.</translation>
     </message>
@@ -108,16 +104,8 @@
         <translation>wechselt zwischen den Knöpfen und dem Brett.</translation>
     </message>
     <message>
-        <source>M</source>
-        <translation>M</translation>
-    </message>
-    <message>
         <source>turns the sound on or off.</source>
         <translation>schaltet den Ton ein oder aus.</translation>
-    </message>
-    <message>
-        <source>F1</source>
-        <translation>F1</translation>
     </message>
     <message>
         <source>shows this help; Esc closes it.</source>
@@ -163,14 +151,6 @@
         <source>3D quorvels, version %1.</source>
         <translation>3D quorvels, Version %1.</translation>
     </message>
-    <message>
-        <source>Copyright 2026 Orvistane. Free software under the MIT licence.</source>
-        <translation>Copyright 2026 Orvistane. Freie Software unter der MIT-Lizenz.</translation>
-    </message>
-    <message>
-        <source>The pictures and sounds are the game&apos;s own, made for it from the sources in assets/src by tools/make-assets.sh, and built into the program.</source>
-        <translation>Die Bilder und Klänge gehören dem Spiel selbst: für es aus den Quellen in assets/src mit tools/make-assets.sh erzeugt und in das Programm eingebaut.</translation>
-    </message>
     <message numerus="yes">
         <source>%n line(s): %1</source>
         <translation>
@@ -185,6 +165,42 @@
     <message>
         <source>shows your statistics: your spins by winning lines beside the chances below, and whether they keep them; Esc closes it.</source>
         <translation>zeigt Ihre Statistik: Ihre Drehungen nach Gewinnlinien neben den Chancen unten, und ob sie diese einhalten; Esc schließt sie.</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Feuer</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Pfeil nach rechts</translation>
+    </message>
+    <message>
+        <source>orbits the camera back the way Left took it.</source>
+        <translation>führt die Kamera den Weg zurück, den Links sie geführt hat.</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>brings the camera back to where the game started it.</source>
+        <translation>bringt die Kamera dorthin zurück, wo das Spiel sie aufgestellt hat.</translation>
+    </message>
+    <message>
+        <source>M or Sound</source>
+        <translation>M oder Ton</translation>
+    </message>
+    <message>
+        <source>F1 or Help</source>
+        <translation>F1 oder Hilfe</translation>
+    </message>
+    <message>
+        <source>Copyright 2026 Orvistane. Free software under the MIT licence: you may use, copy, change and share it.</source>
+        <translation>Copyright 2026 Orvistane. Freie Software unter der MIT-Lizenz: Sie dürfen sie benutzen, kopieren, ändern und weitergeben.</translation>
+    </message>
+    <message>
+        <source>The pictures and sounds are the game&apos;s own, made for it and built into the program.</source>
+        <translation>Die Bilder und Klänge gehören dem Spiel selbst, wurden für es gemacht und sind in das Programm eingebaut.</translation>
     </message>
 </context>
 <context>
@@ -262,6 +278,13 @@ Qts eigene Optionen wie -platform, -style und -display werden ebenfalls angenomm
     </message>
 </context>
 <context>
+    <name>app::HelpWindow</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>app::MainWindow</name>
     <message>
         <source>This game needs OpenGL 3.3 (core profile), but no OpenGL context could be made here.</source>
@@ -286,6 +309,18 @@ Qts eigene Optionen wie -platform, -style und -display werden ebenfalls angenomm
     <message>
         <source>Sound: off</source>
         <translation>Ton: aus</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Feuer</translation>
+    </message>
+    <message>
+        <source>Fire: on</source>
+        <translation>Feuer: an</translation>
+    </message>
+    <message>
+        <source>Fire: off</source>
+        <translation>Feuer: aus</translation>
     </message>
 </context>
 <context>
@@ -481,16 +516,20 @@ Qts eigene Optionen wie -platform, -style und -display werden ebenfalls angenomm
         <translation>Drehen</translation>
     </message>
     <message>
-        <source>Toggle fire</source>
-        <translation>Feuer an/aus</translation>
-    </message>
-    <message>
         <source>Sound</source>
         <translation>Ton</translation>
     </message>
     <message>
         <source>Statistics</source>
         <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Feuer</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
@@ -507,7 +546,7 @@ Qts eigene Optionen wie -platform, -style und -display werden ebenfalls angenomm
         </translation>
     </message>
     <message numerus="yes">
-        <source>Bonus turns left:%n</source>
+        <source>Bonus turns left: %n</source>
         <translation>
             <numerusform>Bonusrunden übrig: %n</numerusform>
             <numerusform>Bonusrunden übrig: %n</numerusform>

@@ -76,10 +76,6 @@
         <translation>γυρίζει τις κάρτες ή, στην πλευρά μπόνους, τους κυλίνδρους.</translation>
     </message>
     <message>
-        <source>Toggle fire</source>
-        <translation>Φωτιά</translation>
-    </message>
-    <message>
         <source>lights the fire below the board, or puts it out.</source>
         <translation>ανάβει τη φωτιά κάτω από το ταμπλό ή τη σβήνει.</translation>
     </message>
@@ -108,16 +104,8 @@
         <translation>μετακινεί ανάμεσα στα κουμπιά και το ταμπλό.</translation>
     </message>
     <message>
-        <source>M</source>
-        <translation>M</translation>
-    </message>
-    <message>
         <source>turns the sound on or off.</source>
         <translation>ενεργοποιεί ή απενεργοποιεί τον ήχο.</translation>
-    </message>
-    <message>
-        <source>F1</source>
-        <translation>F1</translation>
     </message>
     <message>
         <source>shows this help; Esc closes it.</source>
@@ -163,14 +151,6 @@
         <source>3D quorvels, version %1.</source>
         <translation>3D quorvels, έκδοση %1.</translation>
     </message>
-    <message>
-        <source>Copyright 2026 Orvistane. Free software under the MIT licence.</source>
-        <translation>Copyright 2026 Orvistane. Ελεύθερο λογισμικό με την άδεια MIT.</translation>
-    </message>
-    <message>
-        <source>The pictures and sounds are the game&apos;s own, made for it from the sources in assets/src by tools/make-assets.sh, and built into the program.</source>
-        <translation>Οι εικόνες και οι ήχοι είναι του ίδιου του παιχνιδιού, φτιαγμένοι γι&apos; αυτό από τις πηγές στο assets/src με το tools/make-assets.sh, και ενσωματωμένοι στο πρόγραμμα.</translation>
-    </message>
     <message numerus="yes">
         <source>%n line(s): %1</source>
         <translation>
@@ -185,6 +165,42 @@
     <message>
         <source>shows your statistics: your spins by winning lines beside the chances below, and whether they keep them; Esc closes it.</source>
         <translation>δείχνει τα στατιστικά σου: τα γυρίσματά σου ανά πλήθος νικητήριων γραμμών δίπλα στις πιθανότητες παρακάτω, και αν τις τηρούν· το Esc τα κλείνει.</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Φωτιά</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Δεξί βέλος</translation>
+    </message>
+    <message>
+        <source>orbits the camera back the way Left took it.</source>
+        <translation>γυρίζει την κάμερα πίσω από τον δρόμο που την πήγε το αριστερό βέλος.</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home (Αρχή)</translation>
+    </message>
+    <message>
+        <source>brings the camera back to where the game started it.</source>
+        <translation>φέρνει την κάμερα πίσω εκεί όπου την έβαλε το παιχνίδι στην αρχή.</translation>
+    </message>
+    <message>
+        <source>M or Sound</source>
+        <translation>M ή Ήχος</translation>
+    </message>
+    <message>
+        <source>F1 or Help</source>
+        <translation>F1 ή Βοήθεια</translation>
+    </message>
+    <message>
+        <source>Copyright 2026 Orvistane. Free software under the MIT licence: you may use, copy, change and share it.</source>
+        <translation>Copyright 2026 Orvistane. Ελεύθερο λογισμικό με την άδεια MIT: μπορείτε να το χρησιμοποιείτε, να το αντιγράφετε, να το αλλάζετε και να το μοιράζεστε.</translation>
+    </message>
+    <message>
+        <source>The pictures and sounds are the game&apos;s own, made for it and built into the program.</source>
+        <translation>Οι εικόνες και οι ήχοι είναι του ίδιου του παιχνιδιού, φτιαγμένοι γι&apos; αυτό και ενσωματωμένοι στο πρόγραμμα.</translation>
     </message>
 </context>
 <context>
@@ -262,6 +278,13 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
     </message>
 </context>
 <context>
+    <name>app::HelpWindow</name>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+</context>
+<context>
     <name>app::MainWindow</name>
     <message>
         <source>This game needs OpenGL 3.3 (core profile), but no OpenGL context could be made here.</source>
@@ -286,6 +309,18 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
     <message>
         <source>Sound: off</source>
         <translation>Ήχος: όχι</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Φωτιά</translation>
+    </message>
+    <message>
+        <source>Fire: on</source>
+        <translation>Φωτιά: ναι</translation>
+    </message>
+    <message>
+        <source>Fire: off</source>
+        <translation>Φωτιά: όχι</translation>
     </message>
 </context>
 <context>
@@ -481,12 +516,16 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
         <translation>Γύρισε</translation>
     </message>
     <message>
-        <source>Toggle fire</source>
+        <source>Sound</source>
+        <translation>Ήχος</translation>
+    </message>
+    <message>
+        <source>Fire</source>
         <translation>Φωτιά</translation>
     </message>
     <message>
-        <source>Sound</source>
-        <translation>Ήχος</translation>
+        <source>Help</source>
+        <translation>Βοήθεια</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -507,7 +546,7 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
         </translation>
     </message>
     <message numerus="yes">
-        <source>Bonus turns left:%n</source>
+        <source>Bonus turns left: %n</source>
         <translation>
             <numerusform>Μένει γύρος μπόνους: %n</numerusform>
             <numerusform>Μένουν γύροι μπόνους: %n</numerusform>

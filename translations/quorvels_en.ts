@@ -59,10 +59,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Bonus turns left:%n</source>
+        <source>Bonus turns left: %n</source>
         <translation>
-            <numerusform>Bonus turns left:%n</numerusform>
-            <numerusform>Bonus turns left:%n</numerusform>
+            <numerusform>Bonus turns left: %n</numerusform>
+            <numerusform>Bonus turns left: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">

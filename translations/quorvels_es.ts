@@ -76,10 +76,6 @@
         <translation>gira las cartas o, en el lado de bonificación, los rodillos.</translation>
     </message>
     <message>
-        <source>Toggle fire</source>
-        <translation>Fuego sí/no</translation>
-    </message>
-    <message>
         <source>lights the fire below the board, or puts it out.</source>
         <translation>enciende el fuego bajo el tablero, o lo apaga.</translation>
     </message>
@@ -108,16 +104,8 @@
         <translation>pasa de los botones al tablero y viceversa.</translation>
     </message>
     <message>
-        <source>M</source>
-        <translation>M</translation>
-    </message>
-    <message>
         <source>turns the sound on or off.</source>
         <translation>activa o desactiva el sonido.</translation>
-    </message>
-    <message>
-        <source>F1</source>
-        <translation>F1</translation>
     </message>
     <message>
         <source>shows this help; Esc closes it.</source>
@@ -163,14 +151,6 @@
         <source>3D quorvels, version %1.</source>
         <translation>3D quorvels, versión %1.</translation>
     </message>
-    <message>
-        <source>Copyright 2026 Orvistane. Free software under the MIT licence.</source>
-        <translation>Copyright 2026 Orvistane. Software libre bajo la licencia MIT.</translation>
-    </message>
-    <message>
-        <source>The pictures and sounds are the game&apos;s own, made for it from the sources in assets/src by tools/make-assets.sh, and built into the program.</source>
-        <translation>Las imágenes y los sonidos son propios del juego, hechos para él a partir de las fuentes de assets/src con tools/make-assets.sh, e integrados en el programa.</translation>
-    </message>
     <message numerus="yes">
         <source>%n line(s): %1</source>
         <translation>
@@ -185,6 +165,42 @@
     <message>
         <source>shows your statistics: your spins by winning lines beside the chances below, and whether they keep them; Esc closes it.</source>
         <translation>muestra sus estadísticas: sus giros por líneas ganadoras junto a las probabilidades de abajo, y si las cumplen; Esc la cierra.</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Fuego</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Flecha derecha</translation>
+    </message>
+    <message>
+        <source>orbits the camera back the way Left took it.</source>
+        <translation>devuelve la cámara por el camino por el que la llevó Izquierda.</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>brings the camera back to where the game started it.</source>
+        <translation>devuelve la cámara al lugar donde el juego la puso al empezar.</translation>
+    </message>
+    <message>
+        <source>M or Sound</source>
+        <translation>M o Sonido</translation>
+    </message>
+    <message>
+        <source>F1 or Help</source>
+        <translation>F1 o Ayuda</translation>
+    </message>
+    <message>
+        <source>Copyright 2026 Orvistane. Free software under the MIT licence: you may use, copy, change and share it.</source>
+        <translation>Copyright 2026 Orvistane. Software libre bajo la licencia MIT: puede usarlo, copiarlo, modificarlo y compartirlo.</translation>
+    </message>
+    <message>
+        <source>The pictures and sounds are the game&apos;s own, made for it and built into the program.</source>
+        <translation>Las imágenes y los sonidos son propios del juego, hechos para él e incluidos en el programa.</translation>
     </message>
 </context>
 <context>
@@ -262,6 +278,13 @@ También se aceptan las opciones propias de Qt, como -platform, -style y -displa
     </message>
 </context>
 <context>
+    <name>app::HelpWindow</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>app::MainWindow</name>
     <message>
         <source>This game needs OpenGL 3.3 (core profile), but no OpenGL context could be made here.</source>
@@ -286,6 +309,18 @@ También se aceptan las opciones propias de Qt, como -platform, -style y -displa
     <message>
         <source>Sound: off</source>
         <translation>Sonido: no</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Fuego</translation>
+    </message>
+    <message>
+        <source>Fire: on</source>
+        <translation>Fuego: sí</translation>
+    </message>
+    <message>
+        <source>Fire: off</source>
+        <translation>Fuego: no</translation>
     </message>
 </context>
 <context>
@@ -481,16 +516,20 @@ También se aceptan las opciones propias de Qt, como -platform, -style y -displa
         <translation>Girar</translation>
     </message>
     <message>
-        <source>Toggle fire</source>
-        <translation>Fuego sí/no</translation>
-    </message>
-    <message>
         <source>Sound</source>
         <translation>Sonido</translation>
     </message>
     <message>
         <source>Statistics</source>
         <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Fuego</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
     </message>
 </context>
 <context>
@@ -507,7 +546,7 @@ También se aceptan las opciones propias de Qt, como -platform, -style y -displa
         </translation>
     </message>
     <message numerus="yes">
-        <source>Bonus turns left:%n</source>
+        <source>Bonus turns left: %n</source>
         <translation>
             <numerusform>Turnos extra restantes: %n</numerusform>
             <numerusform>Turnos extra restantes: %n</numerusform>

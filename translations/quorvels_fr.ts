@@ -76,10 +76,6 @@
         <translation>fait tourner les cartes, ou, côté bonus, les rouleaux.</translation>
     </message>
     <message>
-        <source>Toggle fire</source>
-        <translation>Feu oui/non</translation>
-    </message>
-    <message>
         <source>lights the fire below the board, or puts it out.</source>
         <translation>allume le feu sous le plateau, ou l&apos;éteint.</translation>
     </message>
@@ -108,16 +104,8 @@
         <translation>passe des boutons au plateau et inversement.</translation>
     </message>
     <message>
-        <source>M</source>
-        <translation>M</translation>
-    </message>
-    <message>
         <source>turns the sound on or off.</source>
         <translation>active ou coupe le son.</translation>
-    </message>
-    <message>
-        <source>F1</source>
-        <translation>F1</translation>
     </message>
     <message>
         <source>shows this help; Esc closes it.</source>
@@ -163,14 +151,6 @@
         <source>3D quorvels, version %1.</source>
         <translation>3D quorvels, version %1.</translation>
     </message>
-    <message>
-        <source>Copyright 2026 Orvistane. Free software under the MIT licence.</source>
-        <translation>Copyright 2026 Orvistane. Logiciel libre sous licence MIT.</translation>
-    </message>
-    <message>
-        <source>The pictures and sounds are the game&apos;s own, made for it from the sources in assets/src by tools/make-assets.sh, and built into the program.</source>
-        <translation>Les images et les sons sont propres au jeu, créés pour lui à partir des sources de assets/src par tools/make-assets.sh, et intégrés au programme.</translation>
-    </message>
     <message numerus="yes">
         <source>%n line(s): %1</source>
         <translation>
@@ -185,6 +165,42 @@
     <message>
         <source>shows your statistics: your spins by winning lines beside the chances below, and whether they keep them; Esc closes it.</source>
         <translation>affiche vos statistiques : vos lancers par lignes gagnantes à côté des probabilités ci-dessous, et s’ils les respectent ; Échap la ferme.</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Feu</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Flèche droite</translation>
+    </message>
+    <message>
+        <source>orbits the camera back the way Left took it.</source>
+        <translation>ramène la caméra par le chemin que Gauche lui a fait prendre.</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>brings the camera back to where the game started it.</source>
+        <translation>ramène la caméra là où le jeu l&apos;a placée au départ.</translation>
+    </message>
+    <message>
+        <source>M or Sound</source>
+        <translation>M ou Son</translation>
+    </message>
+    <message>
+        <source>F1 or Help</source>
+        <translation>F1 ou Aide</translation>
+    </message>
+    <message>
+        <source>Copyright 2026 Orvistane. Free software under the MIT licence: you may use, copy, change and share it.</source>
+        <translation>Copyright 2026 Orvistane. Logiciel libre sous licence MIT&#xa0;: vous pouvez l&apos;utiliser, le copier, le modifier et le partager.</translation>
+    </message>
+    <message>
+        <source>The pictures and sounds are the game&apos;s own, made for it and built into the program.</source>
+        <translation>Les images et les sons sont propres au jeu, créés pour lui et intégrés au programme.</translation>
     </message>
 </context>
 <context>
@@ -262,6 +278,13 @@ Les options propres à Qt, comme -platform, -style et -display, sont aussi accep
     </message>
 </context>
 <context>
+    <name>app::HelpWindow</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>app::MainWindow</name>
     <message>
         <source>This game needs OpenGL 3.3 (core profile), but no OpenGL context could be made here.</source>
@@ -286,6 +309,18 @@ Les options propres à Qt, comme -platform, -style et -display, sont aussi accep
     <message>
         <source>Sound: off</source>
         <translation>Son&#xa0;: coupé</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Feu</translation>
+    </message>
+    <message>
+        <source>Fire: on</source>
+        <translation>Feu&#xa0;: oui</translation>
+    </message>
+    <message>
+        <source>Fire: off</source>
+        <translation>Feu&#xa0;: non</translation>
     </message>
 </context>
 <context>
@@ -481,16 +516,20 @@ Les options propres à Qt, comme -platform, -style et -display, sont aussi accep
         <translation>Lancer</translation>
     </message>
     <message>
-        <source>Toggle fire</source>
-        <translation>Feu oui/non</translation>
-    </message>
-    <message>
         <source>Sound</source>
         <translation>Son</translation>
     </message>
     <message>
         <source>Statistics</source>
         <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Feu</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>
@@ -507,7 +546,7 @@ Les options propres à Qt, comme -platform, -style et -display, sont aussi accep
         </translation>
     </message>
     <message numerus="yes">
-        <source>Bonus turns left:%n</source>
+        <source>Bonus turns left: %n</source>
         <translation>
             <numerusform>Tours bonus restants&#xa0;: %n</numerusform>
             <numerusform>Tours bonus restants&#xa0;: %n</numerusform>

@@ -76,10 +76,6 @@
         <translation>fa girare le carte, o sul lato bonus i rulli.</translation>
     </message>
     <message>
-        <source>Toggle fire</source>
-        <translation>Fuoco sì/no</translation>
-    </message>
-    <message>
         <source>lights the fire below the board, or puts it out.</source>
         <translation>accende il fuoco sotto il tabellone, o lo spegne.</translation>
     </message>
@@ -108,16 +104,8 @@
         <translation>passa tra i pulsanti e il tabellone.</translation>
     </message>
     <message>
-        <source>M</source>
-        <translation>M</translation>
-    </message>
-    <message>
         <source>turns the sound on or off.</source>
         <translation>attiva o disattiva il suono.</translation>
-    </message>
-    <message>
-        <source>F1</source>
-        <translation>F1</translation>
     </message>
     <message>
         <source>shows this help; Esc closes it.</source>
@@ -163,14 +151,6 @@
         <source>3D quorvels, version %1.</source>
         <translation>3D quorvels, versione %1.</translation>
     </message>
-    <message>
-        <source>Copyright 2026 Orvistane. Free software under the MIT licence.</source>
-        <translation>Copyright 2026 Orvistane. Software libero con licenza MIT.</translation>
-    </message>
-    <message>
-        <source>The pictures and sounds are the game&apos;s own, made for it from the sources in assets/src by tools/make-assets.sh, and built into the program.</source>
-        <translation>Le immagini e i suoni sono del gioco stesso, creati per esso dai sorgenti in assets/src con tools/make-assets.sh e incorporati nel programma.</translation>
-    </message>
     <message numerus="yes">
         <source>%n line(s): %1</source>
         <translation>
@@ -185,6 +165,42 @@
     <message>
         <source>shows your statistics: your spins by winning lines beside the chances below, and whether they keep them; Esc closes it.</source>
         <translation>mostra le tue statistiche: i tuoi giri per linee vincenti accanto alle probabilità qui sotto, e se le rispettano; Esc la chiude.</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Fuoco</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Freccia destra</translation>
+    </message>
+    <message>
+        <source>orbits the camera back the way Left took it.</source>
+        <translation>riporta la telecamera indietro per la strada che Sinistra le ha fatto fare.</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <source>brings the camera back to where the game started it.</source>
+        <translation>riporta la telecamera dove il gioco l&apos;ha messa all&apos;inizio.</translation>
+    </message>
+    <message>
+        <source>M or Sound</source>
+        <translation>M o Suono</translation>
+    </message>
+    <message>
+        <source>F1 or Help</source>
+        <translation>F1 o Aiuto</translation>
+    </message>
+    <message>
+        <source>Copyright 2026 Orvistane. Free software under the MIT licence: you may use, copy, change and share it.</source>
+        <translation>Copyright 2026 Orvistane. Software libero con licenza MIT: puoi usarlo, copiarlo, modificarlo e condividerlo.</translation>
+    </message>
+    <message>
+        <source>The pictures and sounds are the game&apos;s own, made for it and built into the program.</source>
+        <translation>Le immagini e i suoni sono del gioco stesso, creati per lui e inclusi nel programma.</translation>
     </message>
 </context>
 <context>
@@ -262,6 +278,13 @@ Sono accettate anche le opzioni proprie di Qt, come -platform, -style e -display
     </message>
 </context>
 <context>
+    <name>app::HelpWindow</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>app::MainWindow</name>
     <message>
         <source>This game needs OpenGL 3.3 (core profile), but no OpenGL context could be made here.</source>
@@ -286,6 +309,18 @@ Sono accettate anche le opzioni proprie di Qt, come -platform, -style e -display
     <message>
         <source>Sound: off</source>
         <translation>Suono: no</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Fuoco</translation>
+    </message>
+    <message>
+        <source>Fire: on</source>
+        <translation>Fuoco: sì</translation>
+    </message>
+    <message>
+        <source>Fire: off</source>
+        <translation>Fuoco: no</translation>
     </message>
 </context>
 <context>
@@ -481,16 +516,20 @@ Sono accettate anche le opzioni proprie di Qt, come -platform, -style e -display
         <translation>Gira</translation>
     </message>
     <message>
-        <source>Toggle fire</source>
-        <translation>Fuoco sì/no</translation>
-    </message>
-    <message>
         <source>Sound</source>
         <translation>Suono</translation>
     </message>
     <message>
         <source>Statistics</source>
         <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Fuoco</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
     </message>
 </context>
 <context>
@@ -507,7 +546,7 @@ Sono accettate anche le opzioni proprie di Qt, come -platform, -style e -display
         </translation>
     </message>
     <message numerus="yes">
-        <source>Bonus turns left:%n</source>
+        <source>Bonus turns left: %n</source>
         <translation>
             <numerusform>Giro bonus rimasto: %n</numerusform>
             <numerusform>Giri bonus rimasti: %n</numerusform>

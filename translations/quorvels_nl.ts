@@ -76,10 +76,6 @@
         <translation>draait de kaarten, of aan de bonuskant de rollen.</translation>
     </message>
     <message>
-        <source>Toggle fire</source>
-        <translation>Vuur aan/uit</translation>
-    </message>
-    <message>
         <source>lights the fire below the board, or puts it out.</source>
         <translation>steekt het vuur onder het bord aan, of dooft het.</translation>
     </message>
@@ -108,16 +104,8 @@
         <translation>wisselt tussen de knoppen en het bord.</translation>
     </message>
     <message>
-        <source>M</source>
-        <translation>M</translation>
-    </message>
-    <message>
         <source>turns the sound on or off.</source>
         <translation>zet het geluid aan of uit.</translation>
-    </message>
-    <message>
-        <source>F1</source>
-        <translation>F1</translation>
     </message>
     <message>
         <source>shows this help; Esc closes it.</source>
@@ -163,14 +151,6 @@
         <source>3D quorvels, version %1.</source>
         <translation>3D quorvels, versie %1.</translation>
     </message>
-    <message>
-        <source>Copyright 2026 Orvistane. Free software under the MIT licence.</source>
-        <translation>Copyright 2026 Orvistane. Vrije software onder de MIT-licentie.</translation>
-    </message>
-    <message>
-        <source>The pictures and sounds are the game&apos;s own, made for it from the sources in assets/src by tools/make-assets.sh, and built into the program.</source>
-        <translation>De afbeeldingen en geluiden zijn van het spel zelf, ervoor gemaakt uit de bronnen in assets/src door tools/make-assets.sh, en in het programma ingebouwd.</translation>
-    </message>
     <message numerus="yes">
         <source>%n line(s): %1</source>
         <translation>
@@ -185,6 +165,42 @@
     <message>
         <source>shows your statistics: your spins by winning lines beside the chances below, and whether they keep them; Esc closes it.</source>
         <translation>toont je statistieken: je draaien per aantal winnende lijnen naast de kansen hieronder, en of ze die waarmaken; Esc sluit ze.</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Vuur</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Pijl rechts</translation>
+    </message>
+    <message>
+        <source>orbits the camera back the way Left took it.</source>
+        <translation>draait de camera terug langs de weg die Links haar nam.</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home-toets</translation>
+    </message>
+    <message>
+        <source>brings the camera back to where the game started it.</source>
+        <translation>brengt de camera terug naar waar het spel haar begon.</translation>
+    </message>
+    <message>
+        <source>M or Sound</source>
+        <translation>M of Geluid</translation>
+    </message>
+    <message>
+        <source>F1 or Help</source>
+        <translation>F1 of Hulp</translation>
+    </message>
+    <message>
+        <source>Copyright 2026 Orvistane. Free software under the MIT licence: you may use, copy, change and share it.</source>
+        <translation>Copyright 2026 Orvistane. Vrije software onder de MIT-licentie: u mag hem gebruiken, kopiëren, wijzigen en delen.</translation>
+    </message>
+    <message>
+        <source>The pictures and sounds are the game&apos;s own, made for it and built into the program.</source>
+        <translation>De afbeeldingen en geluiden zijn van het spel zelf, ervoor gemaakt en in het programma ingebouwd.</translation>
     </message>
 </context>
 <context>
@@ -262,6 +278,13 @@ De eigen opties van Qt, zoals -platform, -style en -display, worden ook aanvaard
     </message>
 </context>
 <context>
+    <name>app::HelpWindow</name>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
     <name>app::MainWindow</name>
     <message>
         <source>This game needs OpenGL 3.3 (core profile), but no OpenGL context could be made here.</source>
@@ -286,6 +309,18 @@ De eigen opties van Qt, zoals -platform, -style en -display, worden ook aanvaard
     <message>
         <source>Sound: off</source>
         <translation>Geluid: uit</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Vuur</translation>
+    </message>
+    <message>
+        <source>Fire: on</source>
+        <translation>Vuur: aan</translation>
+    </message>
+    <message>
+        <source>Fire: off</source>
+        <translation>Vuur: uit</translation>
     </message>
 </context>
 <context>
@@ -481,16 +516,20 @@ De eigen opties van Qt, zoals -platform, -style en -display, worden ook aanvaard
         <translation>Draai</translation>
     </message>
     <message>
-        <source>Toggle fire</source>
-        <translation>Vuur aan/uit</translation>
-    </message>
-    <message>
         <source>Sound</source>
         <translation>Geluid</translation>
     </message>
     <message>
         <source>Statistics</source>
         <translation>Statistieken</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Vuur</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hulp</translation>
     </message>
 </context>
 <context>
@@ -507,7 +546,7 @@ De eigen opties van Qt, zoals -platform, -style en -display, worden ook aanvaard
         </translation>
     </message>
     <message numerus="yes">
-        <source>Bonus turns left:%n</source>
+        <source>Bonus turns left: %n</source>
         <translation>
             <numerusform>Bonusbeurt over: %n</numerusform>
             <numerusform>Bonusbeurten over: %n</numerusform>

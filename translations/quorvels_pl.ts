@@ -76,10 +76,6 @@
         <translation>obraca karty, a po stronie bonusowej bębny.</translation>
     </message>
     <message>
-        <source>Toggle fire</source>
-        <translation>Ogień wł/wył</translation>
-    </message>
-    <message>
         <source>lights the fire below the board, or puts it out.</source>
         <translation>rozpala ogień pod planszą albo go gasi.</translation>
     </message>
@@ -108,16 +104,8 @@
         <translation>przechodzi między przyciskami a planszą.</translation>
     </message>
     <message>
-        <source>M</source>
-        <translation>M</translation>
-    </message>
-    <message>
         <source>turns the sound on or off.</source>
         <translation>włącza lub wyłącza dźwięk.</translation>
-    </message>
-    <message>
-        <source>F1</source>
-        <translation>F1</translation>
     </message>
     <message>
         <source>shows this help; Esc closes it.</source>
@@ -163,14 +151,6 @@
         <source>3D quorvels, version %1.</source>
         <translation>3D quorvels, wersja %1.</translation>
     </message>
-    <message>
-        <source>Copyright 2026 Orvistane. Free software under the MIT licence.</source>
-        <translation>Copyright 2026 Orvistane. Wolne oprogramowanie na licencji MIT.</translation>
-    </message>
-    <message>
-        <source>The pictures and sounds are the game&apos;s own, made for it from the sources in assets/src by tools/make-assets.sh, and built into the program.</source>
-        <translation>Obrazy i dźwięki należą do samej gry: powstały dla niej ze źródeł w assets/src za pomocą tools/make-assets.sh i są wbudowane w program.</translation>
-    </message>
     <message numerus="yes">
         <source>%n line(s): %1</source>
         <translation>
@@ -186,6 +166,42 @@
     <message>
         <source>shows your statistics: your spins by winning lines beside the chances below, and whether they keep them; Esc closes it.</source>
         <translation>pokazuje twoje statystyki: twoje zakręcenia według wygrywających linii obok szans poniżej, i czy ich dotrzymują; Esc je zamyka.</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Ogień</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Strzałka w prawo</translation>
+    </message>
+    <message>
+        <source>orbits the camera back the way Left took it.</source>
+        <translation>obraca kamerę z powrotem drogą, którą poprowadziła ją strzałka w lewo.</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home (Początek)</translation>
+    </message>
+    <message>
+        <source>brings the camera back to where the game started it.</source>
+        <translation>przywraca kamerę tam, gdzie gra ją ustawiła na początku.</translation>
+    </message>
+    <message>
+        <source>M or Sound</source>
+        <translation>M lub Dźwięk</translation>
+    </message>
+    <message>
+        <source>F1 or Help</source>
+        <translation>F1 lub Pomoc</translation>
+    </message>
+    <message>
+        <source>Copyright 2026 Orvistane. Free software under the MIT licence: you may use, copy, change and share it.</source>
+        <translation>Copyright 2026 Orvistane. Wolne oprogramowanie na licencji MIT: możesz je używać, kopiować, zmieniać i udostępniać.</translation>
+    </message>
+    <message>
+        <source>The pictures and sounds are the game&apos;s own, made for it and built into the program.</source>
+        <translation>Obrazy i dźwięki należą do samej gry, zostały dla niej stworzone i wbudowane w program.</translation>
     </message>
 </context>
 <context>
@@ -263,6 +279,13 @@ Przyjmowane są też opcje samego Qt, takie jak -platform, -style i -display.
     </message>
 </context>
 <context>
+    <name>app::HelpWindow</name>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
     <name>app::MainWindow</name>
     <message>
         <source>This game needs OpenGL 3.3 (core profile), but no OpenGL context could be made here.</source>
@@ -287,6 +310,18 @@ Przyjmowane są też opcje samego Qt, takie jak -platform, -style i -display.
     <message>
         <source>Sound: off</source>
         <translation>Dźwięk: wył.</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Ogień</translation>
+    </message>
+    <message>
+        <source>Fire: on</source>
+        <translation>Ogień: wł.</translation>
+    </message>
+    <message>
+        <source>Fire: off</source>
+        <translation>Ogień: wył.</translation>
     </message>
 </context>
 <context>
@@ -487,16 +522,20 @@ Przyjmowane są też opcje samego Qt, takie jak -platform, -style i -display.
         <translation>Zakręć</translation>
     </message>
     <message>
-        <source>Toggle fire</source>
-        <translation>Ogień wł/wył</translation>
-    </message>
-    <message>
         <source>Sound</source>
         <translation>Dźwięk</translation>
     </message>
     <message>
         <source>Statistics</source>
         <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Ogień</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
     </message>
 </context>
 <context>
@@ -514,7 +553,7 @@ Przyjmowane są też opcje samego Qt, takie jak -platform, -style i -display.
         </translation>
     </message>
     <message numerus="yes">
-        <source>Bonus turns left:%n</source>
+        <source>Bonus turns left: %n</source>
         <translation>
             <numerusform>Została tura bonusowa: %n</numerusform>
             <numerusform>Zostały tury bonusowe: %n</numerusform>

@@ -76,10 +76,6 @@
         <translation>gira as cartas ou, no lado bônus, os rolos.</translation>
     </message>
     <message>
-        <source>Toggle fire</source>
-        <translation>Fogo</translation>
-    </message>
-    <message>
         <source>lights the fire below the board, or puts it out.</source>
         <translation>acende o fogo embaixo do tabuleiro, ou o apaga.</translation>
     </message>
@@ -108,16 +104,8 @@
         <translation>passa entre os botões e o tabuleiro.</translation>
     </message>
     <message>
-        <source>M</source>
-        <translation>M</translation>
-    </message>
-    <message>
         <source>turns the sound on or off.</source>
         <translation>liga ou desliga o som.</translation>
-    </message>
-    <message>
-        <source>F1</source>
-        <translation>F1</translation>
     </message>
     <message>
         <source>shows this help; Esc closes it.</source>
@@ -163,14 +151,6 @@
         <source>3D quorvels, version %1.</source>
         <translation>3D quorvels, versão %1.</translation>
     </message>
-    <message>
-        <source>Copyright 2026 Orvistane. Free software under the MIT licence.</source>
-        <translation>Copyright 2026 Orvistane. Software livre sob a licença MIT.</translation>
-    </message>
-    <message>
-        <source>The pictures and sounds are the game&apos;s own, made for it from the sources in assets/src by tools/make-assets.sh, and built into the program.</source>
-        <translation>As imagens e os sons são do próprio jogo, feitos para ele a partir dos fontes em assets/src por tools/make-assets.sh, e embutidos no programa.</translation>
-    </message>
     <message numerus="yes">
         <source>%n line(s): %1</source>
         <translation>
@@ -185,6 +165,42 @@
     <message>
         <source>shows your statistics: your spins by winning lines beside the chances below, and whether they keep them; Esc closes it.</source>
         <translation>mostra suas estatísticas: seus giros por linhas vencedoras ao lado das chances abaixo, e se eles as cumprem; Esc a fecha.</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Fogo</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Seta para a direita</translation>
+    </message>
+    <message>
+        <source>orbits the camera back the way Left took it.</source>
+        <translation>leva a câmera de volta pelo caminho que a Esquerda a levou.</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home (Início)</translation>
+    </message>
+    <message>
+        <source>brings the camera back to where the game started it.</source>
+        <translation>traz a câmera de volta para onde o jogo a colocou no início.</translation>
+    </message>
+    <message>
+        <source>M or Sound</source>
+        <translation>M ou Som</translation>
+    </message>
+    <message>
+        <source>F1 or Help</source>
+        <translation>F1 ou Ajuda</translation>
+    </message>
+    <message>
+        <source>Copyright 2026 Orvistane. Free software under the MIT licence: you may use, copy, change and share it.</source>
+        <translation>Copyright 2026 Orvistane. Software livre sob a licença MIT: você pode usá-lo, copiá-lo, alterá-lo e compartilhá-lo.</translation>
+    </message>
+    <message>
+        <source>The pictures and sounds are the game&apos;s own, made for it and built into the program.</source>
+        <translation>As imagens e os sons são do próprio jogo, feitos para ele e embutidos no programa.</translation>
     </message>
 </context>
 <context>
@@ -262,6 +278,13 @@ As opções do próprio Qt, como -platform, -style e -display, também são acei
     </message>
 </context>
 <context>
+    <name>app::HelpWindow</name>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
     <name>app::MainWindow</name>
     <message>
         <source>This game needs OpenGL 3.3 (core profile), but no OpenGL context could be made here.</source>
@@ -286,6 +309,18 @@ As opções do próprio Qt, como -platform, -style e -display, também são acei
     <message>
         <source>Sound: off</source>
         <translation>Som: não</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Fogo</translation>
+    </message>
+    <message>
+        <source>Fire: on</source>
+        <translation>Fogo: sim</translation>
+    </message>
+    <message>
+        <source>Fire: off</source>
+        <translation>Fogo: não</translation>
     </message>
 </context>
 <context>
@@ -481,12 +516,16 @@ As opções do próprio Qt, como -platform, -style e -display, também são acei
         <translation>Girar</translation>
     </message>
     <message>
-        <source>Toggle fire</source>
+        <source>Sound</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>Fire</source>
         <translation>Fogo</translation>
     </message>
     <message>
-        <source>Sound</source>
-        <translation>Som</translation>
+        <source>Help</source>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -507,7 +546,7 @@ As opções do próprio Qt, como -platform, -style e -display, também são acei
         </translation>
     </message>
     <message numerus="yes">
-        <source>Bonus turns left:%n</source>
+        <source>Bonus turns left: %n</source>
         <translation>
             <numerusform>Rodada bônus restante: %n</numerusform>
             <numerusform>Rodadas bônus restantes: %n</numerusform>

@@ -76,10 +76,6 @@
         <translation>крутит карты, а на бонусной стороне — барабаны.</translation>
     </message>
     <message>
-        <source>Toggle fire</source>
-        <translation>Огонь</translation>
-    </message>
-    <message>
         <source>lights the fire below the board, or puts it out.</source>
         <translation>зажигает огонь под доской или гасит его.</translation>
     </message>
@@ -108,16 +104,8 @@
         <translation>переходит между кнопками и доской.</translation>
     </message>
     <message>
-        <source>M</source>
-        <translation>M</translation>
-    </message>
-    <message>
         <source>turns the sound on or off.</source>
         <translation>включает или выключает звук.</translation>
-    </message>
-    <message>
-        <source>F1</source>
-        <translation>F1</translation>
     </message>
     <message>
         <source>shows this help; Esc closes it.</source>
@@ -163,14 +151,6 @@
         <source>3D quorvels, version %1.</source>
         <translation>3D quorvels, версия %1.</translation>
     </message>
-    <message>
-        <source>Copyright 2026 Orvistane. Free software under the MIT licence.</source>
-        <translation>© 2026 Orvistane. Свободная программа под лицензией MIT.</translation>
-    </message>
-    <message>
-        <source>The pictures and sounds are the game&apos;s own, made for it from the sources in assets/src by tools/make-assets.sh, and built into the program.</source>
-        <translation>Изображения и звуки принадлежат самой игре: они сделаны для неё из исходников в assets/src программой tools/make-assets.sh и встроены в программу.</translation>
-    </message>
     <message numerus="yes">
         <source>%n line(s): %1</source>
         <translation>
@@ -186,6 +166,42 @@
     <message>
         <source>shows your statistics: your spins by winning lines beside the chances below, and whether they keep them; Esc closes it.</source>
         <translation>показывает вашу статистику: ваши вращения по числу выигрышных линий рядом с шансами ниже, и соблюдают ли они их; Esc закрывает её.</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Огонь</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Стрелка вправо</translation>
+    </message>
+    <message>
+        <source>orbits the camera back the way Left took it.</source>
+        <translation>возвращает камеру тем же путём, которым её повела стрелка влево.</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>brings the camera back to where the game started it.</source>
+        <translation>возвращает камеру туда, где её поставила игра при запуске.</translation>
+    </message>
+    <message>
+        <source>M or Sound</source>
+        <translation>M или «Звук»</translation>
+    </message>
+    <message>
+        <source>F1 or Help</source>
+        <translation>F1 или «Справка»</translation>
+    </message>
+    <message>
+        <source>Copyright 2026 Orvistane. Free software under the MIT licence: you may use, copy, change and share it.</source>
+        <translation>Copyright 2026 Orvistane. Свободная программа под лицензией MIT: её можно использовать, копировать, изменять и распространять.</translation>
+    </message>
+    <message>
+        <source>The pictures and sounds are the game&apos;s own, made for it and built into the program.</source>
+        <translation>Картинки и звуки — собственные, сделаны для этой игры и встроены в программу.</translation>
     </message>
 </context>
 <context>
@@ -263,6 +279,13 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
     </message>
 </context>
 <context>
+    <name>app::HelpWindow</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>app::MainWindow</name>
     <message>
         <source>This game needs OpenGL 3.3 (core profile), but no OpenGL context could be made here.</source>
@@ -287,6 +310,18 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
     <message>
         <source>Sound: off</source>
         <translation>Звук: выкл</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Огонь</translation>
+    </message>
+    <message>
+        <source>Fire: on</source>
+        <translation>Огонь: вкл</translation>
+    </message>
+    <message>
+        <source>Fire: off</source>
+        <translation>Огонь: выкл</translation>
     </message>
 </context>
 <context>
@@ -487,12 +522,16 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
         <translation>Крутить</translation>
     </message>
     <message>
-        <source>Toggle fire</source>
+        <source>Sound</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Fire</source>
         <translation>Огонь</translation>
     </message>
     <message>
-        <source>Sound</source>
-        <translation>Звук</translation>
+        <source>Help</source>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -514,7 +553,7 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
         </translation>
     </message>
     <message numerus="yes">
-        <source>Bonus turns left:%n</source>
+        <source>Bonus turns left: %n</source>
         <translation>
             <numerusform>Осталось бонусных ходов: %n</numerusform>
             <numerusform>Осталось бонусных ходов: %n</numerusform>

@@ -76,10 +76,6 @@
         <translation>kartları, bonus tarafında ise makaraları çevirir.</translation>
     </message>
     <message>
-        <source>Toggle fire</source>
-        <translation>Ateş</translation>
-    </message>
-    <message>
         <source>lights the fire below the board, or puts it out.</source>
         <translation>tahtanın altındaki ateşi yakar ya da söndürür.</translation>
     </message>
@@ -108,16 +104,8 @@
         <translation>düğmeler ile tahta arasında geçiş yapar.</translation>
     </message>
     <message>
-        <source>M</source>
-        <translation>M</translation>
-    </message>
-    <message>
         <source>turns the sound on or off.</source>
         <translation>sesi açar ya da kapatır.</translation>
-    </message>
-    <message>
-        <source>F1</source>
-        <translation>F1</translation>
     </message>
     <message>
         <source>shows this help; Esc closes it.</source>
@@ -163,14 +151,6 @@
         <source>3D quorvels, version %1.</source>
         <translation>3D quorvels, sürüm %1.</translation>
     </message>
-    <message>
-        <source>Copyright 2026 Orvistane. Free software under the MIT licence.</source>
-        <translation>Telif hakkı 2026 Orvistane. MIT lisansı altında özgür yazılım.</translation>
-    </message>
-    <message>
-        <source>The pictures and sounds are the game&apos;s own, made for it from the sources in assets/src by tools/make-assets.sh, and built into the program.</source>
-        <translation>Resimler ve sesler oyunun kendisine aittir; assets/src içindeki kaynaklardan tools/make-assets.sh ile onun için yapılmış ve programa gömülmüştür.</translation>
-    </message>
     <message numerus="yes">
         <source>%n line(s): %1</source>
         <translation>
@@ -184,6 +164,42 @@
     <message>
         <source>shows your statistics: your spins by winning lines beside the chances below, and whether they keep them; Esc closes it.</source>
         <translation>istatistiklerinizi gösterir: kazanan çizgi sayısına göre çevirmeleriniz aşağıdaki olasılıkların yanında ve bunlara uyup uymadıkları; Esc kapatır.</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Ateş</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Sağ ok</translation>
+    </message>
+    <message>
+        <source>orbits the camera back the way Left took it.</source>
+        <translation>kamerayı sol okun götürdüğü yoldan geri döndürür.</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home (Başa)</translation>
+    </message>
+    <message>
+        <source>brings the camera back to where the game started it.</source>
+        <translation>kamerayı oyunun başta koyduğu yere geri getirir.</translation>
+    </message>
+    <message>
+        <source>M or Sound</source>
+        <translation>M ya da Ses</translation>
+    </message>
+    <message>
+        <source>F1 or Help</source>
+        <translation>F1 ya da Yardım</translation>
+    </message>
+    <message>
+        <source>Copyright 2026 Orvistane. Free software under the MIT licence: you may use, copy, change and share it.</source>
+        <translation>Copyright 2026 Orvistane. MIT lisansıyla özgür yazılım: kullanabilir, kopyalayabilir, değiştirebilir ve paylaşabilirsiniz.</translation>
+    </message>
+    <message>
+        <source>The pictures and sounds are the game&apos;s own, made for it and built into the program.</source>
+        <translation>Resimler ve sesler oyunun kendisine aittir; onun için yapılmış ve programa gömülmüştür.</translation>
     </message>
 </context>
 <context>
@@ -261,6 +277,13 @@ Qt&apos;nin kendi seçenekleri de kabul edilir, örneğin -platform, -style ve -
     </message>
 </context>
 <context>
+    <name>app::HelpWindow</name>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+</context>
+<context>
     <name>app::MainWindow</name>
     <message>
         <source>This game needs OpenGL 3.3 (core profile), but no OpenGL context could be made here.</source>
@@ -285,6 +308,18 @@ Qt&apos;nin kendi seçenekleri de kabul edilir, örneğin -platform, -style ve -
     <message>
         <source>Sound: off</source>
         <translation>Ses: kapalı</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Ateş</translation>
+    </message>
+    <message>
+        <source>Fire: on</source>
+        <translation>Ateş: açık</translation>
+    </message>
+    <message>
+        <source>Fire: off</source>
+        <translation>Ateş: kapalı</translation>
     </message>
 </context>
 <context>
@@ -475,12 +510,16 @@ Qt&apos;nin kendi seçenekleri de kabul edilir, örneğin -platform, -style ve -
         <translation>Çevir</translation>
     </message>
     <message>
-        <source>Toggle fire</source>
+        <source>Sound</source>
+        <translation>Ses</translation>
+    </message>
+    <message>
+        <source>Fire</source>
         <translation>Ateş</translation>
     </message>
     <message>
-        <source>Sound</source>
-        <translation>Ses</translation>
+        <source>Help</source>
+        <translation>Yardım</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -500,7 +539,7 @@ Qt&apos;nin kendi seçenekleri de kabul edilir, örneğin -platform, -style ve -
         </translation>
     </message>
     <message numerus="yes">
-        <source>Bonus turns left:%n</source>
+        <source>Bonus turns left: %n</source>
         <translation>
             <numerusform>Kalan bonus tur: %n</numerusform>
         </translation>

@@ -76,10 +76,6 @@
         <translation>крутить карти, а на бонусному боці — барабани.</translation>
     </message>
     <message>
-        <source>Toggle fire</source>
-        <translation>Вогонь</translation>
-    </message>
-    <message>
         <source>lights the fire below the board, or puts it out.</source>
         <translation>розпалює вогонь під дошкою або гасить його.</translation>
     </message>
@@ -108,16 +104,8 @@
         <translation>переходить між кнопками та дошкою.</translation>
     </message>
     <message>
-        <source>M</source>
-        <translation>M</translation>
-    </message>
-    <message>
         <source>turns the sound on or off.</source>
         <translation>вмикає або вимикає звук.</translation>
-    </message>
-    <message>
-        <source>F1</source>
-        <translation>F1</translation>
     </message>
     <message>
         <source>shows this help; Esc closes it.</source>
@@ -163,14 +151,6 @@
         <source>3D quorvels, version %1.</source>
         <translation>3D quorvels, версія %1.</translation>
     </message>
-    <message>
-        <source>Copyright 2026 Orvistane. Free software under the MIT licence.</source>
-        <translation>Copyright 2026 Orvistane. Вільне програмне забезпечення за ліцензією MIT.</translation>
-    </message>
-    <message>
-        <source>The pictures and sounds are the game&apos;s own, made for it from the sources in assets/src by tools/make-assets.sh, and built into the program.</source>
-        <translation>Зображення та звуки належать самій грі: їх створено для неї з джерел у assets/src за допомогою tools/make-assets.sh і вбудовано в програму.</translation>
-    </message>
     <message numerus="yes">
         <source>%n line(s): %1</source>
         <translation>
@@ -186,6 +166,42 @@
     <message>
         <source>shows your statistics: your spins by winning lines beside the chances below, and whether they keep them; Esc closes it.</source>
         <translation>показує вашу статистику: ваші оберти за кількістю виграшних ліній поруч із шансами нижче, і чи дотримуються вони їх; Esc закриває її.</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Вогонь</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Стрілка вправо</translation>
+    </message>
+    <message>
+        <source>orbits the camera back the way Left took it.</source>
+        <translation>повертає камеру тим самим шляхом, яким її повела стрілка вліво.</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>brings the camera back to where the game started it.</source>
+        <translation>повертає камеру туди, де її поставила гра на початку.</translation>
+    </message>
+    <message>
+        <source>M or Sound</source>
+        <translation>M або «Звук»</translation>
+    </message>
+    <message>
+        <source>F1 or Help</source>
+        <translation>F1 або «Довідка»</translation>
+    </message>
+    <message>
+        <source>Copyright 2026 Orvistane. Free software under the MIT licence: you may use, copy, change and share it.</source>
+        <translation>Copyright 2026 Orvistane. Вільна програма за ліцензією MIT: її можна використовувати, копіювати, змінювати й поширювати.</translation>
+    </message>
+    <message>
+        <source>The pictures and sounds are the game&apos;s own, made for it and built into the program.</source>
+        <translation>Малюнки та звуки власні, зроблені для цієї гри й вбудовані в програму.</translation>
     </message>
 </context>
 <context>
@@ -263,6 +279,13 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
     </message>
 </context>
 <context>
+    <name>app::HelpWindow</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+</context>
+<context>
     <name>app::MainWindow</name>
     <message>
         <source>This game needs OpenGL 3.3 (core profile), but no OpenGL context could be made here.</source>
@@ -287,6 +310,18 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
     <message>
         <source>Sound: off</source>
         <translation>Звук: вимк.</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Вогонь</translation>
+    </message>
+    <message>
+        <source>Fire: on</source>
+        <translation>Вогонь: увімк.</translation>
+    </message>
+    <message>
+        <source>Fire: off</source>
+        <translation>Вогонь: вимк.</translation>
     </message>
 </context>
 <context>
@@ -487,12 +522,16 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
         <translation>Крутити</translation>
     </message>
     <message>
-        <source>Toggle fire</source>
+        <source>Sound</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Fire</source>
         <translation>Вогонь</translation>
     </message>
     <message>
-        <source>Sound</source>
-        <translation>Звук</translation>
+        <source>Help</source>
+        <translation>Довідка</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -514,7 +553,7 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
         </translation>
     </message>
     <message numerus="yes">
-        <source>Bonus turns left:%n</source>
+        <source>Bonus turns left: %n</source>
         <translation>
             <numerusform>Ще бонусних ходів: %n</numerusform>
             <numerusform>Ще бонусних ходів: %n</numerusform>

@@ -45,9 +45,13 @@ Action actionForButton(Button button) {
     return binding ? binding->action : Action::None;
 }
 
-Qt::Key keyForButton(Button button) {
+QKeyCombination shortcutForButton(Button button) {
     const Binding* const binding = bindingOf(button);
-    return binding ? binding->gameKey : Qt::Key_unknown;
+    if (!binding) {
+        return Qt::Key_unknown;
+    }
+    return binding->gameKey != Qt::Key_unknown ? QKeyCombination(binding->gameKey)
+                                               : binding->commandKey;
 }
 
 } // namespace ui

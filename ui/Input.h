@@ -22,7 +22,9 @@ enum class Action {
     None,
     ExitGame,
     RequestSpin,
-    OrbitCamera, // by kKeyOrbitPitch and kKeyOrbitTurn
+    OrbitCamera,     // by kKeyOrbitPitch and kKeyOrbitTurn
+    OrbitCameraBack, // by the opposite of OrbitCamera: undoes it
+    ReturnCamera,    // to where the game started it
     ToggleFire,
     ToggleSound,
     ShowHelp,
@@ -31,7 +33,7 @@ enum class Action {
 };
 
 // The window's buttons.
-enum class Button { Exit, Spin, Fire, Sound, Statistics };
+enum class Button { Exit, Spin, Fire, Sound, Help, Statistics };
 
 // The ways of asking for one action. The game's key means the same whatever
 // modifiers are held with it. The window's command key takes its modifiers
@@ -46,14 +48,16 @@ struct Binding {
 };
 
 // Action, button, game key, command key, the desktop's standard key.
-inline constexpr std::array<Binding, 8> kBindings{{
+inline constexpr std::array<Binding, 10> kBindings{{
     {Action::ExitGame, Button::Exit, Qt::Key_Escape, Qt::ControlModifier | Qt::Key_Q,
      QKeySequence::Quit},
     {Action::RequestSpin, Button::Spin, Qt::Key_Down, {}, QKeySequence::UnknownKey},
     {Action::OrbitCamera, std::nullopt, Qt::Key_Left, {}, QKeySequence::UnknownKey},
+    {Action::OrbitCameraBack, std::nullopt, Qt::Key_Right, {}, QKeySequence::UnknownKey},
+    {Action::ReturnCamera, std::nullopt, Qt::Key_Home, {}, QKeySequence::UnknownKey},
     {Action::ToggleFire, Button::Fire, Qt::Key_unknown, {}, QKeySequence::UnknownKey},
     {Action::ToggleSound, Button::Sound, Qt::Key_M, {}, QKeySequence::UnknownKey},
-    {Action::ShowHelp, std::nullopt, Qt::Key_unknown, Qt::Key_F1, QKeySequence::HelpContents},
+    {Action::ShowHelp, Button::Help, Qt::Key_unknown, Qt::Key_F1, QKeySequence::HelpContents},
     {Action::ToggleFullScreen, std::nullopt, Qt::Key_unknown, Qt::Key_F11,
      QKeySequence::FullScreen},
     {Action::ShowStatistics, Button::Statistics, Qt::Key_S, {}, QKeySequence::UnknownKey},
@@ -66,10 +70,11 @@ Action actionForKey(QKeyCombination pressed);
 // window, where the game's keys mean nothing.
 Action commandForKey(QKeyCombination pressed);
 Action actionForButton(Button button);
-// The game's key that does what button does, Qt::Key_unknown where none does.
-Qt::Key keyForButton(Button button);
+// The key that does what button does: the game's, else the window's command
+// key; Qt::Key_unknown where none does.
+QKeyCombination shortcutForButton(Button button);
 
-// The orbit a Left-arrow press asks for, in degrees.
+// The orbit a Left-arrow press asks for, in degrees; Right asks for the opposite.
 inline constexpr float kKeyOrbitPitch = 10.0f;
 inline constexpr float kKeyOrbitTurn = 10.0f;
 

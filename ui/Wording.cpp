@@ -16,7 +16,7 @@ struct English {
 constexpr std::array<English, kPhraseCount> kEnglish{{
     {Phrase::Welcome, "Welcome to 3D demo", {}},
     {Phrase::BonusTurnsWon, "You won %n bonus turn", "You won %n bonus turns"},
-    {Phrase::BonusTurnsLeft, "Bonus turns left:%n", "Bonus turns left:%n"},
+    {Phrase::BonusTurnsLeft, "Bonus turns left: %n", "Bonus turns left: %n"},
     {Phrase::BackToMain, "Back to main game...", {}},
     {Phrase::Clover, "clover", {}},
     {Phrase::Hat, "hat", {}},

@@ -25,7 +25,7 @@ enum class Phrase {
     // the 3D message line
     Welcome,        // "Welcome to 3D demo"
     BonusTurnsWon,  // "You won 3 bonus turns" (a count)
-    BonusTurnsLeft, // "Bonus turns left:3" (a count)
+    BonusTurnsLeft, // "Bonus turns left: 3" (a count)
     BackToMain,     // "Back to main game..."
     // the board's description, read by a screen reader
     Clover,

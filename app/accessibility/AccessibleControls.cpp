@@ -78,40 +78,28 @@ QPushButton* buttonOf(QObject* object) {
     return qobject_cast<QPushButton*>(object);
 }
 
+QString keyNameOf(QKeyCombination key) {
+    return key.key() == Qt::Key_unknown ? QString()
+                                        : QKeySequence(key).toString(QKeySequence::NativeText);
+}
+
 } // namespace
 
-void offerSpinButton(QPushButton& spin, int spinKey) {
-    const QString keyName = QKeySequence(spinKey).toString(QKeySequence::NativeText);
-    provideAccessible(spin, [keyName](QObject* object) -> QAccessibleInterface* {
-        QPushButton* const button = buttonOf(object);
-        return button ? new ButtonInterface(button, QAccessible::Button, keyName, {}) : nullptr;
-    });
-}
-
-void offerFireToggle(QPushButton& fire, std::function<bool()> burning) {
-    provideAccessible(
-        fire, [burning = std::move(burning)](QObject* object) -> QAccessibleInterface* {
-            QPushButton* const button = buttonOf(object);
-            return button ? new ButtonInterface(button, QAccessible::CheckBox, QString(), burning)
+void offerPushButton(QPushButton& button, QKeyCombination key) {
+    provideAccessible(button, [keyName = keyNameOf(key)](QObject* object) -> QAccessibleInterface* {
+        QPushButton* const pushButton = buttonOf(object);
+        return pushButton ? new ButtonInterface(pushButton, QAccessible::Button, keyName, {})
                           : nullptr;
-        });
-}
-
-void offerSoundSwitch(QPushButton& sound, int soundKey) {
-    const QString keyName = QKeySequence(soundKey).toString(QKeySequence::NativeText);
-    provideAccessible(sound, [keyName](QObject* object) -> QAccessibleInterface* {
-        QPushButton* const button = buttonOf(object);
-        return button ? new ButtonInterface(button, QAccessible::CheckBox, keyName,
-                                            [button] { return button->isChecked(); })
-                      : nullptr;
     });
 }
 
-void fireToggled(QPushButton& fire) {
-    QAccessible::State changed;
-    changed.checked = true;
-    QAccessibleStateChangeEvent event(&fire, changed);
-    QAccessible::updateAccessibility(&event);
+void offerSwitch(QPushButton& button, QKeyCombination key) {
+    provideAccessible(button, [keyName = keyNameOf(key)](QObject* object) -> QAccessibleInterface* {
+        QPushButton* const pushButton = buttonOf(object);
+        return pushButton ? new ButtonInterface(pushButton, QAccessible::CheckBox, keyName,
+                                                [pushButton] { return pushButton->isChecked(); })
+                          : nullptr;
+    });
 }
 
 } // namespace app

@@ -1,32 +1,26 @@
 // The window's buttons as assistive technology sees them, where what Qt would
-// offer falls short of what the player needs: "Spin" names the key that does
-// the same (the Down arrow), and "Toggle fire" is a toggle, checked while the
-// fire burns. The buttons look and behave as before; only what is read
-// changes. The sound switch, a checkable button whose caption says its
-// state, is read by its accessible name ("Sound") as a check box that names
-// its key.
+// offer falls short of what the player needs: each names the key that does
+// the same ("Spin" the Down arrow, "Help" F1), and the switches ("Sound",
+// "Fire"), checkable buttons whose captions say their state, are read by
+// their accessible names as check boxes, checked while on. The buttons look
+// and behave as before; only what is read changes.
 //
 // Qt 6.4 has no toggle-button role, and Orca speaks no checked state for a
-// push button, so "Toggle fire" is offered as a check box: "Toggle fire check
-// box checked".
+// push button, so a switch is offered as a check box: "Fire check box checked".
 #pragma once
 
-#include <functional>
+#include <QKeyCombination>
 
 class QPushButton;
 
 namespace app {
 
-// Offers spin as a push button whose press action names spinKey (a Qt::Key).
-void offerSpinButton(QPushButton& spin, int spinKey);
+// Offers button as a push button whose press action names key
+// (Qt::Key_unknown: none).
+void offerPushButton(QPushButton& button, QKeyCombination key);
 
-// Offers fire as a check box, checked while burning() says so. Call
-// fireToggled() each time the fire is switched, to tell assistive technology.
-void offerFireToggle(QPushButton& fire, std::function<bool()> burning);
-void fireToggled(QPushButton& fire);
-
-// Offers sound, a checkable button, as a check box whose press action names
-// soundKey (a Qt::Key). The button tells of its own changes.
-void offerSoundSwitch(QPushButton& sound, int soundKey);
+// Offers a checkable button as a check box whose press action names key
+// (Qt::Key_unknown: none). The button tells of its own changes.
+void offerSwitch(QPushButton& button, QKeyCombination key);
 
 } // namespace app

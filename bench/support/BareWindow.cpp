@@ -91,10 +91,9 @@ void BareWindow::resizeEvent(QResizeEvent* event) {
 void BareWindow::layoutControls() {
     m_container->setGeometry(rect());
     const QList<QPushButton*> buttons = findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
-    for (qsizetype i = 0; i < buttons.size() && i < static_cast<qsizetype>(app::kButtons.size());
-         ++i) {
-        buttons[i]->setGeometry(
-            app::anchoredRight(app::kButtons[static_cast<std::size_t>(i)].rect, size()));
+    const auto column = app::columnLayout(size());
+    for (qsizetype i = 0; i < buttons.size() && i < static_cast<qsizetype>(column.size()); ++i) {
+        buttons[i]->setGeometry(column[static_cast<std::size_t>(i)]);
     }
 }
 

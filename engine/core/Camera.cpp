@@ -28,7 +28,18 @@ QMatrix4x4 Camera::projectionMatrix(float viewWidth, float viewHeight) const {
     const float n = nearPlane(viewWidth, viewHeight);
     QMatrix4x4 projection;
     projection.frustum(-halfWidth, halfWidth, -halfHeight, halfHeight, n, n + depthOfView);
-    return projection;
+    QMatrix4x4 fit;
+    fit.translate(2.0f * static_cast<float>(viewShift.x()) / std::max(1.0f, viewWidth),
+                  -2.0f * static_cast<float>(viewShift.y()) / std::max(1.0f, viewHeight), 0.0f);
+    fit.scale(viewZoom, viewZoom, 1.0f);
+    return fit * projection;
+}
+
+QPointF Camera::lensOffset(const QVector3D& absolute) const {
+    const QVector3D eye = viewMatrix().map(absolute);
+    const double pixelsPerTangent = focalLength * 2.0 * kDotsPerInch / kMillimetresPerInch;
+    const double depth = -eye.z();
+    return {pixelsPerTangent * eye.x() / depth, -pixelsPerTangent * eye.y() / depth};
 }
 
 QMatrix4x4 Camera::viewMatrix() const {

@@ -9,6 +9,8 @@
 
 #include "engine/core/SceneObject.h"
 
+#include <QPointF>
+
 namespace engine {
 
 class Camera : public SceneObject {
@@ -18,6 +20,11 @@ public:
     float focalLength = 50.0f;
     float depthOfView = 100.0f;
     SceneObject* targetObject = nullptr;
+    // How the picture is fitted to its view beyond the lens: scaled by
+    // viewZoom about the line of sight, whose point is then moved viewShift
+    // pixels (x right, y down) from the view's centre. 1 and 0, 0: the lens alone.
+    float viewZoom = 1.0f;
+    QPointF viewShift;
 
     // Lens, for a view of the given size in device-independent pixels.
     float nearPlane(float viewWidth, float viewHeight) const;
@@ -25,6 +32,10 @@ public:
         return nearPlane(viewWidth, viewHeight) + depthOfView;
     }
     QMatrix4x4 projectionMatrix(float viewWidth, float viewHeight) const;
+    // Where a point of the scene falls, in pixels from the line of sight
+    // (x right, y down), by the lens alone: the same for every view size.
+    // Only for points in front of the camera.
+    QPointF lensOffset(const QVector3D& absolute) const;
 
     // Looks from the camera at its target (or along its direction without one),
     // with the camera's own up as up.

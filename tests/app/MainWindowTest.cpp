@@ -87,9 +87,12 @@ TEST_F(MainWindow, HasItsCaptionControlsAndFirstState) {
     EXPECT_EQ(mainWindow->windowTitle(), QStringLiteral("3D quorvels - Orvistane"));
     EXPECT_EQ(mainWindow->button(ui::Button::Spin).text(), QStringLiteral("Spin"));
     EXPECT_EQ(mainWindow->button(ui::Button::Exit).text(), QStringLiteral("Exit"));
-    EXPECT_EQ(mainWindow->button(ui::Button::Fire).text(), QStringLiteral("Toggle fire"));
+    EXPECT_EQ(mainWindow->button(ui::Button::Fire).text(), QStringLiteral("Fire: off"));
+    EXPECT_EQ(mainWindow->button(ui::Button::Help).text(), QStringLiteral("Help"));
     EXPECT_TRUE(mainWindow->button(ui::Button::Spin).isVisible());
-    EXPECT_EQ(mainWindow->viewWidget().geometry(), mainWindow->rect());
+    EXPECT_EQ(mainWindow->viewWidget().geometry(),
+              QRect(0, 0, app::columnLeft(mainWindow->size()) - app::kColumnGap, 1000))
+        << "the view beside the column";
     EXPECT_EQ(mainWindow->button(ui::Button::Spin).geometry(), QRect(1193, 203, 81, 65));
     EXPECT_EQ(mainWindow->button(ui::Button::Exit).geometry(), QRect(1193, 932, 81, 45));
     EXPECT_EQ(mainWindow->game().state(), game::GameState::AwaitMainSpin);
@@ -356,13 +359,18 @@ TEST_F(MainWindow, SoundButtonAndMSwitchTheCuesOffAndOn) {
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }
 
-// Tab goes from the fire's switch to the sound's, then to the board.
+// Tab goes from the fire's switch to the sound's, to Help, then to the board
+// and round to Exit.
 TEST_F(MainWindow, SoundSwitchFollowsTheFireSwitchInTheTabOrder) {
     mainWindow->button(ui::Button::Fire).setFocus(Qt::TabFocusReason);
     pressKey(Qt::Key_Tab);
     EXPECT_TRUE(mainWindow->button(ui::Button::Sound).hasFocus());
     pressKey(Qt::Key_Tab);
+    EXPECT_TRUE(mainWindow->button(ui::Button::Help).hasFocus());
+    pressKey(Qt::Key_Tab);
     EXPECT_TRUE(mainWindow->viewWidget().hasFocus());
+    pressKey(Qt::Key_Tab);
+    EXPECT_TRUE(mainWindow->button(ui::Button::Exit).hasFocus()) << "the board ends the round";
 }
 
 // The switch is kept: ended and started again, the game has it as it was
@@ -405,11 +413,12 @@ TEST_F(MainWindow, F1OpensTheHelpBesideTheGameAndEscClosesItAlone) {
 
     const QString text = help->text().toPlainText().simplified();
     for (const char* told :
-         {"Down arrow", "Left arrow", "Mouse drag", "Tab", "Toggle fire",
-          "M: turns the sound on or off", "F1", "F11", "Esc, Ctrl+Q or Exit", "Bonus turns",
-          "version " QUORVELS_VERSION, "MIT", "tools/make-assets.sh"}) {
+         {"Down arrow", "Left arrow", "Right arrow", "Home", "Mouse drag", "Tab", "Fire",
+          "M or Sound: turns the sound on or off", "F1 or Help", "F11", "Esc, Ctrl+Q or Exit",
+          "Bonus turns", "version " QUORVELS_VERSION, "MIT", "the game's own"}) {
         EXPECT_TRUE(text.contains(QLatin1String(told))) << told;
     }
+    EXPECT_FALSE(text.contains(QLatin1String("assets/"))) << "About speaks to players";
     // The chances per 1000 spins: winning lines, then spins.
     EXPECT_TRUE(text.contains(QLatin1String("8 lines: 1 6 lines: 5 5 lines: 10 4 lines: 25 "
                                             "3 lines: 60 2 lines: 100 1 line: 200 0 lines: 599")))
@@ -417,7 +426,9 @@ TEST_F(MainWindow, F1OpensTheHelpBesideTheGameAndEscClosesItAlone) {
 
     waitForSteps(3); // the game goes on with the help open
     QTest::keyClick(help->windowHandle(), Qt::Key_Tab);
-    EXPECT_NE(help->focusWidget(), &help->text()) << "Tab moves on to the Close button";
+    const auto* close = qobject_cast<QPushButton*>(help->focusWidget());
+    ASSERT_NE(close, nullptr) << "Tab moves on to the Close button";
+    EXPECT_EQ(close->text(), "Close");
     QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
     EXPECT_FALSE(help->isVisible());
     EXPECT_TRUE(mainWindow->isVisible()) << "Esc in the help does not end the game";
@@ -586,6 +597,74 @@ TEST_F(MainWindow, LeftArrowOrbitsAndClampsNearTheBottom) {
     EXPECT_NEAR(angleFromUp(), 180.0f - 0.025f * 180.0f / 3.14159265f, 0.01f);
     const auto& s = mainWindow->scene();
     EXPECT_NEAR((s.camera->absolutePosition() - s.board->absolutePosition()).length(), 7.0f, 1e-3f);
+}
+
+// Right undoes Left, and Home brings the camera back from wherever keys and
+// drags took it, to the very place the game started it.
+TEST_F(MainWindow, RightUndoesLeftAndHomeReturnsTheCameraExactly) {
+    engine::Camera& camera = *mainWindow->scene().camera;
+    const QVector3D start = camera.position();
+    const auto press = [&](Qt::Key key, int times) {
+        for (int i = 0; i < times; ++i) {
+            pressKey(key);
+        }
+    };
+    press(Qt::Key_Left, 3);
+    EXPECT_NE(camera.position(), start);
+    press(Qt::Key_Right, 3);
+    EXPECT_EQ(camera.position(), start) << "three Rights undo three Lefts";
+
+    app::ViewHost& view = mainWindow->view();
+    using testsupport::viewMouse;
+    viewMouse(view, QTest::MousePress, Qt::LeftButton, {}, QPoint(300, 300));
+    viewMouse(view, QTest::MouseMove, Qt::NoButton, {}, QPoint(337, 271));
+    viewMouse(view, QTest::MouseRelease, Qt::LeftButton, {}, QPoint(337, 271));
+    const QVector3D dragged = camera.position();
+    ASSERT_NE(dragged, start);
+    press(Qt::Key_Left, 2);
+    press(Qt::Key_Right, 2);
+    EXPECT_EQ(camera.position(), dragged) << "from a dragged place too";
+
+    press(Qt::Key_Left, 12); // past the lowest place
+    press(Qt::Key_Home, 1);
+    EXPECT_EQ(camera.position(), start);
+    press(Qt::Key_Home, 1);
+    EXPECT_EQ(camera.position(), start) << "Home at home stays";
+}
+
+// The Help control opens the help as F1 does.
+TEST_F(MainWindow, TheHelpButtonOpensTheHelp) {
+    QTest::mouseClick(&mainWindow->button(ui::Button::Help), Qt::LeftButton);
+    app::HelpWindow* help = mainWindow->helpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(help));
+}
+
+// The fire's switch says its state, as the sound's does, and stays checked
+// while the fire burns.
+TEST_F(MainWindow, TheFireSwitchSaysItsState) {
+    QPushButton& fire = mainWindow->button(ui::Button::Fire);
+    for (const bool on : {true, false}) {
+        QTest::mouseClick(&fire, Qt::LeftButton);
+        EXPECT_EQ(mainWindow->fireOn(), on);
+        EXPECT_EQ(fire.isChecked(), on);
+        EXPECT_EQ(fire.text(), on ? "Fire: on" : "Fire: off");
+    }
+}
+
+// At the smallest size the game is made for, every control shows whole,
+// beside the view and clear of the others.
+TEST_F(MainWindow, AllControlsFitBesideTheViewAt1024By600) {
+    mainWindow->resize(1024, 600);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mainWindow->size() == QSize(1024, 600); }));
+    const QRect view = mainWindow->viewWidget().geometry();
+    for (const app::ButtonDesign& design : app::kButtons) {
+        const QRect placed = mainWindow->button(design.button).geometry();
+        EXPECT_TRUE(mainWindow->rect().contains(placed)) << design.caption;
+        EXPECT_FALSE(placed.intersects(view)) << design.caption;
+    }
+    EXPECT_EQ(view.height(), 600);
+    EXPECT_LT(mainWindow->scene().camera->viewZoom, 1.0f) << "the picture set smaller to fit";
 }
 
 TEST_F(MainWindow, DragsOrbitAndPlainMovesDoNot) {

@@ -48,7 +48,10 @@ TEST(OpeningWindow, OpensMaximizedAndIsRestoredAtItsDesignedSize) {
     EXPECT_TRUE(fillsTheScreen(mainWindow))
         << "still maximized, at " << mainWindow.frameGeometry().width() << " x "
         << mainWindow.frameGeometry().height();
-    EXPECT_EQ(mainWindow.viewWidget().size(), mainWindow.size()) << "the view fills the window";
+    EXPECT_EQ(
+        mainWindow.viewWidget().geometry(),
+        QRect(0, 0, app::columnLeft(mainWindow.size()) - app::kColumnGap, mainWindow.height()))
+        << "the view fills the window beside the column";
 
     mainWindow.showNormal();
     EXPECT_TRUE(QTest::qWaitFor(

@@ -6,6 +6,7 @@
 // screen), never off every screen when the one it was on has gone.
 #include "app/MainWindow.h"
 #include "app/PlayerSettings.h"
+#include "app/WindowDesign.h"
 #include "app/WindowOpening.h"
 #include "app/view/FrameDriver.h"
 #include "app/view/ViewHost.h"
@@ -76,7 +77,10 @@ TEST_F(WindowState, F11TogglesFullScreenAndReturnsToMaximized) {
         kWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return mainWindow->isMaximized(); }, kWaitMs))
         << "back to maximized, as it was before";
-    EXPECT_EQ(mainWindow->viewWidget().size(), mainWindow->size()) << "the view fills the window";
+    EXPECT_EQ(
+        mainWindow->viewWidget().geometry(),
+        QRect(0, 0, app::columnLeft(mainWindow->size()) - app::kColumnGap, mainWindow->height()))
+        << "the view fills the window beside the column";
 
     mainWindow->showNormal();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !mainWindow->isMaximized(); }, kWaitMs));

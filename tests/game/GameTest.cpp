@@ -354,7 +354,7 @@ TEST_P(WinningSpinTest, CelebratesTurnsTheBoardAndWaitsOnTheBonusSide) {
     for (int i = 0; i < 5; ++i) {
         stepFrame();
         EXPECT_EQ(game.state(), game::GameState::AwaitBonusSpin);
-        EXPECT_EQ(text(), "Bonus turns left:" + std::to_string(n));
+        EXPECT_EQ(text(), "Bonus turns left: " + std::to_string(n));
     }
     EXPECT_EQ(game.bonusTurns(), n);
     EXPECT_EQ(cues, (std::vector<std::string>{"spinStart", "lineWon"}));
@@ -443,7 +443,7 @@ TEST_P(BonusSpinTest, EachSpinSpendsATurnAndTheLastTurnsTheBoardBack) {
     for (int spin = 1; spin <= n; ++spin) {
         const int left = n - spin;
         stepFrame();
-        EXPECT_EQ(text(), "Bonus turns left:" + std::to_string(left + 1));
+        EXPECT_EQ(text(), "Bonus turns left: " + std::to_string(left + 1));
         game.requestSpin();
         EXPECT_EQ(game.state(), game::GameState::StartBonusSpin);
         EXPECT_EQ(game.bonusTurns(), left + 1) << "spent by the step, not the request";
@@ -458,7 +458,7 @@ TEST_P(BonusSpinTest, EachSpinSpendsATurnAndTheLastTurnsTheBoardBack) {
         EXPECT_EQ(game.variables().spinSpeed, drawn);
         EXPECT_EQ(cues.back(), "reelSpin");
         EXPECT_EQ(game.bonusTurns(), left);
-        EXPECT_EQ(text(), "Bonus turns left:" + std::to_string(left));
+        EXPECT_EQ(text(), "Bonus turns left: " + std::to_string(left));
         EXPECT_EQ(hud.infoDuration, 0);
         EXPECT_EQ(game.state(), game::GameState::ReelSpin);
         const float top = *std::max_element(drawn.begin(), drawn.end());

@@ -24,6 +24,9 @@ TEST(InputTable, EachKeyAsksForItsAction) {
         {Qt::KeypadModifier | Qt::Key_Down, Action::RequestSpin},
         {Qt::Key_Left, Action::OrbitCamera},
         {Qt::ShiftModifier | Qt::Key_Left, Action::OrbitCamera},
+        {Qt::Key_Right, Action::OrbitCameraBack},
+        {Qt::KeypadModifier | Qt::Key_Right, Action::OrbitCameraBack},
+        {Qt::Key_Home, Action::ReturnCamera},
         {Qt::Key_M, Action::ToggleSound},
         {Qt::Key_S, Action::ShowStatistics},
         {Qt::ShiftModifier | Qt::Key_S, Action::ShowStatistics},
@@ -33,7 +36,6 @@ TEST(InputTable, EachKeyAsksForItsAction) {
         {Qt::Key_Q, Action::None},
         {Qt::ShiftModifier | Qt::Key_F1, Action::None},
         {Qt::ControlModifier | Qt::Key_W, Action::None},
-        {Qt::Key_Right, Action::None},
         {Qt::Key_Up, Action::None},
         {Qt::Key_Space, Action::None},
         {Qt::Key_Return, Action::None},
@@ -57,11 +59,12 @@ TEST(InputTable, EachButtonAsksForItsActionAndNamesItsKey) {
         {ui::Button::Spin, Action::RequestSpin, Qt::Key_Down},
         {ui::Button::Fire, Action::ToggleFire, Qt::Key_unknown},
         {ui::Button::Sound, Action::ToggleSound, Qt::Key_M},
+        {ui::Button::Help, Action::ShowHelp, Qt::Key_F1},
         {ui::Button::Statistics, Action::ShowStatistics, Qt::Key_S},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ui::actionForButton(c.button), c.action) << static_cast<int>(c.button);
-        EXPECT_EQ(ui::keyForButton(c.button), c.key) << static_cast<int>(c.button);
+        EXPECT_EQ(ui::shortcutForButton(c.button).key(), c.key) << static_cast<int>(c.button);
         EXPECT_EQ(ui::actionForKey(c.key), c.key == Qt::Key_unknown ? Action::None : c.action);
     }
 }

@@ -2,6 +2,7 @@
 // accessibility interfaces, with the game stepped frame by frame on a manual
 // clock and a fixed seed. Runs on a private accessibility bus
 // (with_accessibility_bus.sh), where Qt's AT-SPI bridge is live.
+#include "app/HelpWindow.h"
 #include "app/MainWindow.h"
 #include "app/accessibility/AccessibleBoard.h"
 #include "engine/timing/RandomGenerator.h"
@@ -226,15 +227,17 @@ TEST_F(Accessibility, WindowIsAFrameNamedByItsCaptionOfferingWhatThePlayerUses) 
     const std::vector<const QObject*> offered{&mainWindow->viewWidget(),
                                               &mainWindow->button(ui::Button::Exit),
                                               &mainWindow->button(ui::Button::Spin),
-                                              &mainWindow->button(ui::Button::Statistics),
                                               &mainWindow->button(ui::Button::Fire),
-                                              &mainWindow->button(ui::Button::Sound)};
+                                              &mainWindow->button(ui::Button::Sound),
+                                              &mainWindow->button(ui::Button::Help),
+                                              &mainWindow->button(ui::Button::Statistics)};
     EXPECT_EQ(children, offered);
     EXPECT_EQ(name(w->child(1)), QStringLiteral("Exit"));
     EXPECT_EQ(name(w->child(2)), QStringLiteral("Spin"));
-    EXPECT_EQ(name(w->child(3)), QStringLiteral("Statistics"));
-    EXPECT_EQ(name(w->child(4)), QStringLiteral("Toggle fire"));
-    EXPECT_EQ(name(w->child(5)), QStringLiteral("Sound"));
+    EXPECT_EQ(name(w->child(3)), QStringLiteral("Fire"));
+    EXPECT_EQ(name(w->child(4)), QStringLiteral("Sound"));
+    EXPECT_EQ(name(w->child(5)), QStringLiteral("Help"));
+    EXPECT_EQ(name(w->child(6)), QStringLiteral("Statistics"));
 }
 
 TEST_F(Accessibility, BoardIsNamedDescribedAndHoldsTheMessageLine) {
@@ -363,7 +366,7 @@ void Accessibility::saysEachSpinsOutcomeOnce(int winningLines, bool focused) {
         frame();
         const bool readerHearsBoard = focused && app::kQtAnnounces;
         expected.insert(expected.end(),
-                        {"Bonus turns left:2", "Bonus turns left:1",
+                        {"Bonus turns left: 2", "Bonus turns left: 1",
                          readerHearsBoard ? "Back to main game..."
                                           : "No bonus turns left. Back to main game...",
                          focused && !app::kQtAnnounces ? faces + " Ready." : "Ready."});
@@ -445,9 +448,10 @@ TEST_F(Accessibility, TabReachesTheBoardAfterTheButtons) {
     recorded().clear();
 
     const std::vector<const QObject*> round{&mainWindow->button(ui::Button::Spin),
-                                            &mainWindow->button(ui::Button::Statistics),
                                             &mainWindow->button(ui::Button::Fire),
                                             &mainWindow->button(ui::Button::Sound),
+                                            &mainWindow->button(ui::Button::Help),
+                                            &mainWindow->button(ui::Button::Statistics),
                                             &mainWindow->viewWidget(),
                                             &mainWindow->button(ui::Button::Exit)};
     std::vector<const QObject*> reached;
@@ -480,25 +484,36 @@ TEST_F(Accessibility, TabReachesTheBoardAfterTheButtons) {
     EXPECT_EQ(QApplication::focusWidget(), &mainWindow->button(ui::Button::Spin));
 }
 
-TEST_F(Accessibility, SpinNamesItsKey) {
+// The push buttons name the keys that do the same: Spin the Down arrow,
+// Help F1; AT-SPI reads "mnemonic;full path;accelerator".
+TEST_F(Accessibility, PushButtonsNameTheirKeys) {
     open();
-    QAccessibleInterface* const spin =
-        QAccessible::queryAccessibleInterface(&mainWindow->button(ui::Button::Spin));
-    EXPECT_EQ(spin->role(), QAccessible::Button);
-    EXPECT_EQ(spin->text(QAccessible::Accelerator), QStringLiteral("Down"));
-    ASSERT_NE(spin->actionInterface(), nullptr);
-    // AT-SPI's "mnemonic;full path;accelerator".
-    EXPECT_EQ(spin->actionInterface()
-                  ->keyBindingsForAction(QAccessibleActionInterface::pressAction())
-                  .join(u';'),
-              QStringLiteral(";;Down"));
+    const struct {
+        ui::Button button;
+        const char* name;
+        const char* key;
+    } cases[] = {{ui::Button::Spin, "Spin", "Down"}, {ui::Button::Help, "Help", "F1"}};
+    for (const auto& c : cases) {
+        QAccessibleInterface* const button =
+            QAccessible::queryAccessibleInterface(&mainWindow->button(c.button));
+        EXPECT_EQ(name(button), QLatin1String(c.name));
+        EXPECT_EQ(button->role(), QAccessible::Button) << c.name;
+        EXPECT_EQ(button->text(QAccessible::Accelerator), QLatin1String(c.key));
+        ASSERT_NE(button->actionInterface(), nullptr) << c.name;
+        EXPECT_EQ(button->actionInterface()
+                      ->keyBindingsForAction(QAccessibleActionInterface::pressAction())
+                      .join(u';'),
+                  QStringLiteral(";;") + QLatin1String(c.key));
+    }
+    press(&mainWindow->button(ui::Button::Help),
+          [&] { return mainWindow->helpWindow() && mainWindow->helpWindow()->isVisible(); });
 }
 
-TEST_F(Accessibility, ToggleFireIsCheckedWhileTheFireBurns) {
+TEST_F(Accessibility, FireIsACheckBoxCheckedWhileTheFireBurns) {
     open();
     QAccessibleInterface* const fire =
         QAccessible::queryAccessibleInterface(&mainWindow->button(ui::Button::Fire));
-    EXPECT_EQ(name(fire), QStringLiteral("Toggle fire"));
+    EXPECT_EQ(name(fire), QStringLiteral("Fire"));
     EXPECT_EQ(fire->role(), QAccessible::CheckBox);
     EXPECT_TRUE(fire->state().checkable);
     EXPECT_FALSE(fire->state().checked);
@@ -512,8 +527,6 @@ TEST_F(Accessibility, ToggleFireIsCheckedWhileTheFireBurns) {
                r.type == QAccessible::StateChanged && r.changed.checked;
     });
     EXPECT_EQ(toggles, 3);
-    EXPECT_FALSE(mainWindow->button(ui::Button::Fire).isCheckable())
-        << "the button looks as it always did";
 }
 
 // "Sound" is a check box, checked while the cues play, that names its key.

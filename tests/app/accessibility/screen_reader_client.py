@@ -151,7 +151,7 @@ def play(game_binary):
         if board is None or board.getRole() != pyatspi.ROLE_CANVAS:
             fail("no canvas named Board in the window")
         offered = [frame.getChildAtIndex(i).name for i in range(frame.childCount)]
-        if offered != ["Board", "Exit", "Spin", "Statistics", "Toggle fire", "Sound"]:
+        if offered != ["Board", "Exit", "Spin", "Fire", "Sound", "Help", "Statistics"]:
             fail(f"the window offers {offered}")
         pump_until(lambda: board.description.startswith("Top row: "), 30, "the board described")
         try:  # the welcome, unless a slow start outlasted its three seconds
@@ -187,10 +187,10 @@ def play(game_binary):
 
         bonus = f"Bonus side: {lines} bonus turn{'s' if lines > 1 else ''} left."
         pump_until(lambda: board.description == bonus, 60, repr(bonus))
-        pump_until(lambda: line.name.startswith("Bonus turns left:"), 10, "the bonus count")
+        pump_until(lambda: line.name.startswith("Bonus turns left: "), 10, "the bonus count")
         press(spin)
         # Once the reels stop: the turns still left, or the way back after the last.
-        after = f"Bonus turns left:{lines - 1}" if lines > 1 else "Back to main game..."
+        after = f"Bonus turns left: {lines - 1}" if lines > 1 else "Back to main game..."
         pump_until(lambda: listener.said(after), 60, repr(after))
         print("spoken:", listener.spoken)
 

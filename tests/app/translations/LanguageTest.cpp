@@ -5,6 +5,7 @@
 // of a winning spin, and checks each is the catalogue's own words, not the
 // English, with the count's plural form. On a private accessibility bus, as
 // a screen reader would read them.
+#include "app/HelpWindow.h"
 #include "app/MainWindow.h"
 #include "app/StatisticsWindow.h"
 #include "app/Translations.h"
@@ -115,14 +116,26 @@ TEST(Language, TheGameSpeaksTheDesktopsLanguage) {
     }
     for (const QString& button :
          {catalogue.own("app::WindowDesign", "Exit"), catalogue.own("app::WindowDesign", "Spin"),
-          catalogue.own("app::WindowDesign", "Toggle fire"),
+          catalogue.own("app::MainWindow", "Fire"), catalogue.own("app::MainWindow", "Sound"),
+          catalogue.own("app::WindowDesign", "Help"),
           catalogue.own("app::WindowDesign", "Statistics"),
-          catalogue.own("app::MainWindow", "Sound"),
           catalogue.own("app::AccessibleBoard", "Board")}) {
         EXPECT_TRUE(names.contains(button)) << text(button) << " not in " << text(names.join(u'|'));
     }
     EXPECT_EQ(text(window.button(ui::Button::Sound).text()),
               text(catalogue.own("app::MainWindow", "Sound: on")));
+    EXPECT_EQ(text(window.button(ui::Button::Fire).text()),
+              text(catalogue.own("app::MainWindow", "Fire: off")));
+    window.button(ui::Button::Fire).click();
+    EXPECT_EQ(text(window.button(ui::Button::Fire).text()),
+              text(catalogue.own("app::MainWindow", "Fire: on")));
+    // The help's own button, whether or not Qt has a catalogue of its own.
+    window.button(ui::Button::Help).click();
+    ASSERT_NE(window.helpWindow(), nullptr);
+    const QList<QPushButton*> helpButtons = window.helpWindow()->findChildren<QPushButton*>();
+    ASSERT_EQ(helpButtons.size(), 1);
+    EXPECT_EQ(text(helpButtons.front()->text()), text(catalogue.own("app::HelpWindow", "Close")));
+    window.helpWindow()->close();
 
     // The welcome, on the 3D line and on the line the tree offers.
     const std::string welcome = text(catalogue.own("ui::Wording", "Welcome to 3D demo"));
