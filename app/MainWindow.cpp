@@ -145,12 +145,15 @@ void MainWindow::createControls() {
     // focus. It goes in before the last button, which then goes before it:
     // Qt 6.4 moves nothing to after the last widget of the chain.
     m_viewWidget->setFocusPolicy(Qt::TabFocus);
-    setTabOrder(&button(ui::Button::Fire), m_viewWidget);
-    setTabOrder(&button(ui::Button::Fire), &button(ui::Button::Sound));
+    setTabOrder(&button(ui::Button::Sound), m_viewWidget);
+    setTabOrder(&button(ui::Button::Sound), &button(ui::Button::Motion));
     QPushButton& sound = button(ui::Button::Sound);
     sound.setCheckable(true);
     sound.setAccessibleName(QCoreApplication::translate("app::MainWindow", "Sound"));
     showSoundSwitch();
+    QPushButton& motion = button(ui::Button::Motion);
+    motion.setCheckable(true);
+    motion.setAccessibleName(QCoreApplication::translate("app::MainWindow", "Reduced motion"));
     m_boardFocusFrame = new FocusFrame(*m_viewWidget, *this);
     m_view->placeAbove(*m_boardFocusFrame);
 }
@@ -163,6 +166,14 @@ void MainWindow::createGame() {
     m_hud = std::make_unique<ui::Hud>(*s.messageText, *s.title, m_ticks, *m_cues, m_wording);
     m_game =
         std::make_unique<game::Game>(s, *m_hud, m_ticks, m_random, [this] { m_view->redraw(); });
+    // The desktop's wish counts from the start, and whenever it changes,
+    // until the player sets the switch.
+    m_desktopMotion = std::make_unique<DesktopMotionWatch>([this](const DesktopMotion&) {
+        if (!m_settings.reducedMotion()) {
+            applyReducedMotion();
+        }
+    });
+    applyReducedMotion();
 }
 
 // The frame loop and the input that goes into it: each cycle advances the
@@ -195,7 +206,8 @@ void MainWindow::offerToAssistiveTechnology() {
     offerWindow(*this, {m_boardFocusFrame});
     offerSpinButton(button(ui::Button::Spin), ui::keyForButton(ui::Button::Spin));
     offerFireToggle(button(ui::Button::Fire), [this] { return FireOn; });
-    offerSoundSwitch(button(ui::Button::Sound), ui::keyForButton(ui::Button::Sound));
+    offerSwitch(button(ui::Button::Sound), ui::keyForButton(ui::Button::Sound));
+    offerSwitch(button(ui::Button::Motion), ui::keyForButton(ui::Button::Motion));
     m_narrator = std::make_unique<BoardNarrator>(*m_viewWidget, *m_game, *m_hud, *m_scene);
 }
 
@@ -216,6 +228,9 @@ void MainWindow::perform(ui::Action action) {
             break;
         case ui::Action::ToggleSound:
             toggleSound();
+            break;
+        case ui::Action::ToggleReducedMotion:
+            toggleReducedMotion();
             break;
         case ui::Action::ShowHelp:
             showHelp();
@@ -310,6 +325,30 @@ void MainWindow::showSoundSwitch() {
     sound.setText(m_settings.soundOn()
                       ? QCoreApplication::translate("app::MainWindow", "Sound: on")
                       : QCoreApplication::translate("app::MainWindow", "Sound: off"));
+}
+
+bool MainWindow::reducedMotion() const {
+    return reducedMotionPlayed(m_settings.reducedMotion(), m_desktopMotion->current());
+}
+
+// Once switched by the player, the switch is theirs, kept between runs, and
+// the desktop's changes no longer move it.
+void MainWindow::toggleReducedMotion() {
+    m_settings.setReducedMotion(!reducedMotion());
+    applyReducedMotion();
+}
+
+void MainWindow::applyReducedMotion() {
+    m_game->setReducedMotion(reducedMotion());
+    showMotionSwitch();
+}
+
+void MainWindow::showMotionSwitch() {
+    QPushButton& motion = button(ui::Button::Motion);
+    motion.setChecked(reducedMotion());
+    motion.setText(reducedMotion()
+                       ? QCoreApplication::translate("app::MainWindow", "Motion: less")
+                       : QCoreApplication::translate("app::MainWindow", "Motion: full"));
 }
 
 void MainWindow::onFrame(double /*deltaTime*/, double /*newTime*/) {

@@ -10,6 +10,7 @@
 // WindowDesign.h's.
 #pragma once
 
+#include "app/DesktopMotion.h"
 #include "app/PlayerSettings.h"
 #include "app/WindowDesign.h"
 #include "engine/timing/FrameClock.h"
@@ -92,6 +93,9 @@ public:
     QWidget& viewWidget() { return *m_viewWidget; }
     bool fireOn() const { return FireOn; }
     const PlayerSettings& settings() const { return m_settings; }
+    // Reduced motion as the game plays it: the player's choice once made,
+    // else the desktop's.
+    bool reducedMotion() const;
     const ui::OrbitDrag& orbitDrag() const { return m_orbitDrag; }
     // The help window, once F1 has opened it; null before.
     HelpWindow* helpWindow() { return m_helpWindow; }
@@ -111,11 +115,14 @@ private:
     void exitGame();
     void toggleFire();
     void toggleSound();
+    void toggleReducedMotion();
+    void applyReducedMotion();
     void showHelp();
     void toggleFullScreen();
     void orbitCamera(ui::Orbit orbit);
     void layoutControls();
     void showSoundSwitch();
+    void showMotionSwitch();
     // Runs an input handler; an error it raises is shown and the loop goes on.
     void guarded(const std::function<void()>& handler);
 
@@ -136,6 +143,7 @@ private:
     std::unique_ptr<KeyFilter> m_keyFilter;
     std::unique_ptr<VisibilityWatch> m_visibility;
     std::unique_ptr<BoardNarrator> m_narrator; // what assistive technology reads
+    std::unique_ptr<DesktopMotionWatch> m_desktopMotion;
 
     QWidget* m_viewWidget = nullptr; // the widget that shows the view in the window
     std::array<QPushButton*, kButtons.size()> m_buttons{};

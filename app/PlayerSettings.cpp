@@ -15,6 +15,7 @@ namespace {
 
 constexpr auto kVersionKey = "version";
 constexpr auto kSoundKey = "sound/on";
+constexpr auto kReducedMotionKey = "motion/reduced";
 
 QString say(const char* text) {
     return QCoreApplication::translate("app::PlayerSettings", text);
@@ -50,6 +51,14 @@ void PlayerSettings::setSoundOn(bool on) {
     save();
 }
 
+void PlayerSettings::setReducedMotion(bool reduced) {
+    if (m_reducedMotion == reduced) {
+        return;
+    }
+    m_reducedMotion = reduced;
+    save();
+}
+
 void PlayerSettings::load() {
     const QFileInfo found(m_path);
     if (!found.exists()) {
@@ -77,11 +86,15 @@ void PlayerSettings::load() {
         return;
     }
     const QVariant sound = settings.value(kSoundKey, true);
-    if (!isBool(sound)) {
+    const QVariant reducedMotion = settings.value(kReducedMotionKey);
+    if (!isBool(sound) || (reducedMotion.isValid() && !isBool(reducedMotion))) {
         ignore(say(QT_TRANSLATE_NOOP("app::PlayerSettings", "it is damaged")));
         return;
     }
     m_soundOn = sound.toBool();
+    if (reducedMotion.isValid()) {
+        m_reducedMotion = reducedMotion.toBool();
+    }
 }
 
 void PlayerSettings::ignore(const QString& why) {
@@ -100,6 +113,9 @@ void PlayerSettings::save() {
     QSettings settings(m_path, QSettings::IniFormat);
     settings.setValue(kVersionKey, kVersion);
     settings.setValue(kSoundKey, m_soundOn);
+    if (m_reducedMotion) {
+        settings.setValue(kReducedMotionKey, *m_reducedMotion);
+    }
     settings.sync();
     if (settings.status() != QSettings::NoError && !std::exchange(m_toldUnsaved, true)) {
         m_report(say(QT_TRANSLATE_NOOP(

@@ -1,4 +1,5 @@
-// What the game keeps for the player between runs: the sound switch.
+// What the game keeps for the player between runs: the sound switch and, once
+// the player has set it, the reduced motion switch.
 //
 // The file is an INI file in the desktop's place for settings,
 // $XDG_CONFIG_HOME/orvistane/quorvels.conf (~/.config when the variable is
@@ -17,6 +18,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace app {
 
@@ -38,6 +40,10 @@ public:
     bool soundOn() const { return m_soundOn; }
     // Takes effect at once and is saved, where the file may be written.
     void setSoundOn(bool on);
+    // The player's own choice of reduced motion; empty until they make one,
+    // while the game follows the desktop.
+    std::optional<bool> reducedMotion() const { return m_reducedMotion; }
+    void setReducedMotion(bool reduced);
 
 private:
     void load();
@@ -47,6 +53,7 @@ private:
     QString m_path;
     Report m_report;
     bool m_soundOn = true;
+    std::optional<bool> m_reducedMotion;
     bool m_mayWrite = true;     // false once the file found was ignored
     bool m_toldUnsaved = false; // a failed save is said once
 };

@@ -27,13 +27,18 @@ struct ButtonDesign {
 };
 
 // In creation order, which is also their stacking order and Tab order.
-// "Sound", the sound switch, is a checkable button above "Toggle fire"; the
-// window puts its state in its caption.
-inline constexpr std::array<ButtonDesign, 4> kButtons{{
+// "Sound", the sound switch, is a checkable button above "Toggle fire", and
+// "Motion", the reduced motion switch, one above it; the window puts their
+// states in their captions.
+inline constexpr std::array<ButtonDesign, 5> kButtons{{
     {ui::Button::Exit, QT_TRANSLATE_NOOP("app::WindowDesign", "Exit"), {906, 564, 81, 45}, 12},
     {ui::Button::Spin, QT_TRANSLATE_NOOP("app::WindowDesign", "Spin"), {906, 112, 81, 65}, 16},
-    {ui::Button::Fire, QT_TRANSLATE_NOOP("app::WindowDesign", "Toggle fire"), {904, 520, 81, 30}, 12},
+    {ui::Button::Fire,
+     QT_TRANSLATE_NOOP("app::WindowDesign", "Toggle fire"),
+     {904, 520, 81, 30},
+     12},
     {ui::Button::Sound, QT_TRANSLATE_NOOP("app::WindowDesign", "Sound"), {904, 480, 81, 30}, 12},
+    {ui::Button::Motion, QT_TRANSLATE_NOOP("app::WindowDesign", "Motion"), {904, 440, 81, 30}, 12},
 }};
 // The view's designed place; it fills the client area once the game starts.
 inline constexpr QRect kViewDesignedRect{0, 0, 881, 609};

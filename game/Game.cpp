@@ -37,6 +37,15 @@ constexpr int kReelBaseSpeed = 30;
 constexpr int kReelSpeedRange = 20;
 constexpr long double kReelSpeedLoss = 0.2L;
 
+// Reduced motion, at 60 steps a second: the cards turn half a turn in 12
+// steps, taking their new faces edge-on in the 6th; the reels go to where the
+// whirl would have left them in 12 steps; the veil takes 9 steps to cover the
+// board and 9 to uncover it, the board changing sides while it is covered.
+constexpr std::int32_t kShortTurnSteps = 12;
+constexpr std::int32_t kShortTurnFaceStep = kShortTurnSteps / 2;
+constexpr float kShortCardTurn = 180.0f / static_cast<float>(kShortTurnSteps);
+constexpr std::int32_t kVeilSteps = 9;
+
 constexpr std::int32_t kWinMessageTime = 5000;
 constexpr std::int32_t kBackMessageTime = 2000;
 constexpr std::int32_t kOneStep = 0;
@@ -46,6 +55,23 @@ constexpr std::int32_t kClearTime = 1;
 constexpr std::string_view kSpinCue = "sound1";
 constexpr std::string_view kBonusSpinCue = "sound2";
 constexpr std::string_view kWinCue = "wins";
+
+// A reel's speed after one step of its whirl.
+float reelSpeedAfterStep(float speed) {
+    return speed > 0.0f ? static_cast<float>(static_cast<long double>(speed) - kReelSpeedLoss)
+                        : 0.0f;
+}
+
+// How far a reel starting at speed turns in its whirl, less whole turns,
+// from 0 up to 360 degrees, summed as the whirl sums it.
+float reelWhirlDegrees(float speed) {
+    float angle = 0.0f;
+    while (speed != 0.0f) {
+        speed = reelSpeedAfterStep(speed);
+        angle = engine::normalizedDegrees(angle + speed);
+    }
+    return angle < 0.0f ? angle + 360.0f : angle;
+}
 
 } // namespace
 
@@ -68,6 +94,11 @@ void Game::TakeDeal(const Deal& deal) {
     m_vars.grid = deal.Grid;
     m_vars.lineSums = deal.LineSum;
     m_vars.winCount = deal.WinCount;
+}
+
+void Game::setReducedMotion(bool reduced) {
+    m_reducedMotion = reduced;
+    m_hud.setTitleStill(reduced);
 }
 
 bool Game::IsWinningLine(std::uint8_t k) const {
@@ -137,10 +168,30 @@ void Game::StartMainSpin() {
     m_hud.PlaySoundCue(kSpinCue);
     m_vars.spinTicks = 0;
     m_vars.spinSpeed.fill(kCardStartSpeed);
+    m_vars.reducedAnimation = m_reducedMotion;
+    m_vars.shortSteps = 0;
     m_vars.state = GameState::MainSpin;
 }
 
 void Game::StepMainSpin() {
+    const bool turning = m_vars.reducedAnimation ? stepShortCardTurn() : stepCardWhirl();
+    if (turning) {
+        return;
+    }
+    if (m_vars.bonusTurns > 0) {
+        m_hud.PlaySoundCue(kWinCue);
+        m_vars.flashTicks = 0;
+        m_vars.state = GameState::Celebrate;
+        m_vars.flashLine = 1;
+        m_vars.reducedAnimation = m_reducedMotion;
+        m_hud.ShowInfo(ui::Phrase::BonusTurnsWon, m_vars.bonusTurns, kWinMessageTime);
+    } else {
+        m_vars.state = GameState::AwaitMainSpin;
+    }
+}
+
+// One step of the decelerating spin; false once every card has stopped.
+bool Game::stepCardWhirl() {
     for (int i = 0; i < kCellCount; ++i) {
         if (m_vars.spinSpeed[i] > 0.0f) {
             m_vars.spinSpeed[i] -= kCardSpeedLoss;
@@ -158,18 +209,25 @@ void Game::StepMainSpin() {
         engine::Pivot& card = *m_scene.CardPivot[i];
         card.setPitchAngle(card.pitchAngle() - m_vars.spinSpeed[i]);
     }
-    if (std::ranges::any_of(m_vars.spinSpeed, [](float speed) { return speed != 0.0f; })) {
-        return;
+    return std::ranges::any_of(m_vars.spinSpeed, [](float speed) { return speed != 0.0f; });
+}
+
+// One step of the short half turn, the same way round as the spin, which
+// leaves the cards as the spin would; false once it is done. The spin's
+// speeds are left as they were set, as nothing reads them.
+bool Game::stepShortCardTurn() {
+    ++m_vars.shortSteps;
+    if (m_vars.shortSteps == kShortTurnFaceStep) {
+        scene::ApplyCardFaces(m_scene, m_vars.grid);
     }
-    if (m_vars.bonusTurns > 0) {
-        m_hud.PlaySoundCue(kWinCue);
-        m_vars.flashTicks = 0;
-        m_vars.state = GameState::Celebrate;
-        m_vars.flashLine = 1;
-        m_hud.ShowInfo(ui::Phrase::BonusTurnsWon, m_vars.bonusTurns, kWinMessageTime);
-    } else {
-        m_vars.state = GameState::AwaitMainSpin;
+    for (engine::Pivot* card : m_scene.CardPivot) {
+        card->setPitchAngle(card->pitchAngle() - kShortCardTurn);
     }
+    if (m_vars.shortSteps < kShortTurnSteps) {
+        return true;
+    }
+    m_vars.spinSpeed.fill(0.0f);
+    return false;
 }
 
 void Game::StepCelebration() {
@@ -183,13 +241,26 @@ void Game::StepCelebration() {
     } else {
         m_vars.flashTicks = kLineDone;
     }
+    if (m_vars.reducedAnimation && m_vars.flashTicks == 1) {
+        for (const std::uint8_t cell : kLines[m_vars.flashLine - 1]) {
+            scene::markCard(m_scene, cell, true);
+        }
+    }
     if (m_vars.flashTicks == kLineDone) {
+        if (m_vars.reducedAnimation) {
+            for (const std::uint8_t cell : kLines[m_vars.flashLine - 1]) {
+                scene::markCard(m_scene, cell, false);
+            }
+        }
         if (m_vars.flashLine == kLastLine) {
             m_vars.state = GameState::PauseBeforeBonus;
         } else {
             m_vars.flashTicks = 0;
             ++m_vars.flashLine;
         }
+        return;
+    }
+    if (m_vars.reducedAnimation) {
         return;
     }
     const float swing = m_vars.flashTicks % 2 == 1 ? kSwingDegrees : -kSwingDegrees;
@@ -204,23 +275,22 @@ void Game::StartBonusSpin() {
     for (float& speed : m_vars.spinSpeed) {
         speed = static_cast<float>(kReelBaseSpeed + m_random.nextBelow(kReelSpeedRange));
     }
+    m_vars.reducedAnimation = m_reducedMotion;
+    m_vars.shortSteps = 0;
+    if (m_reducedMotion) {
+        // Each reel's share of the short turn: the whole of the whirl it
+        // drew, less whole turns.
+        for (float& speed : m_vars.spinSpeed) {
+            speed = reelWhirlDegrees(speed) / static_cast<float>(kShortTurnSteps);
+        }
+    }
     ShowBonusTurnsLeft();
     m_vars.state = GameState::ReelSpin;
 }
 
 void Game::StepReelSpin() {
-    for (float& speed : m_vars.spinSpeed) {
-        if (speed > 0.0f) {
-            speed = static_cast<float>(static_cast<long double>(speed) - kReelSpeedLoss);
-        } else {
-            speed = 0.0f;
-        }
-    }
-    for (int i = 0; i < kCellCount; ++i) {
-        engine::Cylinder& reel = *m_scene.reels[i];
-        reel.setTurnAngle(reel.turnAngle() + m_vars.spinSpeed[i]);
-    }
-    if (std::ranges::any_of(m_vars.spinSpeed, [](float speed) { return speed != 0.0f; })) {
+    const bool turning = m_vars.reducedAnimation ? stepShortReelTurn() : stepReelWhirl();
+    if (turning) {
         return;
     }
     if (m_vars.bonusTurns > 0) {
@@ -232,21 +302,74 @@ void Game::StepReelSpin() {
     }
 }
 
+// One step of the reels' decelerating spin; false once every reel has stopped.
+bool Game::stepReelWhirl() {
+    for (float& speed : m_vars.spinSpeed) {
+        speed = reelSpeedAfterStep(speed);
+    }
+    for (int i = 0; i < kCellCount; ++i) {
+        engine::Cylinder& reel = *m_scene.reels[i];
+        reel.setTurnAngle(reel.turnAngle() + m_vars.spinSpeed[i]);
+    }
+    return std::ranges::any_of(m_vars.spinSpeed, [](float speed) { return speed != 0.0f; });
+}
+
+// One step of the short turn that takes each reel to where its whirl would
+// have left it; false once it is done.
+bool Game::stepShortReelTurn() {
+    ++m_vars.shortSteps;
+    for (int i = 0; i < kCellCount; ++i) {
+        engine::Cylinder& reel = *m_scene.reels[i];
+        reel.setTurnAngle(reel.turnAngle() + m_vars.spinSpeed[i]);
+    }
+    if (m_vars.shortSteps < kShortTurnSteps) {
+        return true;
+    }
+    m_vars.spinSpeed.fill(0.0f);
+    return false;
+}
+
 void Game::StartBoardTurn() {
     m_hud.ShowInfo({}, kClearTime);
     m_vars.boardTurn = 0;
+    m_vars.reducedAnimation = m_reducedMotion;
+    m_vars.shortSteps = 0;
     m_vars.state = GameState::BoardTurn;
 }
 
 void Game::StepBoardTurn() {
-    m_vars.boardTurn += kBoardTurnStep;
-    engine::Pivot& board = *m_scene.board;
-    board.setTurnAngle(board.turnAngle() + static_cast<float>(kBoardTurnStep));
+    if (m_vars.reducedAnimation) {
+        stepVeiledTurn();
+    } else {
+        stepHalfTurn();
+    }
     if (m_repaint) {
         m_repaint();
     }
     if (m_vars.boardTurn == kBoardHalfTurn) {
         m_vars.state = GameState::ChangeSide;
+    }
+}
+
+void Game::stepHalfTurn() {
+    m_vars.boardTurn += kBoardTurnStep;
+    engine::Pivot& board = *m_scene.board;
+    board.setTurnAngle(board.turnAngle() + static_cast<float>(kBoardTurnStep));
+}
+
+// The veil covers the board, the board takes its other side in one step
+// while covered, and the veil lifts; the turn counts as done when it has.
+void Game::stepVeiledTurn() {
+    ++m_vars.shortSteps;
+    const std::int32_t covered =
+        m_vars.shortSteps <= kVeilSteps ? m_vars.shortSteps : 2 * kVeilSteps - m_vars.shortSteps;
+    scene::setBoardVeil(m_scene, static_cast<float>(covered) / static_cast<float>(kVeilSteps));
+    if (m_vars.shortSteps == kVeilSteps) {
+        engine::Pivot& board = *m_scene.board;
+        board.setTurnAngle(board.turnAngle() + static_cast<float>(kBoardHalfTurn));
+    }
+    if (m_vars.shortSteps == 2 * kVeilSteps) {
+        m_vars.boardTurn = kBoardHalfTurn;
     }
 }
 

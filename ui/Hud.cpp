@@ -26,7 +26,9 @@ void Hud::PlaySoundCue(std::string_view name) {
 }
 
 void Hud::Update() {
-    m_title.setTurnAngle(m_title.turnAngle() + 1.0f);
+    if (!m_titleStill) {
+        m_title.setTurnAngle(m_title.turnAngle() + 1.0f);
+    }
     ExpireInfo();
 }
 

@@ -25,12 +25,13 @@ enum class Action {
     OrbitCamera, // by kKeyOrbitPitch and kKeyOrbitTurn
     ToggleFire,
     ToggleSound,
+    ToggleReducedMotion,
     ShowHelp,
     ToggleFullScreen,
 };
 
 // The window's buttons.
-enum class Button { Exit, Spin, Fire, Sound };
+enum class Button { Exit, Spin, Fire, Sound, Motion };
 
 // The ways of asking for one action. The game's key means the same whatever
 // modifiers are held with it. The window's command key takes its modifiers
@@ -45,13 +46,14 @@ struct Binding {
 };
 
 // Action, button, game key, command key, the desktop's standard key.
-inline constexpr std::array<Binding, 7> kBindings{{
+inline constexpr std::array<Binding, 8> kBindings{{
     {Action::ExitGame, Button::Exit, Qt::Key_Escape, Qt::ControlModifier | Qt::Key_Q,
      QKeySequence::Quit},
     {Action::RequestSpin, Button::Spin, Qt::Key_Down, {}, QKeySequence::UnknownKey},
     {Action::OrbitCamera, std::nullopt, Qt::Key_Left, {}, QKeySequence::UnknownKey},
     {Action::ToggleFire, Button::Fire, Qt::Key_unknown, {}, QKeySequence::UnknownKey},
     {Action::ToggleSound, Button::Sound, Qt::Key_M, {}, QKeySequence::UnknownKey},
+    {Action::ToggleReducedMotion, Button::Motion, Qt::Key_R, {}, QKeySequence::UnknownKey},
     {Action::ShowHelp, std::nullopt, Qt::Key_unknown, Qt::Key_F1, QKeySequence::HelpContents},
     {Action::ToggleFullScreen, std::nullopt, Qt::Key_unknown, Qt::Key_F11,
      QKeySequence::FullScreen},

@@ -97,9 +97,9 @@ void offerFireToggle(QPushButton& fire, std::function<bool()> burning) {
         });
 }
 
-void offerSoundSwitch(QPushButton& sound, int soundKey) {
-    const QString keyName = QKeySequence(soundKey).toString(QKeySequence::NativeText);
-    provideAccessible(sound, [keyName](QObject* object) -> QAccessibleInterface* {
+void offerSwitch(QPushButton& button, int key) {
+    const QString keyName = QKeySequence(key).toString(QKeySequence::NativeText);
+    provideAccessible(button, [keyName](QObject* object) -> QAccessibleInterface* {
         QPushButton* const button = buttonOf(object);
         return button ? new ButtonInterface(button, QAccessible::CheckBox, keyName,
                                             [button] { return button->isChecked(); })

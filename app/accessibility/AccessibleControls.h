@@ -2,9 +2,9 @@
 // offer falls short of what the player needs: "Spin" names the key that does
 // the same (the Down arrow), and "Toggle fire" is a toggle, checked while the
 // fire burns. The buttons look and behave as before; only what is read
-// changes. The sound switch, a checkable button whose caption says its
-// state, is read by its accessible name ("Sound") as a check box that names
-// its key.
+// changes. The sound and reduced motion switches, checkable buttons whose
+// captions say their states, are read by their accessible names ("Sound",
+// "Reduced motion") as check boxes that name their keys.
 //
 // Qt 6.4 has no toggle-button role, and Orca speaks no checked state for a
 // push button, so "Toggle fire" is offered as a check box: "Toggle fire check
@@ -25,8 +25,8 @@ void offerSpinButton(QPushButton& spin, int spinKey);
 void offerFireToggle(QPushButton& fire, std::function<bool()> burning);
 void fireToggled(QPushButton& fire);
 
-// Offers sound, a checkable button, as a check box whose press action names
-// soundKey (a Qt::Key). The button tells of its own changes.
-void offerSoundSwitch(QPushButton& sound, int soundKey);
+// Offers a switch, a checkable button, as a check box whose press action
+// names key (a Qt::Key). The button tells of its own changes.
+void offerSwitch(QPushButton& button, int key);
 
 } // namespace app

@@ -178,6 +178,14 @@
             <numerusform>%n líneas: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>R or Motion</source>
+        <translation>R o Movimiento</translation>
+    </message>
+    <message>
+        <source>turns reduced motion on or off: the same game with the cards turning once instead of whirling, winning lines marked instead of wiggled, the board fading to its other side instead of swinging round and the title standing still. Until you switch it, it follows your desktop&apos;s setting (GNOME&apos;s &quot;Reduced animation&quot;, or KDE&apos;s animation speed set to instant).</source>
+        <translation>activa o desactiva el movimiento reducido: la misma partida, pero las cartas giran una vez en lugar de arremolinarse, las líneas ganadoras se marcan en lugar de sacudirse, el tablero pasa a su otro lado con un fundido en lugar de girar y el título queda quieto. Hasta que lo cambies, sigue el ajuste de tu escritorio («Reducir animaciones» de GNOME o la velocidad de animación instantánea de KDE).</translation>
+    </message>
 </context>
 <context>
     <name>app::AccessibleBoard</name>
@@ -262,6 +270,18 @@ También se aceptan las opciones propias de Qt, como -platform, -style y -displa
     <message>
         <source>Sound: off</source>
         <translation>Sonido: no</translation>
+    </message>
+    <message>
+        <source>Reduced motion</source>
+        <translation>Movimiento reducido</translation>
+    </message>
+    <message>
+        <source>Motion: less</source>
+        <translation>Movimiento: poco</translation>
+    </message>
+    <message>
+        <source>Motion: full</source>
+        <translation>Movimiento: todo</translation>
     </message>
 </context>
 <context>
@@ -354,6 +374,10 @@ También se aceptan las opciones propias de Qt, como -platform, -style y -displa
     <message>
         <source>Sound</source>
         <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Movimiento</translation>
     </message>
 </context>
 <context>

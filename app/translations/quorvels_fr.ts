@@ -178,6 +178,14 @@
             <numerusform>%n lignes&#xa0;: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>R or Motion</source>
+        <translation>R ou Mouvement</translation>
+    </message>
+    <message>
+        <source>turns reduced motion on or off: the same game with the cards turning once instead of whirling, winning lines marked instead of wiggled, the board fading to its other side instead of swinging round and the title standing still. Until you switch it, it follows your desktop&apos;s setting (GNOME&apos;s &quot;Reduced animation&quot;, or KDE&apos;s animation speed set to instant).</source>
+        <translation>active ou désactive le mouvement réduit : la même partie, mais les cartes tournent une fois au lieu de tourbillonner, les lignes gagnantes sont marquées au lieu d’être secouées, le plateau passe à son autre face en fondu au lieu de pivoter, et le titre reste immobile. Tant que vous ne le changez pas, il suit le réglage de votre bureau (« Réduire les animations » de GNOME, ou la vitesse d’animation instantanée de KDE).</translation>
+    </message>
 </context>
 <context>
     <name>app::AccessibleBoard</name>
@@ -262,6 +270,18 @@ Les options propres à Qt, comme -platform, -style et -display, sont aussi accep
     <message>
         <source>Sound: off</source>
         <translation>Son&#xa0;: coupé</translation>
+    </message>
+    <message>
+        <source>Reduced motion</source>
+        <translation>Mouvement réduit</translation>
+    </message>
+    <message>
+        <source>Motion: less</source>
+        <translation>Mouvement : réduit</translation>
+    </message>
+    <message>
+        <source>Motion: full</source>
+        <translation>Mouvement : complet</translation>
     </message>
 </context>
 <context>
@@ -354,6 +374,10 @@ Les options propres à Qt, comme -platform, -style et -display, sont aussi accep
     <message>
         <source>Sound</source>
         <translation>Son</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Mouvement</translation>
     </message>
 </context>
 <context>

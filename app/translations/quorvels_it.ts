@@ -178,6 +178,14 @@
             <numerusform>%n linee: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>R or Motion</source>
+        <translation>R o Movimento</translation>
+    </message>
+    <message>
+        <source>turns reduced motion on or off: the same game with the cards turning once instead of whirling, winning lines marked instead of wiggled, the board fading to its other side instead of swinging round and the title standing still. Until you switch it, it follows your desktop&apos;s setting (GNOME&apos;s &quot;Reduced animation&quot;, or KDE&apos;s animation speed set to instant).</source>
+        <translation>attiva o disattiva il movimento ridotto: la stessa partita, ma le carte girano una volta invece di vorticare, le linee vincenti vengono evidenziate invece di ondeggiare, il tabellone passa all’altro lato con una dissolvenza invece di ruotare e il titolo resta fermo. Finché non lo cambi, segue l’impostazione del tuo desktop («Riduci animazioni» di GNOME o la velocità delle animazioni istantanea di KDE).</translation>
+    </message>
 </context>
 <context>
     <name>app::AccessibleBoard</name>
@@ -262,6 +270,18 @@ Sono accettate anche le opzioni proprie di Qt, come -platform, -style e -display
     <message>
         <source>Sound: off</source>
         <translation>Suono: no</translation>
+    </message>
+    <message>
+        <source>Reduced motion</source>
+        <translation>Movimento ridotto</translation>
+    </message>
+    <message>
+        <source>Motion: less</source>
+        <translation>Movimento: poco</translation>
+    </message>
+    <message>
+        <source>Motion: full</source>
+        <translation>Movimento: pieno</translation>
     </message>
 </context>
 <context>
@@ -354,6 +374,10 @@ Sono accettate anche le opzioni proprie di Qt, come -platform, -style e -display
     <message>
         <source>Sound</source>
         <translation>Suono</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Movimento</translation>
     </message>
 </context>
 <context>

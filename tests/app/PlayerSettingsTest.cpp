@@ -67,6 +67,15 @@ TEST_F(Settings, AreWrittenAtTheFirstChangeAndReadBackAtTheNextStart) {
     EXPECT_EQ(file.value("version").toInt(), PlayerSettings::kVersion);
     EXPECT_EQ(file.value("sound/on").toString(), "false");
     EXPECT_FALSE(open().soundOn());
+    EXPECT_FALSE(file.contains("motion/reduced")) << "unset until the player sets it";
+    {
+        PlayerSettings second = open();
+        EXPECT_EQ(second.reducedMotion(), std::nullopt);
+        second.setReducedMotion(false);
+    }
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("motion/reduced").toString(), "false");
+    EXPECT_EQ(open().reducedMotion(), std::optional(false));
+    EXPECT_FALSE(open().soundOn());
     EXPECT_TRUE(said.isEmpty()) << said.join('\n').toStdString();
 }
 
@@ -105,6 +114,9 @@ TEST_F(Settings, AFileTheGameCannotUseIsLeftAsItWasAndTheDefaultsAreUsed) {
          },
          "it is damaged"},
         {"a damaged value", [this] { write(path, "[General]\nversion=1\n\n[sound]\non=loud\n"); },
+         "it is damaged"},
+        {"a damaged motion choice",
+         [this] { write(path, "[General]\nversion=1\n\n[motion]\nreduced=some\n"); },
          "it is damaged"},
         {"unreadable", [this] { ASSERT_TRUE(QDir().mkpath(path)); }, "it cannot be read"},
         {"a later version",

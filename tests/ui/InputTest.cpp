@@ -25,6 +25,7 @@ TEST(InputTable, EachKeyAsksForItsAction) {
         {Qt::Key_Left, Action::OrbitCamera},
         {Qt::ShiftModifier | Qt::Key_Left, Action::OrbitCamera},
         {Qt::Key_M, Action::ToggleSound},
+        {Qt::Key_R, Action::ToggleReducedMotion},
         {Qt::Key_F1, Action::ShowHelp},
         {Qt::Key_F11, Action::ToggleFullScreen},
         {Qt::KeypadModifier | Qt::Key_F11, Action::ToggleFullScreen},
@@ -55,6 +56,7 @@ TEST(InputTable, EachButtonAsksForItsActionAndNamesItsKey) {
         {ui::Button::Spin, Action::RequestSpin, Qt::Key_Down},
         {ui::Button::Fire, Action::ToggleFire, Qt::Key_unknown},
         {ui::Button::Sound, Action::ToggleSound, Qt::Key_M},
+        {ui::Button::Motion, Action::ToggleReducedMotion, Qt::Key_R},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ui::actionForButton(c.button), c.action) << static_cast<int>(c.button);

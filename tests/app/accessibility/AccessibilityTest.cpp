@@ -4,6 +4,7 @@
 // (with_accessibility_bus.sh), where Qt's AT-SPI bridge is live.
 #include "app/MainWindow.h"
 #include "app/accessibility/AccessibleBoard.h"
+#include "engine/sound/SoundEmitter.h"
 #include "engine/timing/RandomGenerator.h"
 #include "game/Game.h"
 #include "game/GridDeal.h"
@@ -233,15 +234,18 @@ TEST_F(Accessibility, WindowIsAFrameNamedByItsCaptionOfferingWhatThePlayerUses) 
         EXPECT_EQ(w->indexOfChild(w->child(i)), i);
         EXPECT_EQ(w->child(i)->parent(), w);
     }
-    const std::vector<const QObject*> offered{
-        &mainWindow->viewWidget(), &mainWindow->button(ui::Button::Exit),
-        &mainWindow->button(ui::Button::Spin), &mainWindow->button(ui::Button::Fire),
-        &mainWindow->button(ui::Button::Sound)};
+    const std::vector<const QObject*> offered{&mainWindow->viewWidget(),
+                                              &mainWindow->button(ui::Button::Exit),
+                                              &mainWindow->button(ui::Button::Spin),
+                                              &mainWindow->button(ui::Button::Fire),
+                                              &mainWindow->button(ui::Button::Sound),
+                                              &mainWindow->button(ui::Button::Motion)};
     EXPECT_EQ(children, offered);
     EXPECT_EQ(Name(w->child(1)), QStringLiteral("Exit"));
     EXPECT_EQ(Name(w->child(2)), QStringLiteral("Spin"));
     EXPECT_EQ(Name(w->child(3)), QStringLiteral("Toggle fire"));
     EXPECT_EQ(Name(w->child(4)), QStringLiteral("Sound"));
+    EXPECT_EQ(Name(w->child(5)), QStringLiteral("Reduced motion"));
 }
 
 TEST_F(Accessibility, BoardIsNamedDescribedAndHoldsTheMessageLine) {
@@ -449,10 +453,12 @@ TEST_F(Accessibility, TabReachesTheBoardAfterTheButtons) {
         << "as it always was";
     recorded().clear();
 
-    const std::vector<const QObject*> round{
-        &mainWindow->button(ui::Button::Spin), &mainWindow->button(ui::Button::Fire),
-        &mainWindow->button(ui::Button::Sound), &mainWindow->viewWidget(),
-        &mainWindow->button(ui::Button::Exit)};
+    const std::vector<const QObject*> round{&mainWindow->button(ui::Button::Spin),
+                                            &mainWindow->button(ui::Button::Fire),
+                                            &mainWindow->button(ui::Button::Sound),
+                                            &mainWindow->button(ui::Button::Motion),
+                                            &mainWindow->viewWidget(),
+                                            &mainWindow->button(ui::Button::Exit)};
     std::vector<const QObject*> reached;
     for (std::size_t i = 0; i < round.size(); ++i) {
         pressKey(Qt::Key_Tab);
@@ -520,26 +526,93 @@ TEST_F(Accessibility, ToggleFireIsCheckedWhileTheFireBurns) {
 }
 
 // "Sound" is a check box, checked while the cues play, that names its key.
-TEST_F(Accessibility, SoundIsACheckBoxCheckedWhileSoundIsOn) {
+// The sound and reduced motion switches: check boxes that name their keys,
+// checked while on, telling each change.
+TEST_F(Accessibility, SwitchesAreCheckBoxesCheckedWhileOn) {
+    struct Case {
+        ui::Button button;
+        const char* name;
+        const char* keys;
+        std::function<bool()> on;
+        bool onAtStart;
+    };
+    const Case cases[] = {
+        {ui::Button::Sound, "Sound", ";;M", [&] { return mainWindow->settings().soundOn(); }, true},
+        {ui::Button::Motion, "Reduced motion", ";;R",
+         [&] { return mainWindow->game().reducedMotion(); }, false},
+    };
     open();
-    QPushButton& button = mainWindow->button(ui::Button::Sound);
-    QAccessibleInterface* const sound = QAccessible::queryAccessibleInterface(&button);
-    EXPECT_EQ(Name(sound), QStringLiteral("Sound"));
-    EXPECT_EQ(sound->role(), QAccessible::CheckBox);
-    EXPECT_TRUE(sound->state().checkable);
-    EXPECT_TRUE(sound->state().checked) << "on by default";
-    EXPECT_EQ(sound->actionInterface()
-                  ->keyBindingsForAction(QAccessibleActionInterface::pressAction())
-                  .join(u';'),
-              QStringLiteral(";;M"));
-    for (const bool on : {false, true, false}) {
-        press(&button, [&] { return mainWindow->settings().soundOn() == on; });
-        EXPECT_EQ(sound->state().checked, on);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPushButton& button = mainWindow->button(c.button);
+        QAccessibleInterface* const control = QAccessible::queryAccessibleInterface(&button);
+        EXPECT_EQ(Name(control), QString::fromUtf8(c.name));
+        EXPECT_EQ(control->role(), QAccessible::CheckBox);
+        EXPECT_TRUE(control->state().checkable);
+        EXPECT_EQ(control->state().checked, c.onAtStart) << "the default";
+        EXPECT_EQ(control->actionInterface()
+                      ->keyBindingsForAction(QAccessibleActionInterface::pressAction())
+                      .join(u';'),
+                  QString::fromUtf8(c.keys));
+        for (const bool on : {!c.onAtStart, c.onAtStart, !c.onAtStart}) {
+            press(&button, [&] { return c.on() == on; });
+            EXPECT_EQ(control->state().checked, on);
+        }
+        const auto toggles = std::ranges::count_if(recorded(), [&](const Recorded& r) {
+            return r.object == &button && r.type == QAccessible::StateChanged && r.changed.checked;
+        });
+        EXPECT_EQ(toggles, 3);
     }
-    const auto toggles = std::ranges::count_if(recorded(), [&](const Recorded& r) {
-        return r.object == &button && r.type == QAccessible::StateChanged && r.changed.checked;
-    });
-    EXPECT_EQ(toggles, 3);
+}
+
+// Reduced motion plays the same game as full motion from the same seed: the
+// same words said, the same cues in the same order, in fewer frames.
+TEST_F(Accessibility, ReducedMotionSaysAndSoundsTheSameAsFullMotion) {
+    struct Played {
+        std::vector<std::string> said;
+        std::vector<std::string> cues;
+        int frames = 0;
+    };
+    const auto play = [&](bool reduced) {
+        Played played;
+        open(SeedWinning(2));
+        if (reduced) {
+            press(&mainWindow->button(ui::Button::Motion),
+                  [&] { return mainWindow->game().reducedMotion(); });
+        }
+        const game::Game& g = mainWindow->game();
+        EXPECT_EQ(g.reducedMotion(), reduced);
+        const int start = framesStepped;
+        pressSpin();
+        playUntil([&] { return g.state() == game::GameState::AwaitBonusSpin; });
+        for (int spin = 0; spin < 2; ++spin) {
+            frame();
+            pressSpin();
+            playUntil([&] {
+                return g.state() == game::GameState::AwaitBonusSpin ||
+                       g.state() == game::GameState::AwaitMainSpin;
+            });
+        }
+        frame();
+        played.frames = framesStepped - start;
+        played.said = Said();
+        // The frames here do not update the sound manager, which would
+        // release the cues' emitters: they stay on the title, in order.
+        for (const auto& behaviour : mainWindow->scene().title->behaviours()) {
+            if (const auto* emitter = dynamic_cast<const engine::SoundEmitter*>(behaviour.get())) {
+                played.cues.push_back(emitter->source().soundName);
+            }
+        }
+        mainWindow.reset();
+        return played;
+    };
+    const Played full = play(false);
+    const Played reduced = play(true);
+    EXPECT_EQ(full.cues, (std::vector<std::string>{"sound1", "wins", "sound2", "sound2"}));
+    EXPECT_EQ(reduced.cues, full.cues);
+    EXPECT_GE(full.said.size(), 4u);
+    EXPECT_EQ(reduced.said, full.said);
+    EXPECT_LT(reduced.frames, full.frames);
 }
 
 } // namespace
