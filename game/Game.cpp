@@ -39,11 +39,14 @@ constexpr long double kReelSpeedLoss = 0.2L;
 
 // Reduced motion, at 60 steps a second: the cards turn half a turn in 12
 // steps, taking their new faces edge-on in the 6th; the reels go to where the
-// whirl would have left them in 12 steps; the veil takes 9 steps to cover the
-// board and 9 to uncover it, the board changing sides while it is covered.
+// whirl would have left them in two steps, since their pictures running past
+// in a longer turn flicker more than three times a second over much of the
+// view (and a single step would cut short the count of turns left); the veil takes 9 steps to cover
+// the board and 9 to uncover it, the board changing sides while it is covered.
 constexpr std::int32_t kShortTurnSteps = 12;
 constexpr std::int32_t kShortTurnFaceStep = kShortTurnSteps / 2;
 constexpr float kShortCardTurn = 180.0f / static_cast<float>(kShortTurnSteps);
+constexpr std::int32_t kShortReelSteps = 2;
 constexpr std::int32_t kVeilSteps = 9;
 
 constexpr std::int32_t kWinMessageTime = 5000;
@@ -281,7 +284,7 @@ void Game::StartBonusSpin() {
         // Each reel's share of the short turn: the whole of the whirl it
         // drew, less whole turns.
         for (float& speed : m_vars.spinSpeed) {
-            speed = reelWhirlDegrees(speed) / static_cast<float>(kShortTurnSteps);
+            speed = reelWhirlDegrees(speed) / static_cast<float>(kShortReelSteps);
         }
     }
     ShowBonusTurnsLeft();
@@ -322,7 +325,7 @@ bool Game::stepShortReelTurn() {
         engine::Cylinder& reel = *m_scene.reels[i];
         reel.setTurnAngle(reel.turnAngle() + m_vars.spinSpeed[i]);
     }
-    if (m_vars.shortSteps < kShortTurnSteps) {
+    if (m_vars.shortSteps < kShortReelSteps) {
         return true;
     }
     m_vars.spinSpeed.fill(0.0f);

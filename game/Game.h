@@ -12,7 +12,7 @@
 // and message for message, but moves less: the cards change to their new
 // faces in one short half turn, a winning line is marked by enlarging its
 // cards instead of swinging them, the board goes to its other side behind a
-// short veil instead of turning half a turn, the reels stop in one short turn
+// short veil instead of turning half a turn, the reels take their place in two steps
 // and the title stands still. Each short animation is a fixed number of
 // steps. An animation under way finishes in the motion it began with.
 //

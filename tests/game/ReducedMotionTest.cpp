@@ -199,7 +199,7 @@ TEST_P(SameGame, ReducedMotionPlaysTheSameRoundInShortAnimations) {
 
     EXPECT_EQ(full.mainSpin, std::vector<int>{81});
     EXPECT_EQ(shortened.mainSpin, std::vector<int>{12});
-    EXPECT_EQ(shortened.reelSpins, std::vector<int>(n, 12));
+    EXPECT_EQ(shortened.reelSpins, std::vector<int>(n, 2));
     EXPECT_EQ(shortened.boardTurns, std::vector<int>(n > 0 ? 2 : 0, 18));
     EXPECT_EQ(full.boardTurns, std::vector<int>(n > 0 ? 2 : 0, 36));
     EXPECT_EQ(reduced.repaints, normal.repaints / 2) << "a repaint at each step of a board turn";
