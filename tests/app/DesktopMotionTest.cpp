@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -44,10 +45,10 @@ protected:
         ASSERT_TRUE(probe.waitForStarted());
     }
 
-    static QByteArray nextLine(QProcess& probe) {
+    static std::string nextLine(QProcess& probe) {
         while (!probe.canReadLine() && probe.waitForReadyRead(20000)) {
         }
-        return probe.readLine().trimmed();
+        return probe.readLine().trimmed().toStdString();
     }
 
     QTemporaryDir home;
@@ -98,7 +99,7 @@ TEST_F(DesktopMotion, DefaultComesFromGnomeElseKdeElseOffAndThePlayerOverridesBo
         start(probe, {});
         ASSERT_TRUE(probe.waitForFinished(20000));
         EXPECT_EQ(probe.exitCode(), 0);
-        EXPECT_EQ(probe.readAllStandardOutput().trimmed(), QByteArray(c.said));
+        EXPECT_EQ(probe.readAllStandardOutput().trimmed().toStdString(), std::string(c.said));
     }
 }
 
