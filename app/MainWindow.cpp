@@ -77,7 +77,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::createScene() {
     Preload* const preload = m_services.preload.get();
-    m_scene = preload ? scene::CreateGameScene(preload->takeMedia()) : scene::CreateGameScene();
+    m_scene = preload ? scene::createGameScene(preload->takeMedia()) : scene::createGameScene();
     m_scene->soundManager.setWarningHandler(
         [this](const std::string& text) { m_services.showWarning(QString::fromStdString(text)); });
     m_scene->soundOutput.setEventHandler(soundNoticeHandler());
@@ -205,7 +205,7 @@ void MainWindow::createLoop() {
 void MainWindow::offerToAssistiveTechnology() {
     offerWindow(*this, {m_boardFocusFrame});
     offerSpinButton(button(ui::Button::Spin), ui::keyForButton(ui::Button::Spin));
-    offerFireToggle(button(ui::Button::Fire), [this] { return FireOn; });
+    offerFireToggle(button(ui::Button::Fire), [this] { return m_fireOn; });
     offerSwitch(button(ui::Button::Sound), ui::keyForButton(ui::Button::Sound));
     offerSwitch(button(ui::Button::Motion), ui::keyForButton(ui::Button::Motion));
     m_narrator = std::make_unique<BoardNarrator>(*m_viewWidget, *m_game, *m_hud, *m_scene);
@@ -218,7 +218,7 @@ void MainWindow::perform(ui::Action action) {
             exitGame();
             break;
         case ui::Action::RequestSpin:
-            m_game->RequestSpin();
+            m_game->requestSpin();
             break;
         case ui::Action::OrbitCamera:
             orbitCamera({ui::kKeyOrbitPitch, ui::kKeyOrbitTurn});
@@ -247,9 +247,9 @@ void MainWindow::perform(ui::Action action) {
 void MainWindow::startGame() {
     m_random.seed(m_services.seed ? *m_services.seed : engine::clockSeed());
     layoutControls(); // the view fills the client area from here on
-    scene::BuildCardBoard(*m_scene);
-    m_game->StartMainSide();
-    m_hud->ShowInfo(ui::Phrase::Welcome, 0, 3000);
+    scene::buildCardBoard(*m_scene);
+    m_game->startMainSide();
+    m_hud->showInfo(ui::Phrase::Welcome, 0, 3000);
 }
 
 void MainWindow::exitGame() {
@@ -306,7 +306,7 @@ void MainWindow::seenChanged(bool seen) {
 }
 
 void MainWindow::toggleFire() {
-    FireOn = !FireOn;
+    m_fireOn = !m_fireOn;
     fireToggled(button(ui::Button::Fire));
 }
 
@@ -352,8 +352,8 @@ void MainWindow::showMotionSwitch() {
 }
 
 void MainWindow::onFrame(double /*deltaTime*/, double /*newTime*/) {
-    m_scene->fire.setDisabled(!FireOn);
-    m_game->StepGame();
+    m_scene->fire.setDisabled(!m_fireOn);
+    m_game->stepGame();
     m_narrator->afterStep();
 }
 

@@ -91,7 +91,7 @@ public:
     const FrameDriver& frameDriver() const { return *m_frameDriver; }
     QPushButton& button(ui::Button which) { return *m_buttons[static_cast<std::size_t>(which)]; }
     QWidget& viewWidget() { return *m_viewWidget; }
-    bool fireOn() const { return FireOn; }
+    bool fireOn() const { return m_fireOn; }
     const PlayerSettings& settings() const { return m_settings; }
     // Reduced motion as the game plays it: the player's choice once made,
     // else the desktop's.
@@ -150,7 +150,7 @@ private:
     QWidget* m_boardFocusFrame = nullptr; // shows when the board has the keyboard focus
     HelpWindow* m_helpWindow = nullptr;   // made when first asked for
 
-    bool FireOn = false; // the fire switch, read into the fire at each frame
+    bool m_fireOn = false; // the fire switch, read into the fire at each frame
     ui::OrbitDrag m_orbitDrag;
 };
 

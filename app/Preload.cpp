@@ -20,7 +20,7 @@ template <class T> T takeOnce(std::future<T>& result, const char* what) {
 Preload::Preload(scene::AssetSource assets)
     : m_media(std::async(std::launch::async,
                          [assets = std::move(assets)] {
-                             return assets ? scene::LoadMedia(assets) : scene::LoadMedia();
+                             return assets ? scene::loadMedia(assets) : scene::loadMedia();
                          })),
       m_audio(std::async(std::launch::async, [] { return engine::AudioDevice::openDefault(); })) {}
 

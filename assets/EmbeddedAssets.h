@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-// The stored bytes of one file, by its file name ("trifylli.jpg",
-// "sound1.wav", ...), without copying. Throws std::runtime_error naming the
+// The stored bytes of one file, by its file name ("clover.jpg",
+// "spinStart.wav", ...), without copying. Throws std::runtime_error naming the
 // file when the program holds no such file.
 std::span<const std::uint8_t> embeddedAsset(std::string_view fileName);

@@ -51,13 +51,13 @@ constexpr std::int32_t kVeilSteps = 9;
 
 constexpr std::int32_t kWinMessageTime = 5000;
 constexpr std::int32_t kBackMessageTime = 2000;
-constexpr std::int32_t kOneStep = 0;
+constexpr std::int32_t kUntilNextTick = 0;
 // Any positive time: the next step's expiry clears the empty line again.
 constexpr std::int32_t kClearTime = 1;
 
-constexpr std::string_view kSpinCue = "sound1";
-constexpr std::string_view kBonusSpinCue = "sound2";
-constexpr std::string_view kWinCue = "wins";
+constexpr std::string_view kSpinCue = "spinStart";
+constexpr std::string_view kBonusSpinCue = "reelSpin";
+constexpr std::string_view kWinCue = "lineWon";
 
 // A reel's speed after one step of its whirl.
 float reelSpeedAfterStep(float speed) {
@@ -82,21 +82,21 @@ Game::Game(scene::GameScene& scene, ui::Hud& hud, const engine::TickCounter& tic
            engine::RandomGenerator& random, RepaintRequest repaint)
     : m_scene(scene), m_hud(hud), m_ticks(ticks), m_random(random), m_repaint(std::move(repaint)) {}
 
-void Game::StartMainSide() {
-    DealGrid(0);
-    scene::ApplyCardFaces(m_scene, m_vars.grid);
+void Game::startMainSide() {
+    dealGrid(0);
+    scene::applyCardFaces(m_scene, m_vars.grid);
     m_vars.side = Side::Main;
     m_vars.state = GameState::AwaitMainSpin;
 }
 
-void Game::DealGrid(std::uint8_t n) {
-    TakeDeal(game::DealGrid(n, m_random));
+void Game::dealGrid(std::uint8_t n) {
+    takeDeal(game::dealGrid(n, m_random));
 }
 
-void Game::TakeDeal(const Deal& deal) {
-    m_vars.grid = deal.Grid;
-    m_vars.lineSums = deal.LineSum;
-    m_vars.winCount = deal.WinCount;
+void Game::takeDeal(const Deal& deal) {
+    m_vars.grid = deal.grid;
+    m_vars.lineSums = deal.lineSum;
+    m_vars.winCount = deal.winCount;
 }
 
 void Game::setReducedMotion(bool reduced) {
@@ -104,16 +104,16 @@ void Game::setReducedMotion(bool reduced) {
     m_hud.setTitleStill(reduced);
 }
 
-bool Game::IsWinningLine(std::uint8_t k) const {
-    return game::IsWinningLine(m_vars.lineSums, k);
+bool Game::isWinningLine(std::uint8_t k) const {
+    return game::isWinningLine(m_vars.lineSums, k);
 }
 
-void Game::RequestSpin() {
+void Game::requestSpin() {
     if (m_vars.side == Side::Main) {
         if (m_vars.state == GameState::AwaitMainSpin && m_vars.bonusTurns == 0) {
-            const Outcome outcome = DrawOutcome(m_random);
-            m_vars.bonusTurns = outcome.BonusTurns;
-            TakeDeal(outcome.deal);
+            const Outcome outcome = drawOutcome(m_random);
+            m_vars.bonusTurns = outcome.bonusTurns;
+            takeDeal(outcome.deal);
             m_vars.state = GameState::StartMainSpin;
         }
     } else {
@@ -123,52 +123,52 @@ void Game::RequestSpin() {
     }
 }
 
-void Game::StepGame() {
-    m_hud.Update();
+void Game::stepGame() {
+    m_hud.update();
     switch (m_vars.state) {
     case GameState::NotStarted:
     case GameState::AwaitMainSpin:
         break;
     case GameState::StartMainSpin:
-        StartMainSpin();
+        startMainSpin();
         break;
     case GameState::MainSpin:
-        StepMainSpin();
+        stepMainSpin();
         break;
     case GameState::Celebrate:
-        StepCelebration();
+        stepCelebration();
         break;
     case GameState::PauseBeforeBonus:
     case GameState::PauseBeforeMain:
-        if (MoreThanSinceStateClock(kPauseBeforeTurn)) {
+        if (moreThanSinceStateClock(kPauseBeforeTurn)) {
             m_vars.state = GameState::StartBoardTurn;
         }
         break;
     case GameState::AwaitBonusSpin:
         // The expiry at the top of every step clears the line; writing it
         // again before the frame is drawn keeps it on screen without a break.
-        ShowBonusTurnsLeft();
+        showBonusTurnsLeft();
         break;
     case GameState::StartBonusSpin:
-        StartBonusSpin();
+        startBonusSpin();
         break;
     case GameState::ReelSpin:
-        StepReelSpin();
+        stepReelSpin();
         break;
     case GameState::StartBoardTurn:
-        StartBoardTurn();
+        startBoardTurn();
         break;
     case GameState::BoardTurn:
-        StepBoardTurn();
+        stepBoardTurn();
         break;
     case GameState::ChangeSide:
-        ChangeSide();
+        changeSide();
         break;
     }
 }
 
-void Game::StartMainSpin() {
-    m_hud.PlaySoundCue(kSpinCue);
+void Game::startMainSpin() {
+    m_hud.playSoundCue(kSpinCue);
     m_vars.spinTicks = 0;
     m_vars.spinSpeed.fill(kCardStartSpeed);
     m_vars.reducedAnimation = m_reducedMotion;
@@ -176,18 +176,18 @@ void Game::StartMainSpin() {
     m_vars.state = GameState::MainSpin;
 }
 
-void Game::StepMainSpin() {
+void Game::stepMainSpin() {
     const bool turning = m_vars.reducedAnimation ? stepShortCardTurn() : stepCardWhirl();
     if (turning) {
         return;
     }
     if (m_vars.bonusTurns > 0) {
-        m_hud.PlaySoundCue(kWinCue);
-        m_vars.flashTicks = 0;
+        m_hud.playSoundCue(kWinCue);
+        m_vars.lineSwings = 0;
         m_vars.state = GameState::Celebrate;
-        m_vars.flashLine = 1;
+        m_vars.celebratedLine = 1;
         m_vars.reducedAnimation = m_reducedMotion;
-        m_hud.ShowInfo(ui::Phrase::BonusTurnsWon, m_vars.bonusTurns, kWinMessageTime);
+        m_hud.showInfo(ui::Phrase::BonusTurnsWon, m_vars.bonusTurns, kWinMessageTime);
     } else {
         m_vars.state = GameState::AwaitMainSpin;
     }
@@ -206,10 +206,10 @@ bool Game::stepCardWhirl() {
         }
     }
     if (m_vars.spinTicks == kFaceSwapTick) {
-        scene::ApplyCardFaces(m_scene, m_vars.grid);
+        scene::applyCardFaces(m_scene, m_vars.grid);
     }
     for (int i = 0; i < kCellCount; ++i) {
-        engine::Pivot& card = *m_scene.CardPivot[i];
+        engine::Pivot& card = *m_scene.cardPivot[i];
         card.setPitchAngle(card.pitchAngle() - m_vars.spinSpeed[i]);
     }
     return std::ranges::any_of(m_vars.spinSpeed, [](float speed) { return speed != 0.0f; });
@@ -221,9 +221,9 @@ bool Game::stepCardWhirl() {
 bool Game::stepShortCardTurn() {
     ++m_vars.shortSteps;
     if (m_vars.shortSteps == kShortTurnFaceStep) {
-        scene::ApplyCardFaces(m_scene, m_vars.grid);
+        scene::applyCardFaces(m_scene, m_vars.grid);
     }
-    for (engine::Pivot* card : m_scene.CardPivot) {
+    for (engine::Pivot* card : m_scene.cardPivot) {
         card->setPitchAngle(card->pitchAngle() - kShortCardTurn);
     }
     if (m_vars.shortSteps < kShortTurnSteps) {
@@ -233,47 +233,47 @@ bool Game::stepShortCardTurn() {
     return false;
 }
 
-void Game::StepCelebration() {
-    if (!MoreThanSinceStateClock(kSwingBeat)) {
+void Game::stepCelebration() {
+    if (!moreThanSinceStateClock(kSwingBeat)) {
         return;
     }
     // A line that did not win passes at once and leaves the stamp alone.
-    if (IsWinningLine(static_cast<std::uint8_t>(m_vars.flashLine))) {
-        ++m_vars.flashTicks;
+    if (isWinningLine(static_cast<std::uint8_t>(m_vars.celebratedLine))) {
+        ++m_vars.lineSwings;
         m_vars.stateClock = m_ticks.ticks();
     } else {
-        m_vars.flashTicks = kLineDone;
+        m_vars.lineSwings = kLineDone;
     }
-    if (m_vars.reducedAnimation && m_vars.flashTicks == 1) {
-        for (const std::uint8_t cell : kLines[m_vars.flashLine - 1]) {
+    if (m_vars.reducedAnimation && m_vars.lineSwings == 1) {
+        for (const std::uint8_t cell : kLines[m_vars.celebratedLine - 1]) {
             scene::markCard(m_scene, cell, true);
         }
     }
-    if (m_vars.flashTicks == kLineDone) {
+    if (m_vars.lineSwings == kLineDone) {
         if (m_vars.reducedAnimation) {
-            for (const std::uint8_t cell : kLines[m_vars.flashLine - 1]) {
+            for (const std::uint8_t cell : kLines[m_vars.celebratedLine - 1]) {
                 scene::markCard(m_scene, cell, false);
             }
         }
-        if (m_vars.flashLine == kLastLine) {
+        if (m_vars.celebratedLine == kLastLine) {
             m_vars.state = GameState::PauseBeforeBonus;
         } else {
-            m_vars.flashTicks = 0;
-            ++m_vars.flashLine;
+            m_vars.lineSwings = 0;
+            ++m_vars.celebratedLine;
         }
         return;
     }
     if (m_vars.reducedAnimation) {
         return;
     }
-    const float swing = m_vars.flashTicks % 2 == 1 ? kSwingDegrees : -kSwingDegrees;
-    for (const std::uint8_t cell : kLines[m_vars.flashLine - 1]) {
-        m_scene.CardPivot[cell]->turn(swing);
+    const float swing = m_vars.lineSwings % 2 == 1 ? kSwingDegrees : -kSwingDegrees;
+    for (const std::uint8_t cell : kLines[m_vars.celebratedLine - 1]) {
+        m_scene.cardPivot[cell]->turn(swing);
     }
 }
 
-void Game::StartBonusSpin() {
-    m_hud.PlaySoundCue(kBonusSpinCue);
+void Game::startBonusSpin() {
+    m_hud.playSoundCue(kBonusSpinCue);
     --m_vars.bonusTurns;
     for (float& speed : m_vars.spinSpeed) {
         speed = static_cast<float>(kReelBaseSpeed + m_random.nextBelow(kReelSpeedRange));
@@ -287,11 +287,11 @@ void Game::StartBonusSpin() {
             speed = reelWhirlDegrees(speed) / static_cast<float>(kShortReelSteps);
         }
     }
-    ShowBonusTurnsLeft();
+    showBonusTurnsLeft();
     m_vars.state = GameState::ReelSpin;
 }
 
-void Game::StepReelSpin() {
+void Game::stepReelSpin() {
     const bool turning = m_vars.reducedAnimation ? stepShortReelTurn() : stepReelWhirl();
     if (turning) {
         return;
@@ -299,7 +299,7 @@ void Game::StepReelSpin() {
     if (m_vars.bonusTurns > 0) {
         m_vars.state = GameState::AwaitBonusSpin;
     } else {
-        m_hud.ShowInfo(ui::Phrase::BackToMain, 0, kBackMessageTime);
+        m_hud.showInfo(ui::Phrase::BackToMain, 0, kBackMessageTime);
         m_vars.stateClock = m_ticks.ticks();
         m_vars.state = GameState::PauseBeforeMain;
     }
@@ -332,15 +332,15 @@ bool Game::stepShortReelTurn() {
     return false;
 }
 
-void Game::StartBoardTurn() {
-    m_hud.ShowInfo({}, kClearTime);
+void Game::startBoardTurn() {
+    m_hud.showInfo({}, kClearTime);
     m_vars.boardTurn = 0;
     m_vars.reducedAnimation = m_reducedMotion;
     m_vars.shortSteps = 0;
     m_vars.state = GameState::BoardTurn;
 }
 
-void Game::StepBoardTurn() {
+void Game::stepBoardTurn() {
     if (m_vars.reducedAnimation) {
         stepVeiledTurn();
     } else {
@@ -376,7 +376,7 @@ void Game::stepVeiledTurn() {
     }
 }
 
-void Game::ChangeSide() {
+void Game::changeSide() {
     if (m_vars.side == Side::Main) {
         m_vars.side = Side::Bonus;
         m_vars.state = GameState::AwaitBonusSpin;
@@ -386,11 +386,11 @@ void Game::ChangeSide() {
     }
 }
 
-void Game::ShowBonusTurnsLeft() {
-    m_hud.ShowInfo(ui::Phrase::BonusTurnsLeft, m_vars.bonusTurns, kOneStep);
+void Game::showBonusTurnsLeft() {
+    m_hud.showInfo(ui::Phrase::BonusTurnsLeft, m_vars.bonusTurns, kUntilNextTick);
 }
 
-bool Game::MoreThanSinceStateClock(std::uint32_t milliseconds) const {
+bool Game::moreThanSinceStateClock(std::uint32_t milliseconds) const {
     return engine::elapsedSince(m_vars.stateClock, m_ticks.ticks()) > milliseconds;
 }
 

@@ -18,7 +18,7 @@
 //
 // The states and the sides are in GameState.h. The window, the narrator and
 // the tests read the variables through accessors; only the game's steps
-// write them, and Restore for tests and benchmarks.
+// write them, and restore for tests and benchmarks.
 #pragma once
 
 #include "engine/timing/RandomGenerator.h"
@@ -34,7 +34,7 @@
 
 namespace game {
 
-// The game's variables, all zero or at their start values until StartMainSide.
+// The game's variables, all zero or at their start values until startMainSide.
 struct GameVariables {
     GameState state = GameState::NotStarted;
     Side side = Side::Main;
@@ -44,11 +44,11 @@ struct GameVariables {
     std::uint8_t winCount = 0;
     // Degrees per step: the cards of a main spin by cell, or the reels.
     std::array<float, kCellCount> spinSpeed{};
-    std::int32_t spinTicks = 0;   // main-spin steps begun with card 0 still turning
-    std::int32_t flashLine = 0;   // the line being celebrated, 1 to 8
-    std::int32_t flashTicks = 0;  // timed swings taken on that line, 0 to 21
-    std::int32_t boardTurn = 0;   // degrees turned so far in a board turn
-    std::uint32_t stateClock = 0; // the tick stamp the pauses are measured from
+    std::int32_t spinTicks = 0;      // main-spin steps begun with card 0 still turning
+    std::int32_t celebratedLine = 0; // the line being celebrated, 1 to 8
+    std::int32_t lineSwings = 0;     // timed swings taken on that line, 0 to 21
+    std::int32_t boardTurn = 0;      // degrees turned so far in a board turn
+    std::uint32_t stateClock = 0;    // the tick stamp the pauses are measured from
     // The animation under way is the reduced one, and the steps it has taken.
     bool reducedAnimation = false;
     std::int32_t shortSteps = 0;
@@ -61,22 +61,22 @@ public:
     using RepaintRequest = std::function<void()>;
 
     // The collaborators must outlive the game. The scene's card board must be
-    // built (scene::BuildCardBoard) before StartMainSide.
+    // built (scene::buildCardBoard) before startMainSide.
     Game(scene::GameScene& scene, ui::Hud& hud, const engine::TickCounter& ticks,
          engine::RandomGenerator& random, RepaintRequest repaint);
 
     // The game's part of start-up: deals a first grid with no winning line,
     // shows it on the cards and waits for a spin on the main side.
-    void StartMainSide();
+    void startMainSide();
 
     // One step of the game, once per frame: the title turns and an expired
     // message clears, then the current state does one step of its work.
-    void StepGame();
+    void stepGame();
 
     // Asks for a spin. Acts only in state 100 on the main side with no bonus
     // turns left (draws the outcome at once) or in state 200 on the bonus side
     // with turns left; any other request is dropped, not remembered.
-    void RequestSpin();
+    void requestSpin();
 
     // Reduced motion from the next animation on; the title stops or turns
     // again at once.
@@ -86,41 +86,41 @@ public:
     // Deals a grid with exactly n uniform lines into the grid, the line sums
     // and the win count. Throws std::invalid_argument for a count no grid has
     // (7, or above 8), before drawing anything.
-    void DealGrid(std::uint8_t n);
+    void dealGrid(std::uint8_t n);
 
     // True when line k (1 to 8) of the last deal is uniform.
-    bool IsWinningLine(std::uint8_t k) const;
+    bool isWinningLine(std::uint8_t k) const;
 
     GameState state() const { return m_vars.state; }
     Side side() const { return m_vars.side; }
     std::uint8_t bonusTurns() const { return m_vars.bonusTurns; }
     const CardGrid& grid() const { return m_vars.grid; }
-    // True while nothing on the board moves (IsAtRest).
-    bool isAtRest() const { return IsAtRest(m_vars.state); }
+    // True while nothing on the board moves (isAtRest).
+    bool isAtRest() const { return game::isAtRest(m_vars.state); }
     const GameVariables& variables() const { return m_vars; }
 
     // Puts the machine into the given situation, as if its steps had led
     // there: tests and benchmarks start a state without playing up to it.
-    void Restore(const GameVariables& variables) { m_vars = variables; }
+    void restore(const GameVariables& variables) { m_vars = variables; }
 
 private:
-    void TakeDeal(const Deal& deal);
-    void StartMainSpin();
-    void StepMainSpin();
+    void takeDeal(const Deal& deal);
+    void startMainSpin();
+    void stepMainSpin();
     bool stepCardWhirl();
     bool stepShortCardTurn();
-    void StepCelebration();
-    void StartBonusSpin();
-    void StepReelSpin();
+    void stepCelebration();
+    void startBonusSpin();
+    void stepReelSpin();
     bool stepReelWhirl();
     bool stepShortReelTurn();
-    void StartBoardTurn();
-    void StepBoardTurn();
+    void startBoardTurn();
+    void stepBoardTurn();
     void stepHalfTurn();
     void stepVeiledTurn();
-    void ChangeSide();
-    void ShowBonusTurnsLeft();
-    bool MoreThanSinceStateClock(std::uint32_t milliseconds) const;
+    void changeSide();
+    void showBonusTurnsLeft();
+    bool moreThanSinceStateClock(std::uint32_t milliseconds) const;
 
     scene::GameScene& m_scene;
     ui::Hud& m_hud;

@@ -11,7 +11,7 @@
 namespace game {
 
 enum class GameState : std::int32_t {
-    NotStarted = 0,         // before StartMainSide: a step does nothing
+    NotStarted = 0,         // before startMainSide: a step does nothing
     AwaitMainSpin = 100,    // waiting for a main spin
     StartMainSpin = 101,    // start of a main spin
     MainSpin = 102,         // cards spinning
@@ -30,19 +30,19 @@ enum class GameState : std::int32_t {
 enum class Side : std::uint8_t { Main = 1, Bonus = 2 };
 
 // The state's number, for messages and logs.
-constexpr std::int32_t StateNumber(GameState state) {
+constexpr std::int32_t stateNumber(GameState state) {
     return static_cast<std::int32_t>(state);
 }
 
 inline std::ostream& operator<<(std::ostream& out, GameState state) {
-    return out << StateNumber(state);
+    return out << stateNumber(state);
 }
 
 // True in the states in which nothing on the board moves: waiting for a spin,
 // celebrating (the cards swing in place and end as they were) and the pauses
 // before a board turn. A spin, the reels and a board turn are under way in
 // all the others.
-constexpr bool IsAtRest(GameState state) {
+constexpr bool isAtRest(GameState state) {
     switch (state) {
     case GameState::AwaitMainSpin:
     case GameState::Celebrate:

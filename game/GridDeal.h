@@ -60,38 +60,38 @@ inline constexpr std::array<PrizeRow, 8> kPrizeTable{{
 
 // A grid with its line sums and its count of uniform lines.
 struct Deal {
-    CardGrid Grid{};
-    LineSums LineSum{};
-    std::uint8_t WinCount = 0;
+    CardGrid grid{};
+    LineSums lineSum{};
+    std::uint8_t winCount = 0;
 };
 
 // The result of a main spin's draw: the bonus turns won and the grid showing them.
 struct Outcome {
-    std::uint8_t BonusTurns = 0;
+    std::uint8_t bonusTurns = 0;
     Deal deal;
 };
 
 // Winning lines for a prize draw r from 0 to 999. Throws std::out_of_range
 // for a draw outside that range.
-std::uint8_t PrizeForDraw(int r);
+std::uint8_t prizeForDraw(int r);
 
 // Sums the eight lines of a grid and counts the uniform ones.
-Deal ScoreGrid(const CardGrid& grid);
+Deal scoreGrid(const CardGrid& grid);
 
 // True for the counts some grid has: 0 to 6 and 8. No grid has exactly 7
 // uniform lines (eight like cards and one odd card always break at least two).
-bool IsDealableCount(std::uint8_t n);
+bool isDealableCount(std::uint8_t n);
 
 // Deals a grid with exactly n uniform lines by rejection. A count no grid has
 // would never end the search, so it is refused before anything is drawn: it
 // throws std::invalid_argument naming the count and leaves random untouched.
-Deal DealGrid(std::uint8_t n, engine::RandomGenerator& random);
+Deal dealGrid(std::uint8_t n, engine::RandomGenerator& random);
 
 // The prize draw, then the deal of a grid with that many winning lines.
-Outcome DrawOutcome(engine::RandomGenerator& random);
+Outcome drawOutcome(engine::RandomGenerator& random);
 
 // True when line k (1 to 8) of the sums is uniform. Throws std::out_of_range
 // for a k outside 1 to 8.
-bool IsWinningLine(const LineSums& sums, std::uint8_t k);
+bool isWinningLine(const LineSums& sums, std::uint8_t k);
 
 } // namespace game

@@ -40,43 +40,43 @@ engine::Plane& addFace(engine::Pivot& card, const engine::MaterialLibrary& libra
 
 } // namespace
 
-void BuildCardBoard(GameScene& scene) {
-    if (scene.CardPivot[0] != nullptr) {
+void buildCardBoard(GameScene& scene) {
+    if (scene.cardPivot[0] != nullptr) {
         throw std::logic_error("the card board is built already");
     }
     for (std::size_t i = 0; i < kCells.size(); ++i) {
         engine::Pivot& card = scene.board->addNew<engine::Pivot>();
-        scene.CardPivot[i] = &card;
+        scene.cardPivot[i] = &card;
         card.setPosition(kCells[i].position);
         card.setTurnAngle(kCells[i].turn);
         card.setScale(kCardScale);
 
-        scene.CardFace[i].Front = &addFace(card, scene.materials, kCloverPicture);
+        scene.cardFace[i].front = &addFace(card, scene.materials, kCloverPicture);
 
         // Half a turn about the card's horizontal axis: after the card has
-        // pitched half a turn, the Back looks where the Front did, upright.
+        // pitched half a turn, the back looks where the front did, upright.
         engine::Plane& back = addFace(card, scene.materials, kHatPicture);
         back.setTurnAngle(180.0f);
         back.setRollAngle(180.0f);
-        scene.CardFace[i].Back = &back;
+        scene.cardFace[i].back = &back;
     }
 }
 
-void ApplyCardFaces(GameScene& scene, std::span<const std::uint8_t, 9> grid) {
-    if (scene.CardPivot[0] == nullptr) {
+void applyCardFaces(GameScene& scene, std::span<const std::uint8_t, 9> grid) {
+    if (scene.cardPivot[0] == nullptr) {
         throw std::logic_error("the card board is not built yet");
     }
     for (std::size_t i = 0; i < grid.size(); ++i) {
         const bool clover = grid[i] == 0;
-        scene.CardFace[i].Front->material().setLibMaterialName(clover ? kCloverPicture
+        scene.cardFace[i].front->material().setLibMaterialName(clover ? kCloverPicture
                                                                       : kHatPicture);
-        scene.CardFace[i].Back->material().setLibMaterialName(clover ? kHatPicture
+        scene.cardFace[i].back->material().setLibMaterialName(clover ? kHatPicture
                                                                      : kCloverPicture);
     }
 }
 
 void markCard(GameScene& scene, std::size_t cell, bool marked) {
-    scene.CardPivot.at(cell)->setScale(marked ? kMarkedCardScale : kCardScale);
+    scene.cardPivot.at(cell)->setScale(marked ? kMarkedCardScale : kCardScale);
 }
 
 } // namespace scene

@@ -3,8 +3,8 @@
 //
 // Cells are numbered middle row 0..2, top row 3..5, bottom row 6..8, each row
 // left to right as seen from the camera's starting place. Every card is a
-// pivot carrying a Front face looking the pivot's way and a Back face on the
-// other side; one shows "trifylli", the other "kapello".
+// pivot carrying a front face looking the pivot's way and a back face on the
+// other side; one shows "clover", the other "hat".
 #pragma once
 
 #include "scene/GameScene.h"
@@ -16,19 +16,19 @@
 namespace scene {
 
 // The pictures of a card's two faces: the golden clover and the green top hat.
-inline constexpr std::string_view kCloverPicture = "trifylli";
-inline constexpr std::string_view kHatPicture = "kapello";
+inline constexpr std::string_view kCloverPicture = "clover";
+inline constexpr std::string_view kHatPicture = "hat";
 
 // Creates the nine cards as children of the board, after the reels, in cell
-// order, and fills CardPivot and CardFace. Every Front then shows "trifylli"
-// and every Back "kapello". Throws std::logic_error when the board exists
+// order, and fills cardPivot and cardFace. Every front then shows "clover"
+// and every back "hat". Throws std::logic_error when the board exists
 // already.
-void BuildCardBoard(GameScene& scene);
+void buildCardBoard(GameScene& scene);
 
-// Puts the grid's pictures on the cards: a cell holding 0 shows "trifylli" on
-// its Front and "kapello" on its Back; any other value the reverse. Moves
-// nothing. Throws std::logic_error before BuildCardBoard.
-void ApplyCardFaces(GameScene& scene, std::span<const std::uint8_t, 9> grid);
+// Puts the grid's pictures on the cards: a cell holding 0 shows "clover" on
+// its front and "hat" on its back; any other value the reverse. Moves
+// nothing. Throws std::logic_error before buildCardBoard.
+void applyCardFaces(GameScene& scene, std::span<const std::uint8_t, 9> grid);
 
 // Marks card cell (0 to 8) of a winning line by showing it larger, without
 // moving it, or shows it at its own size again.

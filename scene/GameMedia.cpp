@@ -27,11 +27,11 @@ engine::SampleData decodeSample(const AssetSource& assets, std::string_view name
 
 } // namespace
 
-GameMedia LoadMedia() {
-    return LoadMedia([](std::string_view fileName) { return embeddedAsset(fileName); });
+GameMedia loadMedia() {
+    return loadMedia([](std::string_view fileName) { return embeddedAsset(fileName); });
 }
 
-GameMedia LoadMedia(const AssetSource& assets) {
+GameMedia loadMedia(const AssetSource& assets) {
     GameMedia media;
     for (std::size_t i = 0; i < kLibraryMaterialNames.size(); ++i) {
         media.pictures.library[i] = decodePicture(assets, kLibraryMaterialNames[i]);

@@ -2,7 +2,7 @@
 // data embedded in the program; each picture comes with its mipmap levels.
 //
 // Decoding is the slow part of start-up, so it is kept apart from building the
-// scene: LoadMedia touches nothing but the embedded bytes and its own result,
+// scene: loadMedia touches nothing but the embedded bytes and its own result,
 // and may run on another thread while the window is being created. The scene
 // then takes the decoded media over without copying.
 #pragma once
@@ -21,11 +21,12 @@ namespace scene {
 // The material library's items, in the library's order; each takes the
 // picture stored under its name with ".jpg".
 inline constexpr std::array<std::string_view, 5> kLibraryMaterialNames = {
-    "trifylli", "kapello", "tainia_pet", "clover", "clouds"};
+    "clover", "hat", "animals", "meadow", "clouds"};
 
 // The sound library's samples, in the library's order; each is stored under its
 // name with ".wav".
-inline constexpr std::array<std::string_view, 3> kSampleNames = {"sound1", "sound2", "wins"};
+inline constexpr std::array<std::string_view, 3> kSampleNames = {"spinStart", "reelSpin",
+                                                                 "lineWon"};
 
 // The backdrop's own picture (held by the backdrop's material, not the library).
 inline constexpr std::string_view kBackdropPictureName = "backdrop";
@@ -45,8 +46,8 @@ using AssetSource = std::function<std::span<const std::uint8_t>(std::string_view
 
 // Decodes every picture and sample once. Throws std::runtime_error naming the
 // asset when one is damaged.
-GameMedia LoadMedia();
+GameMedia loadMedia();
 // The same from another store of files (tests hand in damaged copies).
-GameMedia LoadMedia(const AssetSource& assets);
+GameMedia loadMedia(const AssetSource& assets);
 
 } // namespace scene

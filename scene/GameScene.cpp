@@ -74,7 +74,7 @@ void setUpText(engine::SpaceText& text, float tilt, float sinTilt, float cosTilt
 void addSkyBox(GameScene& s) {
     engine::SkyBox& sky = s.sceneRoot.addNew<engine::SkyBox>("skyBox");
     sky.materialLibrary = &s.materials;
-    sky.matNameBottom = "clover";
+    sky.matNameBottom = "meadow";
     sky.matNameClouds = "clouds";
     sky.cloudsPlaneOffset = 0.2f;
     sky.cloudsPlaneSize = 32.0f;
@@ -135,7 +135,7 @@ void addBoard(GameScene& s) {
         reel.slices = 20;
         reel.stacks = 4;
         reel.material().setMaterialLibrary(&s.materials);
-        reel.material().setLibMaterialName("tainia_pet");
+        reel.material().setLibMaterialName("animals");
         s.reels[i] = &reel;
     }
 }
@@ -216,7 +216,7 @@ void setUpFire(GameScene& s) {
     fire.innerColor = {0.3f, 0.3f, 1.0f, 1.0f};
     fire.outerColor = {1.0f, 0.25f, 0.0f, 1.0f};
     fire.fireDensity = 2.0f;
-    fire.fireEvaporation = 2.0f;
+    fire.flameHalfHeight = 2.0f;
     fire.fireBurst = 1.0f;
     fire.fireRadius = 1.0f;
     fire.particleInterval = 0.1f;
@@ -253,7 +253,7 @@ void setBoardVeil(GameScene& scene, float opacity) {
     veil.setVisible(opacity > 0.0f);
 }
 
-std::unique_ptr<GameScene> CreateGameScene(GameMedia media) {
+std::unique_ptr<GameScene> createGameScene(GameMedia media) {
     auto s = std::make_unique<GameScene>();
     fillLibraries(*s, media);
     // The tree, in drawing order.
@@ -270,8 +270,8 @@ std::unique_ptr<GameScene> CreateGameScene(GameMedia media) {
     return s;
 }
 
-std::unique_ptr<GameScene> CreateGameScene() {
-    return CreateGameScene(LoadMedia());
+std::unique_ptr<GameScene> createGameScene() {
+    return createGameScene(loadMedia());
 }
 
 } // namespace scene

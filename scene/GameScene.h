@@ -1,7 +1,7 @@
 // The game's one 3D scene: the object tree with all its settings, the material
 // and sound libraries, the fire and the sound output's settings.
 //
-// The scene is fixed data. CreateGameScene builds it complete, in drawing
+// The scene is fixed data. createGameScene builds it complete, in drawing
 // order, before the window starts the game; afterwards only the game
 // changes it (turning the board, the reels and the title, setting the message,
 // orbiting the camera, switching the fire). The card board is added later
@@ -24,10 +24,10 @@
 
 namespace scene {
 
-// The two faces of one card; Front looks the way its pivot does.
+// The two faces of one card; front looks the way its pivot does.
 struct CardFaces {
-    engine::Plane* Front = nullptr;
-    engine::Plane* Back = nullptr;
+    engine::Plane* front = nullptr;
+    engine::Plane* back = nullptr;
 };
 
 struct GameScene {
@@ -72,9 +72,9 @@ struct GameScene {
     engine::Plane* boardVeil = nullptr;
     engine::Camera* camera = nullptr;
 
-    // The card board, by cell number; empty until BuildCardBoard.
-    std::array<engine::Pivot*, 9> CardPivot{};
-    std::array<CardFaces, 9> CardFace{};
+    // The card board, by cell number; empty until buildCardBoard.
+    std::array<engine::Pivot*, 9> cardPivot{};
+    std::array<CardFaces, 9> cardFace{};
 };
 
 // Shows the board veil at the given opacity, 0 to 1; at 0 it is hidden.
@@ -84,9 +84,9 @@ void setBoardVeil(GameScene& scene, float opacity);
 inline constexpr std::string_view kTitleText = "orvistane.games";
 
 // Builds the whole scene from decoded media, which it takes over.
-std::unique_ptr<GameScene> CreateGameScene(GameMedia media);
-// Decodes the media (LoadMedia) and builds the scene. Throws
+std::unique_ptr<GameScene> createGameScene(GameMedia media);
+// Decodes the media (loadMedia) and builds the scene. Throws
 // std::runtime_error naming the asset when one is damaged.
-std::unique_ptr<GameScene> CreateGameScene();
+std::unique_ptr<GameScene> createGameScene();
 
 } // namespace scene

@@ -27,24 +27,24 @@ public:
         engine::CuePlayer& cues, const Wording& wording = Wording::english());
 
     // Puts text on the message line for duration milliseconds.
-    void ShowInfo(std::string_view text, std::int32_t duration);
+    void showInfo(std::string_view text, std::int32_t duration);
     // Puts the phrase, holding count where it holds one, on the message line.
-    void ShowInfo(Phrase phrase, int count, std::int32_t duration);
+    void showInfo(Phrase phrase, int count, std::int32_t duration);
     const Wording& wording() const { return m_wording; }
     // Plays the named sample once from the title.
-    void PlaySoundCue(std::string_view name);
+    void playSoundCue(std::string_view name);
     // The opening of every game step: the title turns one degree, unless it
     // stands still, then an expired message is cleared.
-    void Update();
+    void update();
     // With reduced motion the title stands still where it is.
     void setTitleStill(bool still) { m_titleStill = still; }
     bool titleStill() const { return m_titleStill; }
 
-    std::uint32_t InfoStart = 0;
-    std::int32_t InfoDuration = 0;
+    std::uint32_t infoStart = 0;
+    std::int32_t infoDuration = 0;
 
 private:
-    void ExpireInfo();
+    void expireInfo();
 
     engine::SpaceText& m_messageText;
     engine::SpaceText& m_title;

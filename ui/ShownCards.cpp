@@ -18,17 +18,17 @@ float frontwardness(const QMatrix4x4& sceneToBoard, const engine::SceneObject& f
 } // namespace
 
 ShownCards shownCards(const scene::GameScene& scene) {
-    if (scene.CardPivot[0] == nullptr) {
+    if (scene.cardPivot[0] == nullptr) {
         throw std::logic_error("the card board is not built yet");
     }
     const QMatrix4x4 sceneToBoard = scene.board->absoluteMatrix().inverted();
     ShownCards cards{};
     for (std::size_t i = 0; i < cards.size(); ++i) {
-        const scene::CardFaces& faces = scene.CardFace[i];
+        const scene::CardFaces& faces = scene.cardFace[i];
         const engine::Plane& shown =
-            frontwardness(sceneToBoard, *faces.Front) >= frontwardness(sceneToBoard, *faces.Back)
-                ? *faces.Front
-                : *faces.Back;
+            frontwardness(sceneToBoard, *faces.front) >= frontwardness(sceneToBoard, *faces.back)
+                ? *faces.front
+                : *faces.back;
         cards[i] = shown.material().libMaterialName() == scene::kCloverPicture ? Symbol::Clover
                                                                                : Symbol::Hat;
     }

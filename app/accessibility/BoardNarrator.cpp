@@ -104,7 +104,7 @@ std::string BoardNarrator::followMessage() {
         }
         // A message without a display time lasts until the next step that
         // finds the clock moved: it is said once it has held.
-        if (m_hud.InfoDuration < 1) {
+        if (m_hud.infoDuration < 1) {
             return {};
         }
     }

@@ -2,7 +2,7 @@
 """Synthesises the game's three sound samples as 16-bit mono PCM at 22050 Hz.
 
 Usage: sounds.py OUTDIR
-Writes OUTDIR/sound1.wav, sound2.wav and wins.wav at their exact final
+Writes OUTDIR/spinStart.wav, reelSpin.wav and lineWon.wav at their exact final
 lengths; tools/make-assets.sh stores them in their final encodings. Only the
 standard library is used, and the noise is seeded, so every run gives the
 same sound.
@@ -78,7 +78,7 @@ def fade(samples, fade_in, fade_out):
 
 
 def spin_start(rng):
-    """sound1: a lever click and thump, then a whoosh and a tone that rise."""
+    """spinStart: a lever click and thump, then a whoosh and a tone that rise."""
     out = frames(SPIN_START_FRAMES)
     # The lever: a bright click and a low thump.
     add(out, [0.9 * v for v in noise_burst(rng, 0.03, 0.004, 0.8)], 0.0)
@@ -113,7 +113,7 @@ def spin_start(rng):
 
 
 def reels_spinning(rng):
-    """sound2: the reels' ratchet ticking over a whirr, slowing to three stops."""
+    """reelSpin: the reels' ratchet ticking over a whirr, slowing to three stops."""
     out = frames(REELS_FRAMES)
     # Ticks: close together while the reels run, further apart as they slow.
     t = 0.0
@@ -146,7 +146,7 @@ def reels_spinning(rng):
 
 
 def win_jingle(rng):
-    """wins: a bright rising arpeggio landing on a ringing major chord, with sparkles."""
+    """lineWon: a bright rising arpeggio landing on a ringing major chord, with sparkles."""
     out = frames(JINGLE_FRAMES)
     length = JINGLE_FRAMES / RATE
     bell = ((1, 1.0), (2, 0.45), (3, 0.25), (4, 0.12), (5, 0.06))
@@ -180,9 +180,9 @@ def write(path, samples):
 def main():
     out = sys.argv[1]
     rng = random.Random(20240613)
-    write(f"{out}/sound1.wav", spin_start(rng))
-    write(f"{out}/sound2.wav", reels_spinning(rng))
-    write(f"{out}/wins.wav", win_jingle(rng))
+    write(f"{out}/spinStart.wav", spin_start(rng))
+    write(f"{out}/reelSpin.wav", reels_spinning(rng))
+    write(f"{out}/lineWon.wav", win_jingle(rng))
 
 
 if __name__ == "__main__":

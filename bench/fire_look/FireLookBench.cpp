@@ -133,12 +133,12 @@ int run(const Options& options) {
 
     engine::ManualTickCounter ticks{1000};
     engine::RandomGenerator random{kSeed};
-    std::unique_ptr<scene::GameScene> s = scene::CreateGameScene(scene::LoadMedia());
-    scene::BuildCardBoard(*s);
+    std::unique_ptr<scene::GameScene> s = scene::createGameScene(scene::loadMedia());
+    scene::buildCardBoard(*s);
     SilentCues cues;
     ui::Hud hud(*s->messageText, *s->title, ticks, cues);
     game::Game game(*s, hud, ticks, random, [] {});
-    game.StartMainSide();
+    game.startMainSide();
 
     const QSize size = options.size;
     engine::Renderer fullResolution;
@@ -152,13 +152,13 @@ int run(const Options& options) {
     const auto step = [&] {
         ticks.advance(kTicksPerFrame);
         s->fire.advance(kSecondsPerFrame);
-        game.StepGame();
+        game.stepGame();
     };
     s->fire.setDisabled(false);
     for (double t = 0; t < kFireBuildUpSeconds; t += kSecondsPerFrame) {
         step();
     }
-    game.RequestSpin();
+    game.requestSpin();
 
     std::vector<double> scores;
     QImage shownWhole;
@@ -184,7 +184,7 @@ int run(const Options& options) {
         const QImage composited = host.toImage(true).convertToFormat(QImage::Format_RGB32);
 
         scores.push_back(meanSsim(whole, composited));
-        std::printf("frame %3d (state %d): SSIM %.4f\n", frame, game::StateNumber(game.state()),
+        std::printf("frame %3d (state %d): SSIM %.4f\n", frame, game::stateNumber(game.state()),
                     scores.back());
         if (frame == kShownFrame) {
             shownWhole = whole;

@@ -157,7 +157,7 @@ int run(QApplication& application) {
     for (int spin = 0; spin < options.spins; ++spin) {
         runUntil([&] { return game.state() == game::GameState::AwaitMainSpin; }, "the main side");
         const std::size_t ended = spinEnds.size();
-        game.RequestSpin();
+        game.requestSpin();
         runUntil([&] { return spinEnds.size() > ended; }, "the spin's end");
         const double seconds = static_cast<double>(spinEnds.back() - spinStarts.back()) * 1e-9;
         spinSum += seconds;
@@ -166,7 +166,7 @@ int run(QApplication& application) {
         game::GameVariables mainSide = game.variables();
         mainSide.state = game::GameState::AwaitMainSpin;
         mainSide.bonusTurns = 0;
-        game.Restore(mainSide);
+        game.restore(mainSide);
     }
     std::printf("summary: %.2f Hz, %.1f steps/s at rest, spin %.3f s (mean of %d)\n",
                 screen->refreshRate(), stepsPerSecond, spinSum / options.spins, options.spins);

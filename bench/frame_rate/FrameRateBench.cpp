@@ -91,7 +91,7 @@ enum class Hold { None, MainSpin, Celebration, BoardTurn, BonusSpin };
 void setState(game::Game& g, game::GameState state) {
     game::GameVariables variables = g.variables();
     variables.state = state;
-    g.Restore(variables);
+    g.restore(variables);
 }
 
 // Game/bare frame rates wanted, fire off and on; 0 where there is no goal.
@@ -348,7 +348,7 @@ public:
             runUntil([&] { return g.state() == game::GameState::AwaitMainSpin; }, "state 100");
         } else if (phase.name == "spin") {
             runUntil([&] { return g.state() == game::GameState::AwaitMainSpin; }, "state 100");
-            g.RequestSpin();
+            g.requestSpin();
             if (g.bonusTurns() != kFirstSpinLines) {
                 throw std::runtime_error("the first spin drew " + std::to_string(g.bonusTurns()) +
                                          " lines, not the " + std::to_string(kFirstSpinLines) +
@@ -374,9 +374,9 @@ public:
             if (g.bonusTurns() == 0) {
                 game::GameVariables turns = g.variables();
                 turns.bonusTurns = kFirstSpinLines;
-                g.Restore(turns);
+                g.restore(turns);
             }
-            g.RequestSpin();
+            g.requestSpin();
         }
         m_hold = phase.hold;
     }
@@ -430,10 +430,10 @@ private:
         case Hold::Celebration:
             if (g.state() == game::GameState::PauseBeforeBonus) {
                 game::GameVariables again = g.variables();
-                again.flashLine = 1;
-                again.flashTicks = 0;
+                again.celebratedLine = 1;
+                again.lineSwings = 0;
                 again.state = game::GameState::Celebrate;
-                g.Restore(again);
+                g.restore(again);
             }
             break;
         case Hold::BoardTurn:
@@ -450,7 +450,7 @@ private:
                     spin.bonusTurns = kFirstSpinLines;
                 }
                 spin.state = game::GameState::StartBonusSpin;
-                g.Restore(spin);
+                g.restore(spin);
             }
             break;
         }
@@ -665,7 +665,7 @@ int run(QApplication& application) {
                             "%3.0f%% / %3.0f%%  (state %d)\n",
                             phase.label.c_str(), fire ? "on" : "off", round + 1,
                             game.framesPerSecond, bare.framesPerSecond, 100.0 * game.cpu,
-                            100.0 * bare.cpu, game::StateNumber(bench.game().state()));
+                            100.0 * bare.cpu, game::stateNumber(bench.game().state()));
                 std::fflush(stdout);
             }
             results.push_back(std::move(result));

@@ -173,7 +173,7 @@ std::vector<Configuration> configurations() {
         return std::vector<engine::SceneObject*>{s.backdrop};
     }));
     all.push_back(hiding("without the nine cards", [](scene::GameScene& s) {
-        return std::vector<engine::SceneObject*>(s.CardPivot.begin(), s.CardPivot.end());
+        return std::vector<engine::SceneObject*>(s.cardPivot.begin(), s.cardPivot.end());
     }));
     all.push_back(hiding("without the nine reels", [](scene::GameScene& s) {
         return std::vector<engine::SceneObject*>(s.reels.begin(), s.reels.end());
@@ -261,7 +261,7 @@ int runMipmapExperiment(const Options& options) {
     const double residentBefore = statusMegabytes("VmRSS");
     bench::OffscreenGl offscreen;
     QOpenGLContext& context = offscreen.context();
-    scene::GameMedia media = scene::LoadMedia();
+    scene::GameMedia media = scene::loadMedia();
     std::vector<const engine::Image*> pictures;
     for (const engine::Image& image : media.pictures.library) {
         pictures.push_back(&image);
@@ -323,13 +323,13 @@ int run(const Options& options) {
             {label, milliseconds(t, now), statusMegabytes("VmRSS"), statusMegabytes("VmHWM")});
         t = now;
     };
-    scene::GameMedia media = scene::LoadMedia();
-    piece("decode pictures and samples (LoadMedia)");
-    std::unique_ptr<scene::GameScene> s = scene::CreateGameScene(std::move(media));
+    scene::GameMedia media = scene::loadMedia();
+    piece("decode pictures and samples (loadMedia)");
+    std::unique_ptr<scene::GameScene> s = scene::createGameScene(std::move(media));
     piece("build the scene from them");
     s->soundOutput.start();
     piece("open the audio device (SoundOutput::start)");
-    scene::BuildCardBoard(*s);
+    scene::buildCardBoard(*s);
     piece("build the card board");
 
     bench::OffscreenGl offscreen;

@@ -1,4 +1,4 @@
-// Per-step costs of the game, without a window: StepGame in each state, the
+// Per-step costs of the game, without a window: stepGame in each state, the
 // message text's mesh rebuild, and the outcome draw with its deal.
 //
 // The game is driven as the window drives it (the real scene with its card
@@ -36,12 +36,12 @@ struct SilentCues final : engine::CuePlayer {
 
 // The game with everything it steps on, built once for all benchmarks.
 struct Rig {
-    Rig() : scene(scene::CreateGameScene()) {
-        scene::BuildCardBoard(*scene);
+    Rig() : scene(scene::createGameScene()) {
+        scene::buildCardBoard(*scene);
         hud = std::make_unique<ui::Hud>(*scene->messageText, *scene->title, ticks, cues);
         game = std::make_unique<game::Game>(*scene, *hud, ticks, random, [] {});
-        game->StartMainSide();
-        game->DealGrid(kWinningLines); // LineSum with winning lines for the celebration
+        game->startMainSide();
+        game->dealGrid(kWinningLines); // lineSum with winning lines for the celebration
     }
 
     engine::ManualTickCounter ticks{1000};
@@ -56,7 +56,7 @@ struct Rig {
 template <typename Change> void adjust(Rig& r, Change change) {
     game::GameVariables variables = r.game->variables();
     change(variables);
-    r.game->Restore(variables);
+    r.game->restore(variables);
 }
 
 Rig& rig() {
@@ -66,7 +66,7 @@ Rig& rig() {
 
 std::uint8_t firstWinningLine(const game::Game& g) {
     for (std::uint8_t k = 1; k <= game::kLineCount; ++k) {
-        if (g.IsWinningLine(k)) {
+        if (g.isWinningLine(k)) {
             return k;
         }
     }
@@ -94,14 +94,14 @@ private:
 void stepIn(benchmark::State& state, const std::function<void(Rig&)>& setUp, void (*arm)(Rig&)) {
     Rig& r = rig();
     adjust(r, [&](game::GameVariables& v) { v.side = game::Side::Main; });
-    r.hud->ShowInfo({}, 0);
-    r.game->StepGame(); // the message line is empty and expired from here on
+    r.hud->showInfo({}, 0);
+    r.game->stepGame(); // the message line is empty and expired from here on
     setUp(r);
     {
         AllocationsPerIteration allocations(state);
         for (auto _ : state) {
             arm(r);
-            r.game->StepGame();
+            r.game->stepGame();
             benchmark::DoNotOptimize(r.game->state());
         }
     }
@@ -155,12 +155,13 @@ void BM_Step_110_CelebrationBeat(benchmark::State& state) {
     stepIn(
         state,
         [](Rig& r) {
-            adjust(r, [&](game::GameVariables& v) { v.flashLine = firstWinningLine(*r.game); });
+            adjust(r,
+                   [&](game::GameVariables& v) { v.celebratedLine = firstWinningLine(*r.game); });
         },
         [](Rig& r) {
             r.ticks.advance(41);
             adjust(r, [&](game::GameVariables& v) {
-                v.flashTicks = 1;
+                v.lineSwings = 1;
                 v.state = game::GameState::Celebrate;
             });
         });
@@ -170,7 +171,7 @@ void BM_Step_110_BetweenBeats(benchmark::State& state) {
         state,
         [](Rig& r) {
             adjust(r, [&](game::GameVariables& v) {
-                v.flashLine = firstWinningLine(*r.game);
+                v.celebratedLine = firstWinningLine(*r.game);
                 v.stateClock = r.ticks.ticks();
             });
         },
@@ -330,7 +331,7 @@ void BM_OutcomeDrawAndDeal(benchmark::State& state) {
             v.state = game::GameState::AwaitMainSpin;
             v.bonusTurns = 0;
         });
-        r.game->RequestSpin();
+        r.game->requestSpin();
         benchmark::DoNotOptimize(r.game->grid());
     }
     adjust(r, [&](game::GameVariables& v) {
@@ -346,7 +347,7 @@ void BM_DealGrid(benchmark::State& state) {
     const auto lines = static_cast<std::uint8_t>(state.range(0));
     AllocationsPerIteration allocations(state);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(game::DealGrid(lines, random));
+        benchmark::DoNotOptimize(game::dealGrid(lines, random));
     }
 }
 BENCHMARK(BM_DealGrid)->DenseRange(0, 6)->Arg(8);

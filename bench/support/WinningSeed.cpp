@@ -10,8 +10,8 @@ namespace bench {
 
 int firstSpinLines(std::uint32_t seed) {
     engine::RandomGenerator random(seed);
-    game::DealGrid(0, random); // the start-up deal
-    return game::PrizeForDraw(random.nextBelow(game::kPrizeDrawRange));
+    game::dealGrid(0, random); // the start-up deal
+    return game::prizeForDraw(random.nextBelow(game::kPrizeDrawRange));
 }
 
 std::uint32_t seedWinning(int lines) {

@@ -31,7 +31,7 @@ struct FireSettings {
     QVector4D innerColor{0.5f, 0.5f, 1.0f, 1.0f};
     QVector4D outerColor{1.0f, 1.0f, 1.0f, 1.0f};
     float fireDensity = 1.0f;
-    float fireEvaporation = 0.86f;
+    float flameHalfHeight = 0.86f;
     float fireBurst = 0.0f;
     float fireRadius = 1.0f;
     float particleInterval = 0.1f;

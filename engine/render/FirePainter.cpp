@@ -112,7 +112,7 @@ void FirePainter::draw(const FireFXManager& fire, const QMatrix4x4& view,
 
     const FireSettings& settings = fire.settings();
     const QVector3D halfWidth = settings.particleSize * screenRight;
-    const QVector3D halfHeight = settings.fireEvaporation * settings.particleSize * screenUp;
+    const QVector3D halfHeight = settings.flameHalfHeight * settings.particleSize * screenUp;
     const QVector4D rimColour(settings.outerColor.toVector3D(), 0.0f);
     FlameVertex* out = m_flameVertices.data();
     for (std::size_t i = 0; i < count; ++i) {

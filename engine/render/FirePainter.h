@@ -1,7 +1,7 @@
 // Draws the flames of a particle fire.
 //
 // Each flame is a flat hexagon in the plane of the screen, 2 * particleSize
-// wide along the screen's horizontal and 2 * fireEvaporation * particleSize
+// wide along the screen's horizontal and 2 * flameHalfHeight * particleSize
 // high along its vertical, in scene coordinates. Its centre has the inner
 // colour at the flame's core opacity, its rim the outer colour at opacity 0.
 // Flames are drawn farthest first and add their light (source alpha, one),

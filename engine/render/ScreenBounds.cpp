@@ -70,7 +70,7 @@ PixelRect screenRectOfFlames(const FireFXManager& fire, const QMatrix4x4& view,
     const QVector3D screenUp = QVector3D(view.row(1));
     const QVector3D reach =
         absolute(view.mapVector(settings.particleSize * screenRight)) +
-        absolute(view.mapVector(settings.fireEvaporation * settings.particleSize * screenUp));
+        absolute(view.mapVector(settings.flameHalfHeight * settings.particleSize * screenUp));
     QVector3D lo = view.map(particles[0].position);
     QVector3D hi = lo;
     for (const FireParticle& particle : particles) {

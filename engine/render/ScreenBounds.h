@@ -37,7 +37,7 @@ PixelRect screenRectOfBox(const QMatrix4x4& toClip, const QVector3D& lo, const Q
 
 // The pixels the fire's flames may cover, drawn as FirePainter draws them
 // (each a hexagon in the plane of the screen, particleSize to either side of
-// its centre along the screen's horizontal and fireEvaporation * particleSize
+// its centre along the screen's horizontal and flameHalfHeight * particleSize
 // along its vertical); empty without flames.
 PixelRect screenRectOfFlames(const FireFXManager& fire, const QMatrix4x4& view,
                              const QMatrix4x4& projection, int viewWidth, int viewHeight);

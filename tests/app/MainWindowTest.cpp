@@ -309,7 +309,7 @@ TEST_F(MainWindow, SoundButtonAndMSwitchTheCuesOffAndOn) {
         EXPECT_EQ(sound.text(), c.on ? "Sound: on" : "Sound: off") << c.how;
         EXPECT_EQ(mainWindow->settings().soundOn(), c.on) << c.how;
         const std::size_t before = manager.liveEmitters();
-        mainWindow->hud().PlaySoundCue("wins");
+        mainWindow->hud().playSoundCue("lineWon");
         EXPECT_EQ(manager.liveEmitters() > before, c.on) << c.how << ": a cue plays only when on";
     }
 
@@ -502,7 +502,7 @@ TEST(PreloadedWindow, TakesTheMediaAndSoundOutputLoadedAhead) {
     const scene::GameScene& s = mainWindow.scene();
     EXPECT_EQ(s.pictures.backdrop.width, 800);
     EXPECT_FALSE(s.pictures.backdrop.mipLevels.empty());
-    EXPECT_NE(s.samples.find("wins"), nullptr);
+    EXPECT_NE(s.samples.find("lineWon"), nullptr);
     EXPECT_FALSE(s.soundOutput.isStarted()) << "not before the first frame";
 
     QSignalSpy frames(&mainWindow.view(), &app::ViewHost::framePresented);
@@ -522,8 +522,8 @@ TEST(PreloadedWindow, ASoundAskedForBeforeTheFirstFrameStartsTheOutputAtOnce) {
     app::WindowServices services{&ticks, kSeed, {}, [&](const QString& w) { warnings << w; }};
     services.preload = std::make_shared<app::Preload>();
     app::MainWindow mainWindow(services);
-    mainWindow.game().RequestSpin();
-    mainWindow.game().StepGame(); // the spin starts with its sound
+    mainWindow.game().requestSpin();
+    mainWindow.game().stepGame(); // the spin starts with its sound
     EXPECT_TRUE(mainWindow.scene().soundOutput.isStarted());
     EXPECT_GT(mainWindow.scene().soundManager.liveSources(), 0u);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();

@@ -109,7 +109,7 @@ protected:
         QTest::keyClick(window->windowHandle(), Qt::Key_Down); // a spin, with its cue
         const float angle = window->scene().title->turnAngle();
         for (int i = 0; i < 3; ++i) {
-            window->hud().PlaySoundCue("wins");
+            window->hud().playSoundCue("lineWon");
             QTest::qWait(200);
         }
         EXPECT_NE(window->scene().title->turnAngle(), angle) << "the game steps on";
@@ -127,7 +127,7 @@ protected:
         testsupport::Recording recording("game_sink");
         EXPECT_TRUE(recording.isRunning()) << "parec did not start";
         EXPECT_TRUE(QTest::qWaitFor([&] { return recording.bytes() > 0; }, 20000));
-        window->hud().PlaySoundCue("wins");
+        window->hud().playSoundCue("lineWon");
         QTest::qWait(1500);
         return recording.stopAndPeak();
     }
@@ -144,7 +144,7 @@ TEST_F(NoSoundOutput, PulseOnly) {
     startServer();
     // The recovery's first tries come 2 s apart.
     const bool found = QTest::qWaitFor([&] { return sound().isStarted(); }, 6000);
-    window->hud().PlaySoundCue("wins");
+    window->hud().playSoundCue("lineWon");
     QTest::qWait(200);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
     window.reset();

@@ -104,7 +104,7 @@ GameSnapshot snapshot(app::MainWindow& window) {
     GameSnapshot shot{g.state(), g.variables().spinTicks, g.variables().spinSpeed,
                       {},        s.title->turnAngle(),    s.messageText->text()};
     for (int cell = 0; cell < game::kCellCount; ++cell) {
-        shot.cardPitch[static_cast<std::size_t>(cell)] = s.CardPivot[cell]->pitchAngle();
+        shot.cardPitch[static_cast<std::size_t>(cell)] = s.cardPivot[cell]->pitchAngle();
     }
     return shot;
 }

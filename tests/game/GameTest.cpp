@@ -22,16 +22,16 @@ namespace {
 constexpr std::uint32_t kStartTicks = 100000;
 constexpr std::uint32_t kFrameMs = 16; // about 60 frames a second
 
-const scene::GameMedia& Media() {
-    static const scene::GameMedia media = scene::LoadMedia();
+const scene::GameMedia& media() {
+    static const scene::GameMedia media = scene::loadMedia();
     return media;
 }
 
 // A seed whose first draw from the prize table gives n winning lines.
-std::uint32_t SeedForLines(std::uint8_t n) {
+std::uint32_t seedForLines(std::uint8_t n) {
     for (std::uint32_t seed = 1; seed < 1000000; ++seed) {
         engine::RandomGenerator random(seed);
-        if (game::PrizeForDraw(random.nextBelow(game::kPrizeDrawRange)) == n) {
+        if (game::prizeForDraw(random.nextBelow(game::kPrizeDrawRange)) == n) {
             return seed;
         }
     }
@@ -39,12 +39,12 @@ std::uint32_t SeedForLines(std::uint8_t n) {
     return 0;
 }
 
-bool Near(const QVector3D& a, const QVector3D& b, float tolerance = 1e-3f) {
+bool near(const QVector3D& a, const QVector3D& b, float tolerance = 1e-3f) {
     return (a - b).length() <= tolerance;
 }
 
 // Everything the game keeps, for checking that a step or a request changed nothing.
-game::GameVariables Vars(const game::Game& g) {
+game::GameVariables vars(const game::Game& g) {
     return g.variables();
 }
 
@@ -54,7 +54,7 @@ struct Orientation {
     bool operator==(const Orientation&) const = default;
 };
 
-Orientation OrientationOf(const engine::SceneObject& object) {
+Orientation orientationOf(const engine::SceneObject& object) {
     return {object.direction(), object.up()};
 }
 
@@ -68,89 +68,89 @@ struct CueRecorder final : engine::CuePlayer {
 class GameTest : public ::testing::Test {
 protected:
     GameTest()
-        : scene(scene::CreateGameScene(Media())),
+        : scene(scene::createGameScene(media())),
           hud(*scene->messageText, *scene->title, ticks, cueRecorder),
           game(*scene, hud, ticks, random, [this] { ++repaints; }) {
-        scene::BuildCardBoard(*scene);
-        game.StartMainSide();
+        scene::buildCardBoard(*scene);
+        game.startMainSide();
     }
 
     // One frame: time moves on, then the game steps.
-    void Step() {
+    void stepFrame() {
         ticks.advance(frameMs);
-        game.StepGame();
+        game.stepGame();
     }
 
     // Steps while the game stays in state; returns the number of steps.
-    int StepThrough(game::GameState state) {
+    int stepThrough(game::GameState state) {
         int steps = 0;
         while (game.state() == state && steps < 100000) {
-            Step();
+            stepFrame();
             ++steps;
         }
         return steps;
     }
 
     // Starts a main spin whose draw gives n winning lines.
-    void SpinWithLines(std::uint8_t n) {
-        random.seed(SeedForLines(n));
-        game.RequestSpin();
+    void spinWithLines(std::uint8_t n) {
+        random.seed(seedForLines(n));
+        game.requestSpin();
         ASSERT_EQ(game.state(), game::GameState::StartMainSpin);
         ASSERT_EQ(game.bonusTurns(), n);
     }
 
     // Plays on, taking every bonus spin, until the game waits on the main side.
-    void PlayBackToMainSide() {
+    void playBackToMainSide() {
         for (int steps = 0; steps < 100000; ++steps) {
             if (game.state() == game::GameState::AwaitMainSpin) {
                 return;
             }
             if (game.state() == game::GameState::AwaitBonusSpin) {
-                game.RequestSpin();
+                game.requestSpin();
             }
-            Step();
+            stepFrame();
         }
         FAIL() << "the game did not come back to the main side";
     }
 
     // Steps through a board turn, checking every step; returns the number of steps.
-    int TurnBoard() {
+    int turnBoard() {
         int steps = 0;
         while (game.state() == game::GameState::BoardTurn && steps < 100) {
             const float before = scene->board->turnAngle();
             const int repaintsBefore = repaints;
-            Step();
+            stepFrame();
             ++steps;
             // Always the same way round.
             EXPECT_NEAR(engine::normalizedDegrees(scene->board->turnAngle() - before), 5.0f, 1e-4f);
             EXPECT_EQ(repaints, repaintsBefore + 1);
             EXPECT_EQ(game.variables().boardTurn, 5 * steps);
-            EXPECT_EQ(Text(), "");
+            EXPECT_EQ(text(), "");
         }
         return steps;
     }
 
-    const std::string& Text() const { return scene->messageText->text(); }
+    const std::string& text() const { return scene->messageText->text(); }
 
-    std::array<Orientation, 9> Cards() const {
+    std::array<Orientation, 9> cards() const {
         std::array<Orientation, 9> cards;
         for (int i = 0; i < 9; ++i) {
-            cards[i] = OrientationOf(*scene->CardPivot[i]);
+            cards[i] = orientationOf(*scene->cardPivot[i]);
         }
         return cards;
     }
 
     // The facing of a card face in the board's frame.
-    QVector3D FacingOnBoard(const engine::SceneObject& face) const {
+    QVector3D facingOnBoard(const engine::SceneObject& face) const {
         const QMatrix4x4 toBoard =
             scene->board->absoluteMatrix().inverted() * face.absoluteMatrix();
         return toBoard.mapVector({0.0f, 0.0f, 1.0f}).normalized();
     }
 
     // The face of card i that looks toward the board's +Z, where the camera is.
-    const engine::Plane& VisibleFace(int i) const {
-        const scene::CardFaces& faces = scene->CardFace[i];
-        return FacingOnBoard(*faces.Front).z() > 0.0f ? *faces.Front : *faces.Back;
+    const engine::Plane& visibleFace(int i) const {
+        const scene::CardFaces& faces = scene->cardFace[i];
+        return facingOnBoard(*faces.front).z() > 0.0f ? *faces.front : *faces.back;
     }
 
     engine::ManualTickCounter ticks{kStartTicks};
@@ -170,8 +170,8 @@ TEST_F(GameTest, StartsOnTheMainSideWithABoardWithoutWinningLines) {
     EXPECT_EQ(game.variables().winCount, 0);
     EXPECT_EQ(game.bonusTurns(), 0);
     for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(scene->CardFace[i].Front->material().libMaterialName(),
-                  game.grid()[i] == 0 ? "trifylli" : "kapello");
+        EXPECT_EQ(scene->cardFace[i].front->material().libMaterialName(),
+                  game.grid()[i] == 0 ? "clover" : "hat");
     }
 }
 
@@ -180,35 +180,35 @@ TEST_F(GameTest, MainSpinRequestDrawsAndDealsAtOnceInTheDrawOrder) {
         game::GameVariables waiting = game.variables();
         waiting.state = game::GameState::AwaitMainSpin;
         waiting.bonusTurns = 0;
-        game.Restore(waiting);
+        game.restore(waiting);
         random.seed(seed);
-        game.RequestSpin();
+        game.requestSpin();
         ASSERT_EQ(game.state(), game::GameState::StartMainSpin);
 
         engine::RandomGenerator replay(seed);
-        const game::Outcome outcome = game::DrawOutcome(replay);
-        ASSERT_EQ(game.bonusTurns(), outcome.BonusTurns) << "seed " << seed;
+        const game::Outcome outcome = game::drawOutcome(replay);
+        ASSERT_EQ(game.bonusTurns(), outcome.bonusTurns) << "seed " << seed;
         ASSERT_EQ(game.bonusTurns(), game.variables().winCount) << "seed " << seed;
-        ASSERT_EQ(game.grid(), outcome.deal.Grid) << "seed " << seed;
-        ASSERT_EQ(game.variables().lineSums, outcome.deal.LineSum) << "seed " << seed;
+        ASSERT_EQ(game.grid(), outcome.deal.grid) << "seed " << seed;
+        ASSERT_EQ(game.variables().lineSums, outcome.deal.lineSum) << "seed " << seed;
     }
 }
 
 TEST_F(GameTest, SpinWithoutWinFlipsTheCardsHalfATurnInEightyOneSteps) {
-    const std::array<Orientation, 9> start = Cards();
+    const std::array<Orientation, 9> start = cards();
     const QVector3D boardFacing = scene->board->direction();
-    SpinWithLines(0);
+    spinWithLines(0);
 
     // Unknown names on every face show when, and how often, the faces are put on.
     const auto markFaces = [this] {
-        for (const scene::CardFaces& faces : scene->CardFace) {
-            faces.Front->material().setLibMaterialName("none yet");
-            faces.Back->material().setLibMaterialName("none yet");
+        for (const scene::CardFaces& faces : scene->cardFace) {
+            faces.front->material().setLibMaterialName("none yet");
+            faces.back->material().setLibMaterialName("none yet");
         }
     };
     markFaces();
 
-    Step();
+    stepFrame();
     EXPECT_EQ(game.state(), game::GameState::MainSpin);
     EXPECT_EQ(game.variables().spinSpeed, (std::array<float, 9>{40.5f, 40.5f, 40.5f, 40.5f, 40.5f,
                                                                 40.5f, 40.5f, 40.5f, 40.5f}));
@@ -219,26 +219,26 @@ TEST_F(GameTest, SpinWithoutWinFlipsTheCardsHalfATurnInEightyOneSteps) {
     while (game.state() == game::GameState::MainSpin && steps < 1000) {
         std::array<float, 9> before;
         for (int i = 0; i < 9; ++i) {
-            before[i] = scene->CardPivot[i]->pitchAngle();
+            before[i] = scene->cardPivot[i]->pitchAngle();
         }
-        game.RequestSpin(); // ignored, and not kept for later
-        Step();
+        game.requestSpin(); // ignored, and not kept for later
+        stepFrame();
         ++steps;
         for (int i = 0; i < 9; ++i) {
-            pitched[i] += engine::normalizedDegrees(scene->CardPivot[i]->pitchAngle() - before[i]);
+            pitched[i] += engine::normalizedDegrees(scene->cardPivot[i]->pitchAngle() - before[i]);
         }
-        if (scene->CardFace[0].Front->material().libMaterialName() != "none yet") {
+        if (scene->cardFace[0].front->material().libMaterialName() != "none yet") {
             facesPutOnAt.push_back(steps);
             for (int i = 0; i < 9; ++i) {
                 const bool clover = game.grid()[i] == 0;
-                EXPECT_EQ(scene->CardFace[i].Front->material().libMaterialName(),
-                          clover ? "trifylli" : "kapello");
-                EXPECT_EQ(scene->CardFace[i].Back->material().libMaterialName(),
-                          clover ? "kapello" : "trifylli");
+                EXPECT_EQ(scene->cardFace[i].front->material().libMaterialName(),
+                          clover ? "clover" : "hat");
+                EXPECT_EQ(scene->cardFace[i].back->material().libMaterialName(),
+                          clover ? "hat" : "clover");
             }
             markFaces();
         }
-        EXPECT_EQ(Text(), "") << "step " << steps;
+        EXPECT_EQ(text(), "") << "step " << steps;
     }
     EXPECT_EQ(steps, 81);
     EXPECT_EQ(game.state(), game::GameState::AwaitMainSpin);
@@ -248,17 +248,17 @@ TEST_F(GameTest, SpinWithoutWinFlipsTheCardsHalfATurnInEightyOneSteps) {
     for (int i = 0; i < 9; ++i) {
         EXPECT_NEAR(pitched[i], -1620.0, 1e-3) << "card " << i;
         // Half a turn about the card's own side axis: facing and up reversed.
-        const Orientation now = OrientationOf(*scene->CardPivot[i]);
-        EXPECT_TRUE(Near(now.direction, -start[i].direction)) << "card " << i;
-        EXPECT_TRUE(Near(now.up, -start[i].up)) << "card " << i;
+        const Orientation now = orientationOf(*scene->cardPivot[i]);
+        EXPECT_TRUE(near(now.direction, -start[i].direction)) << "card " << i;
+        EXPECT_TRUE(near(now.up, -start[i].up)) << "card " << i;
     }
 
     for (int i = 0; i < 30; ++i) {
-        Step();
+        stepFrame();
     }
     EXPECT_EQ(game.state(), game::GameState::AwaitMainSpin);
-    EXPECT_EQ(cues, std::vector<std::string>{"sound1"});
-    EXPECT_EQ(Text(), "");
+    EXPECT_EQ(cues, std::vector<std::string>{"spinStart"});
+    EXPECT_EQ(text(), "");
     EXPECT_EQ(repaints, 0);
     EXPECT_EQ(scene->board->direction(), boardFacing);
 }
@@ -270,45 +270,45 @@ TEST_P(WinningSpinTest, CelebratesTurnsTheBoardAndWaitsOnTheBonusSide) {
     const auto n = static_cast<std::uint8_t>(GetParam());
     const std::string won =
         "You won " + std::to_string(n) + (n == 1 ? " bonus turn" : " bonus turns");
-    const Orientation boardStart = OrientationOf(*scene->board);
-    SpinWithLines(n);
+    const Orientation boardStart = orientationOf(*scene->board);
+    spinWithLines(n);
     std::vector<int> winningLines;
     for (std::uint8_t k = 1; k <= 8; ++k) {
-        if (game.IsWinningLine(k)) {
+        if (game.isWinningLine(k)) {
             winningLines.push_back(k);
         }
     }
     ASSERT_EQ(winningLines.size(), std::size_t{n});
 
-    Step();
-    EXPECT_EQ(cues, std::vector<std::string>{"sound1"});
-    EXPECT_EQ(StepThrough(game::GameState::MainSpin), 81);
+    stepFrame();
+    EXPECT_EQ(cues, std::vector<std::string>{"spinStart"});
+    EXPECT_EQ(stepThrough(game::GameState::MainSpin), 81);
 
     // The last spin step starts the celebration.
     EXPECT_EQ(game.state(), game::GameState::Celebrate);
-    EXPECT_EQ(game.variables().flashLine, 1);
-    EXPECT_EQ(game.variables().flashTicks, 0);
-    EXPECT_EQ(cues, (std::vector<std::string>{"sound1", "wins"}));
-    EXPECT_EQ(Text(), won);
-    EXPECT_EQ(hud.InfoDuration, 5000);
-    EXPECT_EQ(hud.InfoStart, ticks.ticks());
+    EXPECT_EQ(game.variables().celebratedLine, 1);
+    EXPECT_EQ(game.variables().lineSwings, 0);
+    EXPECT_EQ(cues, (std::vector<std::string>{"spinStart", "lineWon"}));
+    EXPECT_EQ(text(), won);
+    EXPECT_EQ(hud.infoDuration, 5000);
+    EXPECT_EQ(hud.infoStart, ticks.ticks());
 
     // Each step of the celebration moves the cards of at most one line, by 10
     // degrees about their own up axes: +10 first, then turn about.
-    const std::array<Orientation, 9> cardsBefore = Cards();
+    const std::array<Orientation, 9> cardsBefore = cards();
     std::vector<int> swungLines;
     int expectedSign = +1;
     std::uint32_t lastWinningLineDoneAt = 0;
     while (game.state() == game::GameState::Celebrate) {
-        const std::array<Orientation, 9> before = Cards();
-        const std::int32_t lineBefore = game.variables().flashLine;
-        Step();
-        if ((game.variables().flashLine != lineBefore ||
+        const std::array<Orientation, 9> before = cards();
+        const std::int32_t lineBefore = game.variables().celebratedLine;
+        stepFrame();
+        if ((game.variables().celebratedLine != lineBefore ||
              game.state() != game::GameState::Celebrate) &&
-            game.IsWinningLine(static_cast<std::uint8_t>(lineBefore))) {
+            game.isWinningLine(static_cast<std::uint8_t>(lineBefore))) {
             lastWinningLineDoneAt = ticks.ticks();
         }
-        const std::array<Orientation, 9> after = Cards();
+        const std::array<Orientation, 9> after = cards();
         std::vector<std::uint8_t> moved;
         for (std::uint8_t i = 0; i < 9; ++i) {
             if (!(after[i] == before[i])) {
@@ -323,11 +323,11 @@ TEST_P(WinningSpinTest, CelebratesTurnsTheBoardAndWaitsOnTheBonusSide) {
             continue;
         }
         expectedSign = -expectedSign;
-        std::vector<std::uint8_t> line(game::kLines[game.variables().flashLine - 1].begin(),
-                                       game::kLines[game.variables().flashLine - 1].end());
+        std::vector<std::uint8_t> line(game::kLines[game.variables().celebratedLine - 1].begin(),
+                                       game::kLines[game.variables().celebratedLine - 1].end());
         std::sort(line.begin(), line.end());
-        EXPECT_EQ(moved, line) << "line " << game.variables().flashLine;
-        swungLines.push_back(game.variables().flashLine);
+        EXPECT_EQ(moved, line) << "line " << game.variables().celebratedLine;
+        swungLines.push_back(game.variables().celebratedLine);
     }
     std::vector<int> expectedSwings;
     for (const int k : winningLines) {
@@ -335,8 +335,8 @@ TEST_P(WinningSpinTest, CelebratesTurnsTheBoardAndWaitsOnTheBonusSide) {
     }
     EXPECT_EQ(swungLines, expectedSwings);
     for (int i = 0; i < 9; ++i) {
-        EXPECT_TRUE(Near(Cards()[i].direction, cardsBefore[i].direction, 1e-4f)) << i;
-        EXPECT_TRUE(Near(Cards()[i].up, cardsBefore[i].up, 1e-4f)) << i;
+        EXPECT_TRUE(near(cards()[i].direction, cardsBefore[i].direction, 1e-4f)) << i;
+        EXPECT_TRUE(near(cards()[i].up, cardsBefore[i].up, 1e-4f)) << i;
     }
 
     // More than 2000 ms from the last winning line's last beat: lines that
@@ -344,47 +344,47 @@ TEST_P(WinningSpinTest, CelebratesTurnsTheBoardAndWaitsOnTheBonusSide) {
     EXPECT_EQ(game.state(), game::GameState::PauseBeforeBonus);
     const std::uint32_t stamp = game.variables().stateClock;
     EXPECT_EQ(stamp, lastWinningLineDoneAt);
-    StepThrough(game::GameState::PauseBeforeBonus);
+    stepThrough(game::GameState::PauseBeforeBonus);
     EXPECT_EQ(game.state(), game::GameState::StartBoardTurn);
     EXPECT_GT(ticks.ticks() - stamp, 2000u);
     EXPECT_LE(ticks.ticks() - kFrameMs - stamp, 2000u);
 
-    Step();
+    stepFrame();
     EXPECT_EQ(game.state(), game::GameState::BoardTurn);
-    EXPECT_EQ(Text(), "");
+    EXPECT_EQ(text(), "");
     EXPECT_EQ(game.variables().boardTurn, 0);
     EXPECT_EQ(repaints, 0);
 
-    EXPECT_EQ(TurnBoard(), 36);
+    EXPECT_EQ(turnBoard(), 36);
     EXPECT_EQ(game.state(), game::GameState::ChangeSide);
-    const Orientation board = OrientationOf(*scene->board);
-    EXPECT_TRUE(Near(board.direction, -boardStart.direction));
-    EXPECT_TRUE(Near(board.up, boardStart.up));
+    const Orientation board = orientationOf(*scene->board);
+    EXPECT_TRUE(near(board.direction, -boardStart.direction));
+    EXPECT_TRUE(near(board.up, boardStart.up));
 
-    Step();
+    stepFrame();
     EXPECT_EQ(game.side(), game::Side::Bonus);
     EXPECT_EQ(game.state(), game::GameState::AwaitBonusSpin);
     for (int i = 0; i < 5; ++i) {
-        Step();
+        stepFrame();
         EXPECT_EQ(game.state(), game::GameState::AwaitBonusSpin);
-        EXPECT_EQ(Text(), "Bonus turns left:" + std::to_string(n));
+        EXPECT_EQ(text(), "Bonus turns left:" + std::to_string(n));
     }
     EXPECT_EQ(game.bonusTurns(), n);
-    EXPECT_EQ(cues, (std::vector<std::string>{"sound1", "wins"}));
+    EXPECT_EQ(cues, (std::vector<std::string>{"spinStart", "lineWon"}));
     EXPECT_EQ(repaints, 36);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDrawnCount, WinningSpinTest, ::testing::Values(1, 2, 3, 4, 5, 6, 8));
 
 TEST_F(GameTest, WinMessageStillShowingIsClearedWhenTheBoardTurnStarts) {
-    SpinWithLines(1);
+    spinWithLines(1);
     for (int steps = 0; game.state() != game::GameState::StartBoardTurn && steps < 10000; ++steps) {
-        Step();
+        stepFrame();
     }
     // About a second of celebration and two of pause: within its 5000 ms.
-    EXPECT_EQ(Text(), "You won 1 bonus turn");
-    Step();
-    EXPECT_EQ(Text(), "");
+    EXPECT_EQ(text(), "You won 1 bonus turn");
+    stepFrame();
+    EXPECT_EQ(text(), "");
 }
 
 // Timed waits with time moved by hand, starting at several points of the tick
@@ -394,28 +394,28 @@ class PauseTest : public GameTest, public ::testing::WithParamInterface<std::uin
 TEST_P(PauseTest, BeatsComeAfterMoreThan40MsAndTheTurnAfterMoreThan2000Ms) {
     frameMs = 0;
     ticks.set(GetParam());
-    SpinWithLines(1);
-    StepThrough(game::GameState::StartMainSpin);
-    StepThrough(game::GameState::MainSpin);
+    spinWithLines(1);
+    stepThrough(game::GameState::StartMainSpin);
+    stepThrough(game::GameState::MainSpin);
     ASSERT_EQ(game.state(), game::GameState::Celebrate);
     std::uint8_t winningLine = 1;
-    while (!game.IsWinningLine(winningLine)) {
+    while (!game.isWinningLine(winningLine)) {
         ++winningLine;
     }
 
     int timedBeats = 0;
     while (game.state() == game::GameState::Celebrate) {
-        const auto before = std::tuple(Vars(game), Cards());
-        Step();
-        if (std::tuple(Vars(game), Cards()) != before) {
+        const auto before = std::tuple(vars(game), cards());
+        stepFrame();
+        if (std::tuple(vars(game), cards()) != before) {
             continue; // due already: a stale stamp, or a line that passes at once
         }
         ticks.advance(40);
-        Step();
-        ASSERT_EQ(std::tuple(Vars(game), Cards()), before) << "a beat after only 40 ms";
+        stepFrame();
+        ASSERT_EQ(std::tuple(vars(game), cards()), before) << "a beat after only 40 ms";
         ticks.advance(1);
-        Step();
-        ASSERT_NE(std::tuple(Vars(game), Cards()), before) << "no beat after 41 ms";
+        stepFrame();
+        ASSERT_NE(std::tuple(vars(game), cards()), before) << "no beat after 41 ms";
         ++timedBeats;
     }
     // The stamp left by the last spin is long past, so the first beat comes at
@@ -426,10 +426,10 @@ TEST_P(PauseTest, BeatsComeAfterMoreThan40MsAndTheTurnAfterMoreThan2000Ms) {
     ASSERT_EQ(game.state(), game::GameState::PauseBeforeBonus);
     const std::uint32_t stamp = game.variables().stateClock;
     ticks.set(stamp + 2000);
-    Step();
+    stepFrame();
     EXPECT_EQ(game.state(), game::GameState::PauseBeforeBonus);
     ticks.set(stamp + 2001);
-    Step();
+    stepFrame();
     EXPECT_EQ(game.state(), game::GameState::StartBoardTurn);
     if (GetParam() > 0xF0000000u) {
         EXPECT_LT(ticks.ticks(), GetParam()) << "the counter was meant to wrap";
@@ -446,10 +446,10 @@ class BonusSpinTest : public GameTest, public ::testing::WithParamInterface<int>
 
 TEST_P(BonusSpinTest, EachSpinSpendsATurnAndTheLastTurnsTheBoardBack) {
     const auto n = static_cast<std::uint8_t>(GetParam());
-    const Orientation boardStart = OrientationOf(*scene->board);
-    SpinWithLines(n);
+    const Orientation boardStart = orientationOf(*scene->board);
+    spinWithLines(n);
     for (int steps = 0; game.state() != game::GameState::AwaitBonusSpin && steps < 10000; ++steps) {
-        Step();
+        stepFrame();
     }
     ASSERT_EQ(game.state(), game::GameState::AwaitBonusSpin);
     ASSERT_EQ(game.side(), game::Side::Bonus);
@@ -457,9 +457,9 @@ TEST_P(BonusSpinTest, EachSpinSpendsATurnAndTheLastTurnsTheBoardBack) {
 
     for (int spin = 1; spin <= n; ++spin) {
         const int left = n - spin;
-        Step();
-        EXPECT_EQ(Text(), "Bonus turns left:" + std::to_string(left + 1));
-        game.RequestSpin();
+        stepFrame();
+        EXPECT_EQ(text(), "Bonus turns left:" + std::to_string(left + 1));
+        game.requestSpin();
         EXPECT_EQ(game.state(), game::GameState::StartBonusSpin);
         EXPECT_EQ(game.bonusTurns(), left + 1) << "spent by the step, not the request";
 
@@ -469,12 +469,12 @@ TEST_P(BonusSpinTest, EachSpinSpendsATurnAndTheLastTurnsTheBoardBack) {
         for (float& speed : drawn) {
             speed = static_cast<float>(30 + replay.nextBelow(20));
         }
-        Step();
+        stepFrame();
         EXPECT_EQ(game.variables().spinSpeed, drawn);
-        EXPECT_EQ(cues.back(), "sound2");
+        EXPECT_EQ(cues.back(), "reelSpin");
         EXPECT_EQ(game.bonusTurns(), left);
-        EXPECT_EQ(Text(), "Bonus turns left:" + std::to_string(left));
-        EXPECT_EQ(hud.InfoDuration, 0);
+        EXPECT_EQ(text(), "Bonus turns left:" + std::to_string(left));
+        EXPECT_EQ(hud.infoDuration, 0);
         EXPECT_EQ(game.state(), game::GameState::ReelSpin);
         const float top = *std::max_element(drawn.begin(), drawn.end());
 
@@ -488,7 +488,7 @@ TEST_P(BonusSpinTest, EachSpinSpendsATurnAndTheLastTurnsTheBoardBack) {
             for (int i = 0; i < 9; ++i) {
                 angles[i] = scene->reels[i]->turnAngle();
             }
-            Step();
+            stepFrame();
             ++reelSteps;
             for (int i = 0; i < 9; ++i) {
                 EXPECT_NEAR(engine::normalizedDegrees(scene->reels[i]->turnAngle() - angles[i]),
@@ -496,7 +496,7 @@ TEST_P(BonusSpinTest, EachSpinSpendsATurnAndTheLastTurnsTheBoardBack) {
                     << "reel" << i + 1;
             }
             if (game.state() == game::GameState::ReelSpin) {
-                EXPECT_EQ(Text(), "") << "while the reels spin";
+                EXPECT_EQ(text(), "") << "while the reels spin";
             }
         }
         EXPECT_EQ(reelSteps, static_cast<int>(5 * top + 1));
@@ -505,35 +505,35 @@ TEST_P(BonusSpinTest, EachSpinSpendsATurnAndTheLastTurnsTheBoardBack) {
                   left > 0 ? game::GameState::AwaitBonusSpin : game::GameState::PauseBeforeMain);
     }
     EXPECT_EQ(cues.size(), 2u + n);
-    EXPECT_EQ(std::count(cues.begin(), cues.end(), "sound2"), n);
+    EXPECT_EQ(std::count(cues.begin(), cues.end(), "reelSpin"), n);
 
-    EXPECT_EQ(Text(), "Back to main game...");
-    EXPECT_EQ(hud.InfoDuration, 2000);
+    EXPECT_EQ(text(), "Back to main game...");
+    EXPECT_EQ(hud.infoDuration, 2000);
     const std::uint32_t stamp = game.variables().stateClock;
     EXPECT_EQ(stamp, ticks.ticks());
     EXPECT_EQ(stamp, 0xFFFFFFFFu - 999u);
     ticks.set(stamp + 2000);
-    game.StepGame();
+    game.stepGame();
     EXPECT_EQ(game.state(), game::GameState::PauseBeforeMain);
-    EXPECT_EQ(Text(), "Back to main game...");
+    EXPECT_EQ(text(), "Back to main game...");
     ticks.set(stamp + 2001);
-    game.StepGame();
+    game.stepGame();
     EXPECT_EQ(game.state(), game::GameState::StartBoardTurn);
-    EXPECT_EQ(Text(), "");
+    EXPECT_EQ(text(), "");
 
-    Step();
+    stepFrame();
     EXPECT_EQ(game.state(), game::GameState::BoardTurn);
-    EXPECT_EQ(TurnBoard(), 36);
+    EXPECT_EQ(turnBoard(), 36);
     EXPECT_EQ(repaints, repaintsToBonusSide + 36);
     EXPECT_EQ(game.state(), game::GameState::ChangeSide);
-    Step();
+    stepFrame();
     EXPECT_EQ(game.side(), game::Side::Main);
     EXPECT_EQ(game.state(), game::GameState::AwaitMainSpin);
     EXPECT_EQ(game.bonusTurns(), 0);
     // A whole turn, the same way round both times.
-    const Orientation board = OrientationOf(*scene->board);
-    EXPECT_TRUE(Near(board.direction, boardStart.direction));
-    EXPECT_TRUE(Near(board.up, boardStart.up));
+    const Orientation board = orientationOf(*scene->board);
+    EXPECT_TRUE(near(board.direction, boardStart.direction));
+    EXPECT_TRUE(near(board.up, boardStart.up));
 }
 
 INSTANTIATE_TEST_SUITE_P(WonTurns, BonusSpinTest, ::testing::Values(1, 3, 8));
@@ -545,12 +545,12 @@ TEST_F(GameTest, ReelStartingAtSStopsAfterFiveSPlusOneSteps) {
         spinning.state = game::GameState::ReelSpin;
         spinning.bonusTurns = 1;
         spinning.spinSpeed.fill(static_cast<float>(s));
-        game.Restore(spinning);
+        game.restore(spinning);
         double turned = 0.0;
         int steps = 0;
         while (game.state() == game::GameState::ReelSpin && steps < 1000) {
             const float before = scene->reels[4]->turnAngle();
-            Step();
+            stepFrame();
             ++steps;
             turned += engine::normalizedDegrees(scene->reels[4]->turnAngle() - before);
             if (steps == 5 * s) {
@@ -568,25 +568,25 @@ TEST_F(GameTest, ReelStartingAtSStopsAfterFiveSPlusOneSteps) {
 TEST_F(GameTest, CardsShowTheirBackFacesAfterAnOddNumberOfMainSpins) {
     const std::uint8_t linesPerSpin[] = {0, 3, 1, 0};
     for (int spin = 1; spin <= 4; ++spin) {
-        SpinWithLines(linesPerSpin[spin - 1]);
-        StepThrough(game::GameState::StartMainSpin);
-        StepThrough(game::GameState::MainSpin);
+        spinWithLines(linesPerSpin[spin - 1]);
+        stepThrough(game::GameState::StartMainSpin);
+        stepThrough(game::GameState::MainSpin);
         const bool odd = spin % 2 == 1;
         for (int i = 0; i < 9; ++i) {
-            const scene::CardFaces& faces = scene->CardFace[i];
-            EXPECT_EQ(&VisibleFace(i), odd ? faces.Back : faces.Front) << "spin " << spin;
-            EXPECT_GT(FacingOnBoard(VisibleFace(i)).z(), 0.8f);
+            const scene::CardFaces& faces = scene->cardFace[i];
+            EXPECT_EQ(&visibleFace(i), odd ? faces.back : faces.front) << "spin " << spin;
+            EXPECT_GT(facingOnBoard(visibleFace(i)).z(), 0.8f);
             const bool clover = (game.grid()[i] == 0) != odd;
-            EXPECT_EQ(VisibleFace(i).material().libMaterialName(), clover ? "trifylli" : "kapello");
+            EXPECT_EQ(visibleFace(i).material().libMaterialName(), clover ? "clover" : "hat");
         }
         for (std::uint8_t k = 1; k <= 8; ++k) {
             const game::Line& line = game::kLines[k - 1];
-            const std::string& first = VisibleFace(line[0]).material().libMaterialName();
-            const bool looksUniform = VisibleFace(line[1]).material().libMaterialName() == first &&
-                                      VisibleFace(line[2]).material().libMaterialName() == first;
-            EXPECT_EQ(looksUniform, game.IsWinningLine(k)) << "spin " << spin << " line " << int{k};
+            const std::string& first = visibleFace(line[0]).material().libMaterialName();
+            const bool looksUniform = visibleFace(line[1]).material().libMaterialName() == first &&
+                                      visibleFace(line[2]).material().libMaterialName() == first;
+            EXPECT_EQ(looksUniform, game.isWinningLine(k)) << "spin " << spin << " line " << int{k};
         }
-        PlayBackToMainSide();
+        playBackToMainSide();
     }
 }
 
@@ -603,18 +603,18 @@ TEST_F(GameTest, SpinRequestsAreHonouredOnlyWhereTheGameWaitsForThem) {
                 set.side = side;
                 set.state = state;
                 set.bonusTurns = turns;
-                game.Restore(set);
-                const auto before = Vars(game);
+                game.restore(set);
+                const auto before = vars(game);
                 engine::RandomGenerator untouched = random;
 
-                game.RequestSpin();
+                game.requestSpin();
 
                 const bool mainSpin =
                     side == game::Side::Main && state == AwaitMainSpin && turns == 0;
                 const bool bonusSpin =
                     side == game::Side::Bonus && state == AwaitBonusSpin && turns > 0;
                 const std::string where = "side " + std::to_string(static_cast<int>(side)) +
-                                          " state " + std::to_string(game::StateNumber(state)) +
+                                          " state " + std::to_string(game::stateNumber(state)) +
                                           " turns " + std::to_string(turns);
                 if (mainSpin || bonusSpin) {
                     EXPECT_EQ(game.state(), mainSpin ? StartMainSpin : StartBonusSpin) << where;
@@ -622,7 +622,7 @@ TEST_F(GameTest, SpinRequestsAreHonouredOnlyWhereTheGameWaitsForThem) {
                         << where;
                     continue;
                 }
-                EXPECT_EQ(Vars(game), before) << where;
+                EXPECT_EQ(vars(game), before) << where;
                 EXPECT_EQ(random.nextBelow(1 << 30), untouched.nextBelow(1 << 30)) << where;
             }
         }
@@ -631,48 +631,48 @@ TEST_F(GameTest, SpinRequestsAreHonouredOnlyWhereTheGameWaitsForThem) {
 
 TEST_F(GameTest, RequestsDuringARoundAreNotKeptForLater) {
     // Ask at every step where asking is refused, through a whole round with a win.
-    SpinWithLines(2);
+    spinWithLines(2);
     int refused = 0;
     for (int steps = 0;
          steps < 100000 && !(game.state() == game::GameState::AwaitMainSpin && refused > 0);
          ++steps) {
         if (game.state() == game::GameState::AwaitBonusSpin) {
-            game.RequestSpin();
+            game.requestSpin();
         } else {
-            const auto before = Vars(game);
-            game.RequestSpin();
-            ASSERT_EQ(Vars(game), before) << "state " << game.state();
+            const auto before = vars(game);
+            game.requestSpin();
+            ASSERT_EQ(vars(game), before) << "state " << game.state();
             ++refused;
         }
-        Step();
+        stepFrame();
     }
     ASSERT_EQ(game.state(), game::GameState::AwaitMainSpin);
     const std::size_t cuesOfTheRound = cues.size();
     for (int i = 0; i < 100; ++i) {
-        Step();
+        stepFrame();
     }
     EXPECT_EQ(game.state(), game::GameState::AwaitMainSpin);
     EXPECT_EQ(cues.size(), cuesOfTheRound);
-    EXPECT_EQ(cues, (std::vector<std::string>{"sound1", "wins", "sound2", "sound2"}));
+    EXPECT_EQ(cues, (std::vector<std::string>{"spinStart", "lineWon", "reelSpin", "reelSpin"}));
 }
 
 TEST_F(GameTest, BeforeTheStartAStepOnlyTurnsTheTitleAndExpiresTheMessage) {
-    hud.ShowInfo("hello", 100);
+    hud.showInfo("hello", 100);
     for (int step = 0; step < 6; ++step) {
         game::GameVariables notStarted = game.variables();
         notStarted.state = game::GameState::NotStarted;
-        game.Restore(notStarted);
-        const auto before = std::tuple(Vars(game), Cards(), OrientationOf(*scene->board));
+        game.restore(notStarted);
+        const auto before = std::tuple(vars(game), cards(), orientationOf(*scene->board));
         const float title = scene->title->turnAngle();
-        Step();
-        EXPECT_EQ(std::tuple(Vars(game), Cards(), OrientationOf(*scene->board)), before)
+        stepFrame();
+        EXPECT_EQ(std::tuple(vars(game), cards(), orientationOf(*scene->board)), before)
             << "step " << step;
         EXPECT_NEAR(engine::normalizedDegrees(scene->title->turnAngle() - title), 1.0f, 1e-4f);
     }
-    EXPECT_EQ(Text(), "hello") << "96 ms after it was shown";
+    EXPECT_EQ(text(), "hello") << "96 ms after it was shown";
     ticks.advance(5);
-    game.StepGame();
-    EXPECT_EQ(Text(), "");
+    game.stepGame();
+    EXPECT_EQ(text(), "");
     EXPECT_TRUE(cues.empty());
 }
 

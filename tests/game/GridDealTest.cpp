@@ -15,7 +15,7 @@ using game::CardGrid;
 
 // A grid written top row / middle row / bottom row, each left to right, that
 // is cells 3 4 5 / 0 1 2 / 6 7 8.
-CardGrid GridFromRows(std::string_view rows) {
+CardGrid gridFromRows(std::string_view rows) {
     static constexpr std::array<int, 9> kCellOfPlace{3, 4, 5, 0, 1, 2, 6, 7, 8};
     CardGrid grid{};
     int place = 0;
@@ -28,17 +28,17 @@ CardGrid GridFromRows(std::string_view rows) {
     return grid;
 }
 
-std::vector<int> WinningLines(const game::LineSums& sums) {
+std::vector<int> winningLines(const game::LineSums& sums) {
     std::vector<int> lines;
     for (int k = 1; k <= game::kLineCount; ++k) {
-        if (game::IsWinningLine(sums, static_cast<std::uint8_t>(k))) {
+        if (game::isWinningLine(sums, static_cast<std::uint8_t>(k))) {
             lines.push_back(k);
         }
     }
     return lines;
 }
 
-CardGrid GridOfIndex(int index) {
+CardGrid gridOfIndex(int index) {
     CardGrid grid{};
     for (int cell = 0; cell < game::kCellCount; ++cell) {
         grid[cell] = static_cast<std::uint8_t>((index >> cell) & 1);
@@ -46,7 +46,7 @@ CardGrid GridOfIndex(int index) {
     return grid;
 }
 
-int IndexOfGrid(const CardGrid& grid) {
+int indexOfGrid(const CardGrid& grid) {
     int index = 0;
     for (int cell = 0; cell < game::kCellCount; ++cell) {
         index |= grid[cell] << cell;
@@ -55,7 +55,7 @@ int IndexOfGrid(const CardGrid& grid) {
 }
 
 // Pearson's statistic of observed counts against expected counts.
-double ChiSquare(const std::vector<double>& observed, const std::vector<double>& expected) {
+double chiSquare(const std::vector<double>& observed, const std::vector<double>& expected) {
     double statistic = 0.0;
     for (std::size_t i = 0; i < observed.size(); ++i) {
         const double d = observed[i] - expected[i];
@@ -65,7 +65,7 @@ double ChiSquare(const std::vector<double>& observed, const std::vector<double>&
 }
 
 // Upper 1 % points of the chi-square distribution, by degrees of freedom.
-double ChiSquareCritical99(int degreesOfFreedom) {
+double chiSquareCritical99(int degreesOfFreedom) {
     static const std::map<int, double> kTable{
         {1, 6.635}, {7, 18.475}, {11, 24.725}, {25, 44.314}, {31, 52.191}};
     return kTable.at(degreesOfFreedom);
@@ -80,13 +80,13 @@ TEST(PrizeTable, EveryBoundaryGivesItsCount) {
                           {16, 4},  {40, 4},  {41, 3},  {100, 3}, {101, 2},
                           {200, 2}, {201, 1}, {400, 1}, {401, 0}, {999, 0}};
     for (const Case& c : cases) {
-        EXPECT_EQ(game::PrizeForDraw(c.draw), c.lines) << "draw " << c.draw;
+        EXPECT_EQ(game::prizeForDraw(c.draw), c.lines) << "draw " << c.draw;
     }
 }
 
 TEST(PrizeTable, RefusesDrawsOutsideItsRange) {
-    EXPECT_THROW(game::PrizeForDraw(-1), std::out_of_range);
-    EXPECT_THROW(game::PrizeForDraw(1000), std::out_of_range);
+    EXPECT_THROW(game::prizeForDraw(-1), std::out_of_range);
+    EXPECT_THROW(game::prizeForDraw(1000), std::out_of_range);
 }
 
 TEST(LineCounting, ExampleGridsWinTheirLines) {
@@ -104,9 +104,9 @@ TEST(LineCounting, ExampleGridsWinTheirLines) {
         {"111/111/111", {1, 2, 3, 4, 5, 6, 7, 8}},
     };
     for (const Case& c : cases) {
-        const game::Deal deal = game::ScoreGrid(GridFromRows(c.rows));
-        EXPECT_EQ(WinningLines(deal.LineSum), c.lines) << c.rows;
-        EXPECT_EQ(std::size_t{deal.WinCount}, c.lines.size()) << c.rows;
+        const game::Deal deal = game::scoreGrid(gridFromRows(c.rows));
+        EXPECT_EQ(winningLines(deal.lineSum), c.lines) << c.rows;
+        EXPECT_EQ(std::size_t{deal.winCount}, c.lines.size()) << c.rows;
     }
 }
 
@@ -118,7 +118,7 @@ TEST(LineCounting, SingleOddCardLeavesSixFiveOrFourLinesByPlace) {
             CardGrid grid{};
             grid.fill(like);
             grid[cell] = static_cast<std::uint8_t>(1 - like);
-            EXPECT_EQ(game::ScoreGrid(grid).WinCount, linesLeft[cell])
+            EXPECT_EQ(game::scoreGrid(grid).winCount, linesLeft[cell])
                 << "odd card in cell " << cell << " among " << int{like};
         }
     }
@@ -127,25 +127,25 @@ TEST(LineCounting, SingleOddCardLeavesSixFiveOrFourLinesByPlace) {
 TEST(LineCounting, GridsPerNumberOfLinesOverAll512) {
     std::array<int, 9> grids{};
     for (int index = 0; index < 512; ++index) {
-        ++grids[game::ScoreGrid(GridOfIndex(index)).WinCount];
+        ++grids[game::scoreGrid(gridOfIndex(index)).winCount];
     }
     EXPECT_EQ(grids, (std::array<int, 9>{32, 148, 204, 80, 26, 12, 8, 0, 2}));
 }
 
 TEST(LineCounting, LineSumsAreTheSumsOfTheLinesCells) {
-    const game::Deal deal = game::ScoreGrid(GridFromRows("110/011/101"));
+    const game::Deal deal = game::scoreGrid(gridFromRows("110/011/101"));
     // cells: 3=1 4=1 5=0 / 0=0 1=1 2=1 / 6=1 7=0 8=1
-    EXPECT_EQ(deal.LineSum, (game::LineSums{2, 2, 2, 2, 2, 2, 3, 2}));
+    EXPECT_EQ(deal.lineSum, (game::LineSums{2, 2, 2, 2, 2, 2, 3, 2}));
 }
 
 TEST(Deal, EveryDealableCountIsDealtExactly) {
     engine::RandomGenerator random(7);
     for (const std::uint8_t n : {0, 1, 2, 3, 4, 5, 6, 8}) {
-        const game::Deal deal = game::DealGrid(n, random);
-        EXPECT_EQ(deal.WinCount, n);
-        const game::Deal rescored = game::ScoreGrid(deal.Grid);
-        EXPECT_EQ(deal.LineSum, rescored.LineSum);
-        EXPECT_EQ(rescored.WinCount, n);
+        const game::Deal deal = game::dealGrid(n, random);
+        EXPECT_EQ(deal.winCount, n);
+        const game::Deal rescored = game::scoreGrid(deal.grid);
+        EXPECT_EQ(deal.lineSum, rescored.lineSum);
+        EXPECT_EQ(rescored.winCount, n);
     }
 }
 
@@ -153,19 +153,19 @@ TEST(Deal, DrawsNineCardsPerTryCellZeroFirstAfterThePrizeDraw) {
     constexpr std::uint32_t kSeed = 2024;
     for (int spin = 0; spin < 50; ++spin) {
         engine::RandomGenerator random(kSeed + spin);
-        const game::Outcome outcome = game::DrawOutcome(random);
+        const game::Outcome outcome = game::drawOutcome(random);
 
         engine::RandomGenerator replay(kSeed + spin);
-        const std::uint8_t lines = game::PrizeForDraw(replay.nextBelow(1000));
+        const std::uint8_t lines = game::prizeForDraw(replay.nextBelow(1000));
         CardGrid grid{};
         do {
             for (std::uint8_t& card : grid) {
                 card = static_cast<std::uint8_t>(replay.nextBelow(2));
             }
-        } while (game::ScoreGrid(grid).WinCount != lines);
+        } while (game::scoreGrid(grid).winCount != lines);
 
-        EXPECT_EQ(outcome.BonusTurns, lines);
-        EXPECT_EQ(outcome.deal.Grid, grid);
+        EXPECT_EQ(outcome.bonusTurns, lines);
+        EXPECT_EQ(outcome.deal.grid, grid);
         // Both have used up the same draws.
         EXPECT_EQ(random.nextBelow(1 << 30), replay.nextBelow(1 << 30));
     }
@@ -174,8 +174,8 @@ TEST(Deal, DrawsNineCardsPerTryCellZeroFirstAfterThePrizeDraw) {
 TEST(Deal, BonusTurnsEqualWinCountAfterEveryDraw) {
     engine::RandomGenerator random(99);
     for (int spin = 0; spin < 2000; ++spin) {
-        const game::Outcome outcome = game::DrawOutcome(random);
-        ASSERT_EQ(outcome.BonusTurns, outcome.deal.WinCount) << "spin " << spin;
+        const game::Outcome outcome = game::drawOutcome(random);
+        ASSERT_EQ(outcome.bonusTurns, outcome.deal.winCount) << "spin " << spin;
     }
 }
 
@@ -183,7 +183,7 @@ TEST(Deal, ImpossibleCountsAreRefusedByNameWithoutDrawing) {
     for (const std::uint8_t n : {7, 9, 255}) {
         engine::RandomGenerator random(5);
         try {
-            game::DealGrid(n, random);
+            game::dealGrid(n, random);
             ADD_FAILURE() << "count " << int{n} << " was dealt";
         } catch (const std::invalid_argument& error) {
             EXPECT_NE(std::string(error.what()).find("exactly " + std::to_string(n) + " "),
@@ -197,8 +197,8 @@ TEST(Deal, ImpossibleCountsAreRefusedByNameWithoutDrawing) {
 
 TEST(Deal, LineNumbersOutsideOneToEightAreRefused) {
     const game::LineSums sums{};
-    EXPECT_THROW(game::IsWinningLine(sums, 0), std::out_of_range);
-    EXPECT_THROW(game::IsWinningLine(sums, 9), std::out_of_range);
+    EXPECT_THROW(game::isWinningLine(sums, 0), std::out_of_range);
+    EXPECT_THROW(game::isWinningLine(sums, 9), std::out_of_range);
 }
 
 TEST(DealStatistics, DrawnCountsFollowThePrizeTable) {
@@ -209,7 +209,7 @@ TEST(DealStatistics, DrawnCountsFollowThePrizeTable) {
     engine::RandomGenerator random(12345);
     std::array<int, 9> drawn{};
     for (int spin = 0; spin < kSpins; ++spin) {
-        ++drawn[game::DrawOutcome(random).BonusTurns];
+        ++drawn[game::drawOutcome(random).bonusTurns];
     }
     EXPECT_EQ(drawn[7], 0);
     std::vector<double> observed;
@@ -218,7 +218,7 @@ TEST(DealStatistics, DrawnCountsFollowThePrizeTable) {
         observed.push_back(drawn[kCounts[i]]);
         expected.push_back(kChance[i] * kSpins);
     }
-    EXPECT_LT(ChiSquare(observed, expected), ChiSquareCritical99(7));
+    EXPECT_LT(chiSquare(observed, expected), chiSquareCritical99(7));
 }
 
 TEST(DealStatistics, DealIsUniformOverTheGridsWithTheCount) {
@@ -232,13 +232,13 @@ TEST(DealStatistics, DealIsUniformOverTheGridsWithTheCount) {
         engine::RandomGenerator random(4242 + c.lines);
         std::map<int, double> dealt;
         for (int index = 0; index < 512; ++index) {
-            if (game::ScoreGrid(GridOfIndex(index)).WinCount == c.lines) {
+            if (game::scoreGrid(gridOfIndex(index)).winCount == c.lines) {
                 dealt[index] = 0.0;
             }
         }
         ASSERT_EQ(static_cast<int>(dealt.size()), c.grids);
         for (int deal = 0; deal < kPerGrid * c.grids; ++deal) {
-            const int index = IndexOfGrid(game::DealGrid(c.lines, random).Grid);
+            const int index = indexOfGrid(game::dealGrid(c.lines, random).grid);
             ASSERT_TRUE(dealt.contains(index)) << "grid " << index;
             ++dealt[index];
         }
@@ -247,7 +247,7 @@ TEST(DealStatistics, DealIsUniformOverTheGridsWithTheCount) {
             observed.push_back(count);
         }
         const std::vector<double> expected(observed.size(), kPerGrid);
-        EXPECT_LT(ChiSquare(observed, expected), ChiSquareCritical99(c.grids - 1))
+        EXPECT_LT(chiSquare(observed, expected), chiSquareCritical99(c.grids - 1))
             << int{c.lines} << " lines";
     }
 }

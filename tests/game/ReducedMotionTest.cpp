@@ -19,7 +19,7 @@ namespace {
 constexpr std::uint32_t kFrameMs = 16;
 
 const scene::GameMedia& media() {
-    static const scene::GameMedia loaded = scene::LoadMedia();
+    static const scene::GameMedia loaded = scene::loadMedia();
     return loaded;
 }
 
@@ -27,7 +27,7 @@ const scene::GameMedia& media() {
 std::uint32_t seedForLines(std::uint8_t n) {
     for (std::uint32_t seed = 1; seed < 1000000; ++seed) {
         engine::RandomGenerator random(seed);
-        if (game::PrizeForDraw(random.nextBelow(game::kPrizeDrawRange)) == n) {
+        if (game::prizeForDraw(random.nextBelow(game::kPrizeDrawRange)) == n) {
             return seed;
         }
     }
@@ -62,22 +62,22 @@ struct CueRecorder final : engine::CuePlayer {
 struct Session {
     explicit Session(bool reduced) {
         cues.events = &events;
-        scene::BuildCardBoard(*scene);
+        scene::buildCardBoard(*scene);
         game.setReducedMotion(reduced);
-        game.StartMainSide();
+        game.startMainSide();
     }
 
     void step() {
         const std::string text = scene->messageText->text();
         const game::GameState state = game.state();
         ticks.advance(kFrameMs);
-        game.StepGame();
+        game.stepGame();
         ++steps;
         if (scene->messageText->text() != text) {
             events.push_back({Event::Message, scene->messageText->text()});
         }
         if (game.state() != state) {
-            events.push_back({Event::State, std::to_string(game::StateNumber(game.state()))});
+            events.push_back({Event::State, std::to_string(game::stateNumber(game.state()))});
         }
     }
 
@@ -93,14 +93,14 @@ struct Session {
 
     void spinWithLines(std::uint8_t n) {
         random.seed(seedForLines(n));
-        game.RequestSpin();
+        game.requestSpin();
     }
 
     // Plays on, taking every bonus spin, until the game waits on the main side.
     void playBackToMainSide() {
         do {
             if (game.state() == game::GameState::AwaitBonusSpin) {
-                game.RequestSpin();
+                game.requestSpin();
             }
             step();
         } while (game.state() != game::GameState::AwaitMainSpin && steps < 100000);
@@ -108,17 +108,17 @@ struct Session {
 
     // The face of card i that looks toward the board's +Z, where the camera is.
     const std::string& visiblePicture(int i) const {
-        const scene::CardFaces& faces = scene->CardFace[i];
+        const scene::CardFaces& faces = scene->cardFace[i];
         const QMatrix4x4 toBoard =
-            scene->board->absoluteMatrix().inverted() * faces.Front->absoluteMatrix();
+            scene->board->absoluteMatrix().inverted() * faces.front->absoluteMatrix();
         const bool front = toBoard.mapVector({0.0f, 0.0f, 1.0f}).z() > 0.0f;
-        return (front ? faces.Front : faces.Back)->material().libMaterialName();
+        return (front ? faces.front : faces.back)->material().libMaterialName();
     }
 
     std::vector<int> enlargedCards() const {
         std::vector<int> cells;
         for (int i = 0; i < 9; ++i) {
-            if (scene->CardPivot[i]->scale().x() > 1.4f) {
+            if (scene->cardPivot[i]->scale().x() > 1.4f) {
                 cells.push_back(i);
             }
         }
@@ -131,7 +131,7 @@ struct Session {
     engine::RandomGenerator random{1};
     int repaints = 0;
     int steps = 0;
-    std::unique_ptr<scene::GameScene> scene = scene::CreateGameScene(media());
+    std::unique_ptr<scene::GameScene> scene = scene::createGameScene(media());
     ui::Hud hud{*scene->messageText, *scene->title, ticks, cues};
     game::Game game{*scene, hud, ticks, random, [this] { ++repaints; }};
 };
@@ -153,15 +153,15 @@ Durations playRound(Session& s, std::uint8_t n) {
     took.mainSpin.push_back(s.stepThrough(game::GameState::MainSpin));
     while (s.game.state() != game::GameState::AwaitMainSpin && s.steps < 100000) {
         if (s.game.state() == game::GameState::AwaitBonusSpin) {
-            s.game.RequestSpin();
+            s.game.requestSpin();
             s.step();
             took.reelSpins.push_back(s.stepThrough(game::GameState::ReelSpin));
         } else if (s.game.state() == game::GameState::BoardTurn) {
             took.boardTurns.push_back(s.stepThrough(game::GameState::BoardTurn));
         } else if (s.game.state() == game::GameState::Celebrate && reduced) {
-            const QVector3D facing = s.scene->CardPivot[4]->direction();
+            const QVector3D facing = s.scene->cardPivot[4]->direction();
             s.step();
-            EXPECT_EQ(s.scene->CardPivot[4]->direction(), facing) << "a marked line stays still";
+            EXPECT_EQ(s.scene->cardPivot[4]->direction(), facing) << "a marked line stays still";
         } else {
             s.step();
         }
@@ -189,9 +189,9 @@ TEST_P(SameGame, ReducedMotionPlaysTheSameRoundInShortAnimations) {
     EXPECT_TRUE(near(reduced.scene->board->direction(), normal.scene->board->direction()));
     for (int i = 0; i < 9; ++i) {
         EXPECT_TRUE(
-            near(reduced.scene->CardPivot[i]->direction(), normal.scene->CardPivot[i]->direction()))
+            near(reduced.scene->cardPivot[i]->direction(), normal.scene->cardPivot[i]->direction()))
             << "card " << i;
-        EXPECT_TRUE(near(reduced.scene->CardPivot[i]->up(), normal.scene->CardPivot[i]->up()));
+        EXPECT_TRUE(near(reduced.scene->cardPivot[i]->up(), normal.scene->cardPivot[i]->up()));
         EXPECT_EQ(reduced.visiblePicture(i), normal.visiblePicture(i)) << "card " << i;
         EXPECT_TRUE(near(reduced.scene->reels[i]->direction(), normal.scene->reels[i]->direction()))
             << "reel " << i + 1;
@@ -211,34 +211,34 @@ TEST(ReducedMotion, CardsTakeTheirNewFacesEdgeOnInOneShortHalfTurn) {
     Session s(true);
     std::array<QVector3D, 9> start;
     for (int i = 0; i < 9; ++i) {
-        start[i] = s.scene->CardPivot[i]->direction();
+        start[i] = s.scene->cardPivot[i]->direction();
     }
     s.spinWithLines(0);
     s.step();
-    for (const scene::CardFaces& faces : s.scene->CardFace) {
-        faces.Front->material().setLibMaterialName("none yet");
+    for (const scene::CardFaces& faces : s.scene->cardFace) {
+        faces.front->material().setLibMaterialName("none yet");
     }
     std::vector<int> facesPutOnAt;
     for (int step = 1; s.game.state() == game::GameState::MainSpin && step <= 20; ++step) {
         std::array<float, 9> before;
         for (int i = 0; i < 9; ++i) {
-            before[i] = s.scene->CardPivot[i]->pitchAngle();
+            before[i] = s.scene->cardPivot[i]->pitchAngle();
         }
         s.step();
         for (int i = 0; i < 9; ++i) {
-            EXPECT_NEAR(engine::normalizedDegrees(s.scene->CardPivot[i]->pitchAngle() - before[i]),
+            EXPECT_NEAR(engine::normalizedDegrees(s.scene->cardPivot[i]->pitchAngle() - before[i]),
                         -15.0f, 1e-3f)
                 << "card " << i << " step " << step;
         }
-        if (s.scene->CardFace[0].Front->material().libMaterialName() != "none yet") {
+        if (s.scene->cardFace[0].front->material().libMaterialName() != "none yet") {
             facesPutOnAt.push_back(step);
-            s.scene->CardFace[0].Front->material().setLibMaterialName("none yet");
+            s.scene->cardFace[0].front->material().setLibMaterialName("none yet");
         }
     }
     EXPECT_EQ(facesPutOnAt, std::vector<int>{6});
     EXPECT_EQ(s.game.state(), game::GameState::AwaitMainSpin);
     for (int i = 0; i < 9; ++i) {
-        EXPECT_TRUE(near(s.scene->CardPivot[i]->direction(), -start[i])) << "card " << i;
+        EXPECT_TRUE(near(s.scene->cardPivot[i]->direction(), -start[i])) << "card " << i;
     }
 }
 
@@ -253,22 +253,22 @@ TEST(ReducedMotion, WinningLinesAreMarkedInTurnForTheirBeats) {
         s.step();
         const game::GameVariables& v = s.game.variables();
         const bool marking =
-            s.game.state() == game::GameState::Celebrate && v.flashTicks >= 1 && v.flashTicks < 21;
+            s.game.state() == game::GameState::Celebrate && v.lineSwings >= 1 && v.lineSwings < 21;
         std::vector<int> expected;
         if (marking) {
-            expected.assign(game::kLines[v.flashLine - 1].begin(),
-                            game::kLines[v.flashLine - 1].end());
+            expected.assign(game::kLines[v.celebratedLine - 1].begin(),
+                            game::kLines[v.celebratedLine - 1].end());
             std::ranges::sort(expected);
-            if (markedLines.empty() || markedLines.back() != v.flashLine) {
-                markedLines.push_back(v.flashLine);
+            if (markedLines.empty() || markedLines.back() != v.celebratedLine) {
+                markedLines.push_back(v.celebratedLine);
             }
         }
         EXPECT_EQ(s.enlargedCards(), expected)
-            << "line " << v.flashLine << " beat " << v.flashTicks;
+            << "line " << v.celebratedLine << " beat " << v.lineSwings;
     }
     std::vector<int> winning;
     for (std::uint8_t k = 1; k <= 8; ++k) {
-        if (s.game.IsWinningLine(k)) {
+        if (s.game.isWinningLine(k)) {
             winning.push_back(k);
         }
     }

@@ -74,7 +74,7 @@ TEST(NoSoundDevice, GameRunsWithoutSoundAndNoCueAsksForABox) {
 
     mainWindow.button(ui::Button::Spin).click();
     driver.step(16); // the spin starts with its cue
-    mainWindow.hud().PlaySoundCue("wins");
+    mainWindow.hud().playSoundCue("lineWon");
     EXPECT_TRUE(driver.warnings().isEmpty()) << driver.warnings().join('\n').toStdString();
     EXPECT_EQ(sound.liveSources(), 0u);
     EXPECT_EQ(sound.liveBuffers(), 0u);

@@ -36,7 +36,7 @@ std::string describe(const QVector3D& v) {
 GameInvariants::GameInvariants(app::MainWindow& mainWindow) : m_mainWindow(mainWindow) {
     const scene::GameScene& s = mainWindow.scene();
     for (std::size_t i = 0; i < m_cardStart.size(); ++i) {
-        const engine::Pivot& card = *s.CardPivot[i];
+        const engine::Pivot& card = *s.cardPivot[i];
         m_cardStart[i] = {card.direction(), card.up(), card.right()};
     }
     const engine::Pivot& board = *s.board;
@@ -83,7 +83,7 @@ std::string GameInvariants::checkStateAndMode() const {
     }
     if (side && g.side() != *side) {
         return "side " + std::to_string(static_cast<int>(g.side())) + " in state " +
-               std::to_string(game::StateNumber(g.state()));
+               std::to_string(game::stateNumber(g.state()));
     }
     if (g.bonusTurns() > 8) {
         return "BonusTurns " + std::to_string(g.bonusTurns()) + " above 8";
@@ -128,7 +128,7 @@ std::string GameInvariants::checkBoard(bool atRest) const {
 std::string GameInvariants::checkCardsAtRest() const {
     const scene::GameScene& s = m_mainWindow.scene();
     for (std::size_t i = 0; i < m_cardStart.size(); ++i) {
-        const engine::Pivot& card = *s.CardPivot[i];
+        const engine::Pivot& card = *s.cardPivot[i];
         const Pose& start = m_cardStart[i];
         // A whole number of half turns about the card's side axis: the side
         // axis stays, facing and up are both kept or both reversed.

@@ -76,7 +76,7 @@ TEST(LongSession, TenThousandCuesStayBoundedAndLeaveMemoryFlat) {
     float loudest = 0.0f;
     for (int cue = 0; cue < kCues; ++cue) {
         const std::size_t copiesBefore = manager.liveBuffers();
-        mainWindow.hud().PlaySoundCue(scene::kSampleNames[cue % scene::kSampleNames.size()]);
+        mainWindow.hud().playSoundCue(scene::kSampleNames[cue % scene::kSampleNames.size()]);
         ASSERT_EQ(manager.liveBuffers(), copiesBefore + 1) << "cue " << cue << " did not play";
 
         output.device().render(mix);

@@ -133,7 +133,7 @@ TEST_F(Soak, RandomPlayKeepsEveryInvariantThroughHundredsOfThousandsOfSteps) {
         if (state != before) {
             ++entered[state];
             remember(step, "+" + std::to_string(jump) + " ms, now state " +
-                               std::to_string(game::StateNumber(state)));
+                               std::to_string(game::stateNumber(state)));
             spinsStarted +=
                 state == game::GameState::MainSpin || state == game::GameState::ReelSpin;
         }

@@ -41,11 +41,11 @@ TimedWaits::TimedWaits(app::MainWindow& mainWindow, engine::ManualTickCounter& t
     : m_mainWindow(mainWindow), m_ticks(ticks),
       m_stateClock(mainWindow.game().variables().stateClock) {
     const ui::Hud& p = mainWindow.hud();
-    if (p.InfoDuration >= 1) {
+    if (p.infoDuration >= 1) {
         m_messageUp = true;
         m_messageText = mainWindow.scene().messageText->text();
-        m_messageDuration = p.InfoDuration;
-        m_messageStart = p.InfoStart;
+        m_messageDuration = p.infoDuration;
+        m_messageStart = p.infoStart;
     }
 }
 
@@ -53,8 +53,8 @@ void TimedWaits::beforeStep() {
     const game::Game& g = m_mainWindow.game();
     m_stateBefore = g.state();
     m_ticksBefore = m_ticks.ticks();
-    m_flashLineBefore = g.variables().flashLine;
-    m_flashTicksBefore = g.variables().flashTicks;
+    m_flashLineBefore = g.variables().celebratedLine;
+    m_flashTicksBefore = g.variables().lineSwings;
     m_began = false;
 }
 
@@ -94,17 +94,17 @@ std::string TimedWaits::checkStateClock(game::GameState state) {
         return "celebration beat after " + ms(sinceStamp) + ", not more than 40 ms";
     }
     if (!stamped && celebrating && state == game::GameState::Celebrate && m_haveStamp &&
-        g.variables().flashLine == m_flashLineBefore &&
-        g.variables().flashTicks == m_flashTicksBefore && sinceStamp > kBeat) {
+        g.variables().celebratedLine == m_flashLineBefore &&
+        g.variables().lineSwings == m_flashTicksBefore && sinceStamp > kBeat) {
         return "celebration beat overdue: " + ms(sinceStamp) + " since the last";
     }
     if (pausing && m_haveStamp) {
         if (state == game::GameState::StartBoardTurn && sinceStamp <= kPause) {
-            return "pause of state " + std::to_string(game::StateNumber(m_stateBefore)) +
+            return "pause of state " + std::to_string(game::stateNumber(m_stateBefore)) +
                    " ended after " + ms(sinceStamp);
         }
         if (state == m_stateBefore && sinceStamp > kPause) {
-            return "pause of state " + std::to_string(game::StateNumber(m_stateBefore)) +
+            return "pause of state " + std::to_string(game::stateNumber(m_stateBefore)) +
                    " still running after " + ms(sinceStamp);
         }
     }
@@ -129,15 +129,15 @@ std::string TimedWaits::checkStateClock(game::GameState state) {
 std::string TimedWaits::checkMessage() {
     const ui::Hud& p = m_mainWindow.hud();
     const std::string& text = m_mainWindow.scene().messageText->text();
-    if (p.InfoDuration >= 1 && (!m_messageUp || p.InfoStart != m_messageStart ||
-                                p.InfoDuration != m_messageDuration || text != m_messageText)) {
+    if (p.infoDuration >= 1 && (!m_messageUp || p.infoStart != m_messageStart ||
+                                p.infoDuration != m_messageDuration || text != m_messageText)) {
         m_messageUp = true;
         m_messageText = text;
-        m_messageDuration = p.InfoDuration;
-        m_messageStart = p.InfoStart;
+        m_messageDuration = p.infoDuration;
+        m_messageStart = p.infoStart;
         m_messageTime = m_now;
         if (!text.empty()) {
-            began(Wait::Message, static_cast<std::uint32_t>(p.InfoDuration));
+            began(Wait::Message, static_cast<std::uint32_t>(p.infoDuration));
         }
         return {};
     }
@@ -146,7 +146,7 @@ std::string TimedWaits::checkMessage() {
     }
     const std::uint64_t shown = m_now - m_messageTime;
     const auto duration = static_cast<std::uint64_t>(m_messageDuration);
-    if (p.InfoDuration == 0) {
+    if (p.infoDuration == 0) {
         m_messageUp = false; // cleared, or replaced by a one-step message
         if (text.empty() && shown <= duration) {
             return "message \"" + m_messageText + "\" for " + ms(duration) + " cleared after " +
@@ -175,8 +175,8 @@ void TimedWaits::moveToWrapWithin(Wait wait, std::uint32_t beforeWrap) {
     m_ticks.set(target);
     game::GameVariables moved = m_mainWindow.game().variables();
     moved.stateClock += offset;
-    m_mainWindow.game().Restore(moved);
-    m_mainWindow.hud().InfoStart += offset;
+    m_mainWindow.game().restore(moved);
+    m_mainWindow.hud().infoStart += offset;
     m_stateClock += offset;
     m_messageStart += offset;
     ++m_arranged[index(wait)];

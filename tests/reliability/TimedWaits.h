@@ -9,7 +9,7 @@
 // steps, which no wrap disturbs.
 //
 // moveToWrapWithin() shifts the time origin: the counter and every stamp the
-// game holds (StateClock, InfoStart) move by the same amount, so all elapsed
+// game holds (StateClock, infoStart) move by the same amount, so all elapsed
 // times stay as they were, exactly as if the session had started at another
 // counter value, and the counter now wraps partway through the new wait.
 #pragma once

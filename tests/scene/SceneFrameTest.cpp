@@ -98,8 +98,8 @@ protected:
         ASSERT_TRUE(context.makeCurrent(&surface));
 
         s = testing::freshScene();
-        BuildCardBoard(*s);
-        ApplyCardFaces(*s, kGrid);
+        buildCardBoard(*s);
+        applyCardFaces(*s, kGrid);
     }
     void TearDown() override {
         renderer.release();
@@ -169,12 +169,12 @@ TEST_F(SceneFrameTest, BackgroundBackdropBarsAndCardsShowWhereTheyShould) {
     }
 
     // Each card's centre shows the picture its grid value chooses.
-    const engine::Image& clover = *s->materials.find("trifylli")->properties.picture;
-    const engine::Image& hat = *s->materials.find("kapello")->properties.picture;
+    const engine::Image& clover = *s->materials.find("clover")->properties.picture;
+    const engine::Image& hat = *s->materials.find("hat")->properties.picture;
     const Rgb cloverCentre = meanOf(clover, 0.5, 0.5, 8);
     const Rgb hatCentre = meanOf(hat, 0.5, 0.5, 8);
     for (std::size_t cell = 0; cell < 9; ++cell) {
-        const QPoint p = pixelOf(s->CardPivot[cell]->absolutePosition());
+        const QPoint p = pixelOf(s->cardPivot[cell]->absolutePosition());
         const Rgb shown = meanOf(frame, p.x(), p.y(), 7);
         const bool wantsClover = kGrid[cell] == 0;
         const double toWanted = shown.distanceTo(wantsClover ? cloverCentre : hatCentre);
@@ -233,10 +233,10 @@ TEST_F(SceneFrameTest, TheMakersNameShowsInFullAtStart) {
 // reel (the outer columns lean) and at whatever angle a reel stopped.
 TEST_F(SceneFrameTest, ReelsShowTheirCellsUprightOnTheBonusSide) {
     ASSERT_FALSE(reelMarkerStrip().empty()) << QUORVELS_REEL_MARKER_JPG;
-    s = CreateGameScene(LoadMedia([](std::string_view fileName) {
-        return fileName == "tainia_pet.jpg" ? reelMarkerStrip() : embeddedAsset(fileName);
+    s = createGameScene(loadMedia([](std::string_view fileName) {
+        return fileName == "animals.jpg" ? reelMarkerStrip() : embeddedAsset(fileName);
     }));
-    BuildCardBoard(*s);
+    buildCardBoard(*s);
     s->board->setTurnAngle(180.0f);
 
     // The quarters of the cell that faces the player, as seen on screen: 0.3

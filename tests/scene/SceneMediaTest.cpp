@@ -22,10 +22,10 @@ struct PictureSize {
 
 TEST(SceneMaterials, LibraryHoldsTheFivePicturesInOrder) {
     const auto s = freshScene();
-    const PictureSize expected[] = {{"trifylli", 166, 153},
-                                    {"kapello", 160, 148},
-                                    {"tainia_pet", 900, 193},
-                                    {"clover", 128, 128},
+    const PictureSize expected[] = {{"clover", 166, 153},
+                                    {"hat", 160, 148},
+                                    {"animals", 900, 193},
+                                    {"meadow", 128, 128},
                                     {"clouds", 256, 256}};
     const auto materials = s->materials.materials();
     ASSERT_EQ(materials.size(), std::size(expected));
@@ -49,7 +49,7 @@ TEST(SceneMaterials, ObjectsShowTheirOwnOrTheLibrarysMaterial) {
     EXPECT_EQ(backdrop.picture->height, 600);
     EXPECT_EQ(s->backdrop->material().materialLibrary(), nullptr);
 
-    const engine::LibraryMaterial* strip = s->materials.find("tainia_pet");
+    const engine::LibraryMaterial* strip = s->materials.find("animals");
     for (const engine::Cylinder* reel : s->reels) {
         EXPECT_EQ(&reel->material().effective(), &strip->properties) << reel->name();
     }
@@ -67,7 +67,7 @@ TEST(SceneMaterials, ObjectsShowTheirOwnOrTheLibrarysMaterial) {
     EXPECT_EQ(s->frameTop->material().effective().diffuse, defaults.diffuse);
 
     EXPECT_EQ(s->skyBox->materialLibrary, &s->materials);
-    EXPECT_EQ(s->skyBox->matNameBottom, "clover");
+    EXPECT_EQ(s->skyBox->matNameBottom, "meadow");
     EXPECT_EQ(s->skyBox->matNameClouds, "clouds");
     EXPECT_TRUE(s->skyBox->matNameTop.empty());
 }
@@ -77,13 +77,13 @@ TEST(SceneSounds, LibraryHoldsTheThreeSamplesAndOutputWaitsForTheWindow) {
     const auto samples = s->samples.samples();
     ASSERT_EQ(samples.size(), 3u);
     const std::pair<const char*, std::size_t> expected[] = {
-        {"sound1", 13920}, {"sound2", 52416}, {"wins", 33984}};
+        {"spinStart", 13920}, {"reelSpin", 52416}, {"lineWon", 33984}};
     for (std::size_t i = 0; i < samples.size(); ++i) {
         EXPECT_EQ(samples[i].name, expected[i].first);
         EXPECT_EQ(samples[i].frames(), expected[i].second) << expected[i].first;
         EXPECT_EQ(samples[i].sampleRate, 22050) << expected[i].first;
     }
-    EXPECT_EQ(s->samples.find("WINS"), &samples[2]);
+    EXPECT_EQ(s->samples.find("LINEWON"), &samples[2]);
 
     EXPECT_FALSE(s->soundOutput.isStarted());
     const engine::SoundManager& sound = s->soundManager;
@@ -116,7 +116,7 @@ TEST(SceneFire, BurnsAtTheHiddenPivotOnceSwitchedOn) {
 
 // Loading makes every picture's mipmap levels, so the renderer need not.
 TEST(SceneMedia, EachPictureComesWithItsMipmapLevels) {
-    const GameMedia media = LoadMedia();
+    const GameMedia media = loadMedia();
     std::vector<const engine::Image*> pictures{&media.pictures.backdrop};
     for (const engine::Image& picture : media.pictures.library) {
         pictures.push_back(&picture);
@@ -133,14 +133,14 @@ TEST(SceneMedia, EachPictureComesWithItsMipmapLevels) {
 
 // A damaged stored file stops start-up with an error that names it.
 TEST(SceneMedia, DamagedAssetIsNamedInTheError) {
-    for (const std::string damaged : {"clouds.jpg", "wins.wav"}) {
+    for (const std::string damaged : {"clouds.jpg", "lineWon.wav"}) {
         SCOPED_TRACE(damaged);
         const AssetSource truncating = [&damaged](std::string_view fileName) {
             const auto bytes = embeddedAsset(fileName);
             return fileName == damaged ? bytes.first(bytes.size() / 2) : bytes;
         };
         try {
-            (void)LoadMedia(truncating);
+            (void)loadMedia(truncating);
             ADD_FAILURE() << "no error";
         } catch (const std::runtime_error& error) {
             EXPECT_NE(std::string(error.what()).find(damaged.substr(0, damaged.find('.'))),

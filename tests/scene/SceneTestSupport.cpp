@@ -3,8 +3,8 @@
 namespace scene::testing {
 
 std::unique_ptr<GameScene> freshScene() {
-    static const GameMedia media = LoadMedia();
-    return CreateGameScene(media);
+    static const GameMedia media = loadMedia();
+    return createGameScene(media);
 }
 
 } // namespace scene::testing

@@ -19,19 +19,19 @@ using ui::Symbol;
 constexpr Symbol C = Symbol::Clover;
 constexpr Symbol H = Symbol::Hat;
 
-const scene::GameMedia& Media() {
-    static const scene::GameMedia media = scene::LoadMedia();
+const scene::GameMedia& media() {
+    static const scene::GameMedia media = scene::loadMedia();
     return media;
 }
 
-std::unique_ptr<scene::GameScene> BuiltScene() {
-    auto s = scene::CreateGameScene(Media());
-    scene::BuildCardBoard(*s);
+std::unique_ptr<scene::GameScene> builtScene() {
+    auto s = scene::createGameScene(media());
+    scene::buildCardBoard(*s);
     return s;
 }
 
 // The words after "Top row: ", "Middle row: " ... as a list of nine, row by row.
-std::vector<std::string> FacesInReadingOrder(const std::string& text) {
+std::vector<std::string> facesInReadingOrder(const std::string& text) {
     std::vector<std::string> faces;
     for (std::size_t at = 0; (at = text.find_first_of(":,", at)) != std::string::npos;) {
         at += 2;
@@ -52,21 +52,21 @@ TEST(BoardDescription, MainSideNamesTheFacesRowByRowFromTheTop) {
 // Read as a sighted player reads the board: rows from the highest card down,
 // each from the leftmost card right, by where the cards really stand.
 TEST(BoardDescription, ReadingOrderFollowsWhereTheCardsStand) {
-    const auto s = BuiltScene();
+    const auto s = builtScene();
     std::vector<std::size_t> byPlace(9);
     for (std::size_t cell = 0; cell < 9; ++cell) {
         byPlace[cell] = cell;
     }
     std::ranges::sort(byPlace, [&](std::size_t a, std::size_t b) {
-        const QVector3D pa = s->CardPivot[a]->position();
-        const QVector3D pb = s->CardPivot[b]->position();
+        const QVector3D pa = s->cardPivot[a]->position();
+        const QVector3D pb = s->cardPivot[b]->position();
         return pa.y() != pb.y() ? pa.y() > pb.y() : pa.x() < pb.x();
     });
     for (std::size_t cell = 0; cell < 9; ++cell) {
         ui::ShownCards cards;
         cards.fill(C);
         cards[cell] = H;
-        const std::vector<std::string> read = FacesInReadingOrder(ui::describeMainSide(cards));
+        const std::vector<std::string> read = facesInReadingOrder(ui::describeMainSide(cards));
         ASSERT_EQ(read.size(), 9u);
         const auto place = std::ranges::find(byPlace, cell) - byPlace.begin();
         for (std::size_t i = 0; i < 9; ++i) {
@@ -124,9 +124,9 @@ TEST(ShownCards, FollowTheFacesTowardTheFrontOfTheBoard) {
     };
     const std::array<std::uint8_t, 9> grid{0, 1, 1, 0, 0, 1, 1, 1, 0};
     for (const Case& c : cases) {
-        const auto s = BuiltScene();
-        scene::ApplyCardFaces(*s, grid);
-        for (engine::Pivot* card : s->CardPivot) {
+        const auto s = builtScene();
+        scene::applyCardFaces(*s, grid);
+        for (engine::Pivot* card : s->cardPivot) {
             card->setPitchAngle(c.pitch);
             card->turn(c.swing);
         }
@@ -140,14 +140,14 @@ TEST(ShownCards, FollowTheFacesTowardTheFrontOfTheBoard) {
 }
 
 TEST(ShownCards, TurningTheWholeBoardDoesNotChangeWhatItsFrontShows) {
-    const auto s = BuiltScene();
+    const auto s = builtScene();
     const ui::ShownCards before = ui::shownCards(*s);
     s->board->setTurnAngle(180.0f);
     EXPECT_EQ(ui::shownCards(*s), before);
 }
 
 TEST(ShownCards, NeedTheCardBoard) {
-    const auto s = scene::CreateGameScene(Media());
+    const auto s = scene::createGameScene(media());
     EXPECT_THROW(ui::shownCards(*s), std::logic_error);
 }
 

@@ -43,42 +43,42 @@ TEST_F(HudFixture, TimedMessageStaysUntilMoreThanItsDurationHasPassed) {
     };
     for (const Case& c : cases) {
         ticks.set(c.start);
-        hud.ShowInfo("Welcome to 3D demo", c.duration);
-        EXPECT_EQ(hud.InfoStart, c.start);
+        hud.showInfo("Welcome to 3D demo", c.duration);
+        EXPECT_EQ(hud.infoStart, c.start);
         ticks.advance(c.later);
-        hud.Update();
+        hud.update();
         EXPECT_EQ(!messageText.text().empty(), c.shown)
             << "start " << c.start << " duration " << c.duration << " after " << c.later;
-        EXPECT_EQ(hud.InfoDuration, c.shown ? c.duration : 0);
+        EXPECT_EQ(hud.infoDuration, c.shown ? c.duration : 0);
     }
 }
 
 TEST_F(HudFixture, UntimedMessageGoesAtTheNextTickAndKeepsTheStartStamp) {
-    hud.ShowInfo("Welcome to 3D demo", 3000);
+    hud.showInfo("Welcome to 3D demo", 3000);
     ticks.advance(10);
     for (const std::int32_t duration : {0, -1, -5000}) {
-        hud.ShowInfo("Bonus turns left:2", duration);
-        EXPECT_EQ(hud.InfoStart, 5000u) << duration;
-        EXPECT_EQ(hud.InfoDuration, 0) << duration;
-        hud.Update();
+        hud.showInfo("Bonus turns left:2", duration);
+        EXPECT_EQ(hud.infoStart, 5000u) << duration;
+        EXPECT_EQ(hud.infoDuration, 0) << duration;
+        hud.update();
         EXPECT_EQ(messageText.text(), "") << duration;
     }
     // While the counter has not moved since the stamp, it stays one more step.
     ticks.set(7000);
-    hud.ShowInfo("x", 1);
-    hud.ShowInfo("Bonus turns left:1", 0);
-    hud.Update();
+    hud.showInfo("x", 1);
+    hud.showInfo("Bonus turns left:1", 0);
+    hud.update();
     EXPECT_EQ(messageText.text(), "Bonus turns left:1");
 }
 
 TEST_F(HudFixture, EmptyTextWithOneClearsAtOnceAndStaysClear) {
-    hud.ShowInfo("You won 3 bonus turns", 5000);
-    hud.ShowInfo("", 1);
+    hud.showInfo("You won 3 bonus turns", 5000);
+    hud.showInfo("", 1);
     EXPECT_EQ(messageText.text(), "");
     const auto revision = messageText.revision();
     ticks.advance(2);
-    hud.Update();
-    hud.Update();
+    hud.update();
+    hud.update();
     EXPECT_EQ(messageText.revision(), revision) << "clearing an empty line changes nothing";
 }
 
@@ -88,7 +88,7 @@ TEST_F(HudFixture, TitleTurnsOneDegreePerStepForever) {
     title.setRecordedAngles(30.0f, -20.0f, 0.0f);
     QVector3D previous = title.direction();
     for (int step = 0; step < 1000; ++step) {
-        hud.Update();
+        hud.update();
         // The signed angle about the title's own up axis, right-handed.
         const QVector3D now = title.direction();
         const double sine =
@@ -102,9 +102,9 @@ TEST_F(HudFixture, TitleTurnsOneDegreePerStepForever) {
 }
 
 TEST_F(HudFixture, CuesGoToThePlayerByName) {
-    hud.PlaySoundCue("sound1");
-    hud.PlaySoundCue("wins");
-    EXPECT_EQ(cues.names, (std::vector<std::string>{"sound1", "wins"}));
+    hud.playSoundCue("spinStart");
+    hud.playSoundCue("lineWon");
+    EXPECT_EQ(cues.names, (std::vector<std::string>{"spinStart", "lineWon"}));
 }
 
 } // namespace

@@ -31,15 +31,15 @@ constexpr std::uint32_t kFrameMs = 16;
 
 // Winning lines of the first spin after start-up with seed: the window deals
 // a first grid with no winning line, then the spin draws the prize.
-int FirstSpinLines(std::uint32_t seed) {
+int firstSpinLines(std::uint32_t seed) {
     engine::RandomGenerator random(seed);
-    game::DealGrid(0, random);
-    return game::PrizeForDraw(random.nextBelow(game::kPrizeDrawRange));
+    game::dealGrid(0, random);
+    return game::prizeForDraw(random.nextBelow(game::kPrizeDrawRange));
 }
 
-std::uint32_t SeedWinning(int lines) {
+std::uint32_t seedWinning(int lines) {
     for (std::uint32_t seed = 1; seed < 1000000; ++seed) {
-        if (FirstSpinLines(seed) == lines) {
+        if (firstSpinLines(seed) == lines) {
             return seed;
         }
     }
@@ -49,7 +49,7 @@ std::uint32_t SeedWinning(int lines) {
 
 // What a sighted player reads off the board: a 0 in the grid puts the clover
 // on a card's Front, and the Backs face the player after an odd number of spins.
-ui::ShownCards CardsFor(const game::CardGrid& grid, bool backsShown) {
+ui::ShownCards cardsFor(const game::CardGrid& grid, bool backsShown) {
     ui::ShownCards cards{};
     for (std::size_t i = 0; i < cards.size(); ++i) {
         const bool clover = (grid[i] == 0) != backsShown;
@@ -58,11 +58,11 @@ ui::ShownCards CardsFor(const game::CardGrid& grid, bool backsShown) {
     return cards;
 }
 
-std::string MainSideFor(const game::CardGrid& grid, bool backsShown) {
-    return ui::describeMainSide(CardsFor(grid, backsShown));
+std::string mainSideFor(const game::CardGrid& grid, bool backsShown) {
+    return ui::describeMainSide(cardsFor(grid, backsShown));
 }
 
-std::string Text(const QString& text) {
+std::string text(const QString& text) {
     return text.toStdString();
 }
 
@@ -82,7 +82,7 @@ std::vector<Recorded>& recorded() {
     return events;
 }
 
-void Record(QAccessibleEvent* event) {
+void record(QAccessibleEvent* event) {
     QAccessibleInterface* const source = event->accessibleInterface();
     Recorded r{
         event->object(), event->type(), source ? source->role() : QAccessible::NoRole, {}, {},
@@ -102,7 +102,7 @@ void Record(QAccessibleEvent* event) {
 
 // What a screen reader is given to say: announcements where Qt has them, and
 // otherwise the names of notifications as they start showing.
-std::vector<std::string> Said() {
+std::vector<std::string> said() {
     std::vector<std::string> said;
     for (const Recorded& r : recorded()) {
         const bool shownNotification =
@@ -113,13 +113,13 @@ std::vector<std::string> Said() {
         const bool announced = false;
 #endif
         if (shownNotification || announced) {
-            said.push_back(Text(r.text));
+            said.push_back(text(r.text));
         }
     }
     return said;
 }
 
-QString Name(QAccessibleInterface* iface) {
+QString name(QAccessibleInterface* iface) {
     return iface->text(QAccessible::Name);
 }
 
@@ -179,9 +179,9 @@ protected:
     // does, and waits for the click (Qt animates it for a moment) to land.
     static void press(QWidget* button, const std::function<bool()>& landed) {
         QAccessibleInterface* const control = QAccessible::queryAccessibleInterface(button);
-        ASSERT_NE(control->actionInterface(), nullptr) << Name(control).toStdString();
+        ASSERT_NE(control->actionInterface(), nullptr) << name(control).toStdString();
         control->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        ASSERT_TRUE(QTest::qWaitFor(landed, 5000)) << Name(control).toStdString();
+        ASSERT_TRUE(QTest::qWaitFor(landed, 5000)) << name(control).toStdString();
     }
     void pressSpin() {
         const game::GameState waiting = mainWindow->game().state();
@@ -226,7 +226,7 @@ TEST_F(Accessibility, WindowIsAFrameNamedByItsCaptionOfferingWhatThePlayerUses) 
     open();
     QAccessibleInterface* const w = window();
     EXPECT_EQ(w->role(), QAccessible::Window);
-    EXPECT_EQ(Name(w), QStringLiteral("3D quorvels - Orvistane"));
+    EXPECT_EQ(name(w), QStringLiteral("3D quorvels - Orvistane"));
 
     std::vector<const QObject*> children;
     for (int i = 0; i < w->childCount(); ++i) {
@@ -241,19 +241,19 @@ TEST_F(Accessibility, WindowIsAFrameNamedByItsCaptionOfferingWhatThePlayerUses) 
                                               &mainWindow->button(ui::Button::Sound),
                                               &mainWindow->button(ui::Button::Motion)};
     EXPECT_EQ(children, offered);
-    EXPECT_EQ(Name(w->child(1)), QStringLiteral("Exit"));
-    EXPECT_EQ(Name(w->child(2)), QStringLiteral("Spin"));
-    EXPECT_EQ(Name(w->child(3)), QStringLiteral("Toggle fire"));
-    EXPECT_EQ(Name(w->child(4)), QStringLiteral("Sound"));
-    EXPECT_EQ(Name(w->child(5)), QStringLiteral("Reduced motion"));
+    EXPECT_EQ(name(w->child(1)), QStringLiteral("Exit"));
+    EXPECT_EQ(name(w->child(2)), QStringLiteral("Spin"));
+    EXPECT_EQ(name(w->child(3)), QStringLiteral("Toggle fire"));
+    EXPECT_EQ(name(w->child(4)), QStringLiteral("Sound"));
+    EXPECT_EQ(name(w->child(5)), QStringLiteral("Reduced motion"));
 }
 
 TEST_F(Accessibility, BoardIsNamedDescribedAndHoldsTheMessageLine) {
     open();
     QAccessibleInterface* const b = board();
     EXPECT_EQ(b->role(), QAccessible::Canvas);
-    EXPECT_EQ(Name(b), QStringLiteral("Board"));
-    EXPECT_EQ(description().toStdString(), MainSideFor(mainWindow->game().grid(), false));
+    EXPECT_EQ(name(b), QStringLiteral("Board"));
+    EXPECT_EQ(description().toStdString(), mainSideFor(mainWindow->game().grid(), false));
     EXPECT_TRUE(b->state().focusable);
     ASSERT_EQ(b->childCount(), app::kQtAnnounces ? 1 : 2) << "the spoken line, where needed";
 
@@ -261,14 +261,14 @@ TEST_F(Accessibility, BoardIsNamedDescribedAndHoldsTheMessageLine) {
     EXPECT_EQ(line->role(), QAccessible::StaticText) << "said through the board, not on its own";
     EXPECT_EQ(line->parent(), b);
     EXPECT_EQ(b->indexOfChild(line), 0);
-    EXPECT_TRUE(Name(line).isEmpty()) << "nothing is on the screen before the first frame";
+    EXPECT_TRUE(name(line).isEmpty()) << "nothing is on the screen before the first frame";
     EXPECT_TRUE(line->state().invisible);
 
     frame();
-    EXPECT_EQ(Name(line), QStringLiteral("Welcome to 3D demo"));
+    EXPECT_EQ(name(line), QStringLiteral("Welcome to 3D demo"));
     EXPECT_FALSE(line->state().invisible);
     playUntil([&] { return mainWindow->scene().messageText->text().empty(); });
-    EXPECT_TRUE(Name(line).isEmpty());
+    EXPECT_TRUE(name(line).isEmpty());
     EXPECT_TRUE(line->state().invisible);
 }
 
@@ -276,7 +276,7 @@ TEST_F(Accessibility, BoardIsNamedDescribedAndHoldsTheMessageLine) {
 // description moves on only once each movement has ended, and says what the
 // board then shows.
 TEST_F(Accessibility, DescriptionFollowsTheBoardOnceEachMovementEnds) {
-    open(SeedWinning(2));
+    open(seedWinning(2));
     const QObject* const view = &mainWindow->viewWidget();
     const game::Game& g = mainWindow->game();
     std::vector<std::string> descriptions{description().toStdString()};
@@ -314,12 +314,12 @@ TEST_F(Accessibility, DescriptionFollowsTheBoardOnceEachMovementEnds) {
 
     const std::vector<std::string> expected{
         start,
-        MainSideFor(won, true), // after one spin the Backs face the player
+        mainSideFor(won, true), // after one spin the Backs face the player
         "Bonus side: 2 bonus turns left.",
         "Bonus side: 1 bonus turn left.",
         "Bonus side: no bonus turns left.",
-        MainSideFor(won, true),
-        MainSideFor(g.grid(), false),
+        mainSideFor(won, true),
+        mainSideFor(g.grid(), false),
     };
     EXPECT_EQ(descriptions, expected);
 }
@@ -331,7 +331,7 @@ TEST_F(Accessibility, DescriptionFollowsTheBoardOnceEachMovementEnds) {
 // here, with Qt 6.8 the screen reader reads the changed description itself.
 void Accessibility::saysEachSpinsOutcomeOnce(int winningLines, bool focused) {
     SCOPED_TRACE(testing::Message() << winningLines << " lines, focused " << focused);
-    open(SeedWinning(winningLines));
+    open(seedWinning(winningLines));
     if (focused) {
         if (!showAndActivate()) {
             GTEST_SKIP() << "no window here takes the keyboard";
@@ -354,8 +354,8 @@ void Accessibility::saysEachSpinsOutcomeOnce(int winningLines, bool focused) {
         },
         eachFrame);
     const game::CardGrid dealt = g.grid();
-    const std::string faces = MainSideFor(dealt, true);
-    const std::string lines = ui::describeWinningLines(CardsFor(dealt, true));
+    const std::string faces = mainSideFor(dealt, true);
+    const std::string lines = ui::describeWinningLines(cardsFor(dealt, true));
     const std::string readHere = focused && app::kQtAnnounces ? "" : faces + " ";
     std::vector<std::string> expected{"Welcome to 3D demo"};
     if (winningLines == 0) {
@@ -378,11 +378,11 @@ void Accessibility::saysEachSpinsOutcomeOnce(int winningLines, bool focused) {
                                           : "No bonus turns left. Back to main game...",
                          focused && !app::kQtAnnounces ? faces + " Ready." : "Ready."});
     }
-    EXPECT_EQ(Said(), expected);
+    EXPECT_EQ(said(), expected);
 
     // The outcome went out at the step the cards stopped.
     const auto outcome = std::ranges::find_if(
-        recorded(), [&](const Recorded& r) { return Text(r.text) == expected[1]; });
+        recorded(), [&](const Recorded& r) { return text(r.text) == expected[1]; });
     ASSERT_NE(outcome, recorded().end());
     EXPECT_EQ(outcome->frame, cardsStopped);
     mainWindow.reset();
@@ -417,16 +417,16 @@ TEST_F(Accessibility, WinningLinesAreTheGamesWinningLines) {
                                            "diagonal from top right"};
     for (const int lines : {1, 3, 4}) {
         SCOPED_TRACE(lines);
-        open(SeedWinning(lines));
+        open(seedWinning(lines));
         pressSpin();
         playUntil([&] { return mainWindow->game().state() == game::GameState::Celebrate; });
         frame();
-        ASSERT_FALSE(Said().empty());
-        const std::string outcome = Said().back();
+        ASSERT_FALSE(said().empty());
+        const std::string outcome = said().back();
         std::vector<std::string> won;
         std::vector<std::string> named;
         for (std::uint8_t k = 1; k <= 8; ++k) {
-            if (mainWindow->game().IsWinningLine(k)) {
+            if (mainWindow->game().isWinningLine(k)) {
                 won.push_back(names[k - 1]);
             }
             if (outcome.find(names[k - 1]) != std::string::npos) {
@@ -507,7 +507,7 @@ TEST_F(Accessibility, ToggleFireIsCheckedWhileTheFireBurns) {
     open();
     QAccessibleInterface* const fire =
         QAccessible::queryAccessibleInterface(&mainWindow->button(ui::Button::Fire));
-    EXPECT_EQ(Name(fire), QStringLiteral("Toggle fire"));
+    EXPECT_EQ(name(fire), QStringLiteral("Toggle fire"));
     EXPECT_EQ(fire->role(), QAccessible::CheckBox);
     EXPECT_TRUE(fire->state().checkable);
     EXPECT_FALSE(fire->state().checked);
@@ -546,7 +546,7 @@ TEST_F(Accessibility, SwitchesAreCheckBoxesCheckedWhileOn) {
         SCOPED_TRACE(c.name);
         QPushButton& button = mainWindow->button(c.button);
         QAccessibleInterface* const control = QAccessible::queryAccessibleInterface(&button);
-        EXPECT_EQ(Name(control), QString::fromUtf8(c.name));
+        EXPECT_EQ(name(control), QString::fromUtf8(c.name));
         EXPECT_EQ(control->role(), QAccessible::CheckBox);
         EXPECT_TRUE(control->state().checkable);
         EXPECT_EQ(control->state().checked, c.onAtStart) << "the default";
@@ -575,7 +575,7 @@ TEST_F(Accessibility, ReducedMotionSaysAndSoundsTheSameAsFullMotion) {
     };
     const auto play = [&](bool reduced) {
         Played played;
-        open(SeedWinning(2));
+        open(seedWinning(2));
         if (reduced) {
             press(&mainWindow->button(ui::Button::Motion),
                   [&] { return mainWindow->game().reducedMotion(); });
@@ -595,7 +595,7 @@ TEST_F(Accessibility, ReducedMotionSaysAndSoundsTheSameAsFullMotion) {
         }
         frame();
         played.frames = framesStepped - start;
-        played.said = Said();
+        played.said = said();
         // The frames here do not update the sound manager, which would
         // release the cues' emitters: they stay on the title, in order.
         for (const auto& behaviour : mainWindow->scene().title->behaviours()) {
@@ -608,7 +608,8 @@ TEST_F(Accessibility, ReducedMotionSaysAndSoundsTheSameAsFullMotion) {
     };
     const Played full = play(false);
     const Played reduced = play(true);
-    EXPECT_EQ(full.cues, (std::vector<std::string>{"sound1", "wins", "sound2", "sound2"}));
+    EXPECT_EQ(full.cues,
+              (std::vector<std::string>{"spinStart", "lineWon", "reelSpin", "reelSpin"}));
     EXPECT_EQ(reduced.cues, full.cues);
     EXPECT_GE(full.said.size(), 4u);
     EXPECT_EQ(reduced.said, full.said);

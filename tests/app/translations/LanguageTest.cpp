@@ -24,11 +24,11 @@ namespace {
 
 constexpr int kWinningLines = 2;
 
-std::uint32_t SeedWinning(int lines) {
+std::uint32_t seedWinning(int lines) {
     for (std::uint32_t seed = 1; seed < 1000000; ++seed) {
         engine::RandomGenerator random(seed);
-        game::DealGrid(0, random);
-        if (game::PrizeForDraw(random.nextBelow(game::kPrizeDrawRange)) == lines) {
+        game::dealGrid(0, random);
+        if (game::prizeForDraw(random.nextBelow(game::kPrizeDrawRange)) == lines) {
             return seed;
         }
     }
@@ -36,7 +36,7 @@ std::uint32_t SeedWinning(int lines) {
     return 0;
 }
 
-std::string Text(const QString& text) {
+std::string text(const QString& text) {
     return text.toStdString();
 }
 
@@ -67,7 +67,7 @@ private:
     bool m_english;
 };
 
-QString Name(QAccessibleInterface* iface) {
+QString name(QAccessibleInterface* iface) {
     return iface ? iface->text(QAccessible::Name) : QString();
 }
 
@@ -77,7 +77,7 @@ TEST(Language, TheGameSpeaksTheDesktopsLanguage) {
     SCOPED_TRACE("LANGUAGE=" + qEnvironmentVariable("LANGUAGE").toStdString());
 
     app::Translations translations(app::Translations::desktopLanguages());
-    ASSERT_EQ(Text(translations.language()), Text(wanted));
+    ASSERT_EQ(text(translations.language()), text(wanted));
     translations.install();
     const Catalogue catalogue(wanted);
 
@@ -86,7 +86,7 @@ TEST(Language, TheGameSpeaksTheDesktopsLanguage) {
     engine::ManualTickCounter ticks{1000};
     app::WindowServices services;
     services.ticks = &ticks;
-    services.seed = SeedWinning(kWinningLines);
+    services.seed = seedWinning(kWinningLines);
     services.showError = [](const QString& text) { ADD_FAILURE() << text.toStdString(); };
     services.showWarning = [](const QString&) {};
     app::MainWindow window(services);
@@ -96,26 +96,26 @@ TEST(Language, TheGameSpeaksTheDesktopsLanguage) {
     ASSERT_NE(tree, nullptr);
     QStringList names;
     for (int i = 0; i < tree->childCount(); ++i) {
-        names << Name(tree->child(i));
+        names << name(tree->child(i));
     }
     for (const QString& button :
          {catalogue.own("app::WindowDesign", "Exit"), catalogue.own("app::WindowDesign", "Spin"),
           catalogue.own("app::WindowDesign", "Toggle fire"),
           catalogue.own("app::MainWindow", "Sound"),
           catalogue.own("app::AccessibleBoard", "Board")}) {
-        EXPECT_TRUE(names.contains(button)) << Text(button) << " not in " << Text(names.join(u'|'));
+        EXPECT_TRUE(names.contains(button)) << text(button) << " not in " << text(names.join(u'|'));
     }
-    EXPECT_EQ(Text(window.button(ui::Button::Sound).text()),
-              Text(catalogue.own("app::MainWindow", "Sound: on")));
+    EXPECT_EQ(text(window.button(ui::Button::Sound).text()),
+              text(catalogue.own("app::MainWindow", "Sound: on")));
 
     // The welcome, on the 3D line and on the line the tree offers.
-    const std::string welcome = Text(catalogue.own("ui::Wording", "Welcome to 3D demo"));
+    const std::string welcome = text(catalogue.own("ui::Wording", "Welcome to 3D demo"));
     EXPECT_EQ(window.scene().messageText->text(), welcome);
     QAccessibleInterface* const board = QAccessible::queryAccessibleInterface(&window.viewWidget());
     ASSERT_NE(board, nullptr);
     window.onFrame(0.016, 0.0);
-    EXPECT_EQ(Text(Name(board->child(0))), welcome);
-    EXPECT_FALSE(Text(board->text(QAccessible::Description)).empty());
+    EXPECT_EQ(text(name(board->child(0))), welcome);
+    EXPECT_FALSE(text(board->text(QAccessible::Description)).empty());
 
     // A winning spin's outcome, with the count's plural form.
     window.button(ui::Button::Spin).click();
@@ -126,9 +126,9 @@ TEST(Language, TheGameSpeaksTheDesktopsLanguage) {
     }
     ASSERT_EQ(window.game().state(), game::GameState::Celebrate);
     const std::string won =
-        Text(catalogue.own("ui::Wording", "You won %n bonus turn(s)", kWinningLines));
+        text(catalogue.own("ui::Wording", "You won %n bonus turn(s)", kWinningLines));
     EXPECT_EQ(window.scene().messageText->text(), won);
-    EXPECT_EQ(Text(Name(board->child(0))), won);
+    EXPECT_EQ(text(name(board->child(0))), won);
 }
 
 } // namespace

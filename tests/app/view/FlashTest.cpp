@@ -42,8 +42,8 @@ constexpr int kSampleEvery = 2; // every other pixel, in both directions
 std::uint32_t seedForTwoBonusSpins() {
     for (std::uint32_t seed = 1;; ++seed) {
         engine::RandomGenerator random(seed);
-        game::DealGrid(0, random);
-        if (game::PrizeForDraw(random.nextBelow(game::kPrizeDrawRange)) == 2) {
+        game::dealGrid(0, random);
+        if (game::prizeForDraw(random.nextBelow(game::kPrizeDrawRange)) == 2) {
             return seed;
         }
     }

@@ -40,8 +40,8 @@ constexpr int kBonusTurns = 2;
 std::uint32_t seedForTwoBonusSpins() {
     for (std::uint32_t seed = 1;; ++seed) {
         engine::RandomGenerator random(seed);
-        game::DealGrid(0, random);
-        if (game::PrizeForDraw(random.nextBelow(game::kPrizeDrawRange)) == kBonusTurns) {
+        game::dealGrid(0, random);
+        if (game::prizeForDraw(random.nextBelow(game::kPrizeDrawRange)) == kBonusTurns) {
             return seed;
         }
     }

@@ -12,7 +12,7 @@ engine::FireSettings gameFire(const engine::SceneObject* reference) {
     engine::FireSettings s;
     s.reference = reference;
     s.fireDensity = 2.0f;
-    s.fireEvaporation = 2.0f;
+    s.flameHalfHeight = 2.0f;
     s.fireBurst = 1.0f;
     s.fireRadius = 1.0f;
     s.particleInterval = 0.1f;

@@ -19,12 +19,9 @@ struct Picture {
 };
 
 constexpr Picture pictures[] = {
-    {"trifylli.jpg", "trifylli", 166, 153, false},
-    {"kapello.jpg", "kapello", 160, 148, false},
-    {"tainia_pet.jpg", "tainia_pet", 900, 193, false},
-    {"clover.jpg", "clover", 128, 128, true},
-    {"clouds.jpg", "clouds", 256, 256, false},
-    {"backdrop.jpg", "backdrop", 800, 600, false},
+    {"clover.jpg", "clover", 166, 153, false},   {"hat.jpg", "hat", 160, 148, false},
+    {"animals.jpg", "animals", 900, 193, false}, {"meadow.jpg", "meadow", 128, 128, true},
+    {"clouds.jpg", "clouds", 256, 256, false},   {"backdrop.jpg", "backdrop", 800, 600, false},
 };
 
 class EveryPicture : public testing::TestWithParam<Picture> {};
@@ -64,7 +61,7 @@ const std::uint8_t* pixel(const engine::Image& image, int x, int y) {
 }
 
 TEST(PictureContent, CardFacesStandOnWhite) {
-    for (const char* const name : {"trifylli", "kapello"}) {
+    for (const char* const name : {"clover", "hat"}) {
         const engine::Image image =
             engine::decodeJpeg(embeddedAsset(std::string(name) + ".jpg"), name);
         for (const auto& [x, y] :
@@ -94,7 +91,7 @@ TEST(PictureContent, TilesWrapAroundWithoutSeams) {
     // Across the wrap (last line to first) the picture changes no more than
     // between neighbouring lines inside it; a picture that does not tile
     // jumps there by several times as much.
-    for (const char* const name : {"clover", "clouds"}) {
+    for (const char* const name : {"meadow", "clouds"}) {
         const engine::Image image =
             engine::decodeJpeg(embeddedAsset(std::string(name) + ".jpg"), name);
         for (const bool columns : {true, false}) {
@@ -111,39 +108,38 @@ TEST(PictureContent, TilesWrapAroundWithoutSeams) {
 }
 
 TEST(DamagedPicture, IsRejectedWithItsName) {
-    const std::vector<std::uint8_t> whole = bytesOf("trifylli.jpg");
+    const std::vector<std::uint8_t> whole = bytesOf("clover.jpg");
     const std::vector<std::uint8_t> garbage(500, 0x5A);
     const std::vector<std::uint8_t> headerOnly(whole.begin(), whole.begin() + 600);
     const std::vector<std::uint8_t> firstHalf(whole.begin(), whole.begin() + whole.size() / 2);
     const auto decodeAs = [](const std::vector<std::uint8_t>& bytes) {
-        return [&bytes] { engine::decodeJpeg(bytes, "trifylli"); };
+        return [&bytes] { engine::decodeJpeg(bytes, "clover"); };
     };
-    expectRejected(decodeAs(garbage), "picture \"trifylli\" is damaged: ");
-    expectRejected(decodeAs({}), "picture \"trifylli\" is damaged: ");
-    expectRejected(decodeAs(headerOnly), "picture \"trifylli\" is damaged: ");
+    expectRejected(decodeAs(garbage), "picture \"clover\" is damaged: ");
+    expectRejected(decodeAs({}), "picture \"clover\" is damaged: ");
+    expectRejected(decodeAs(headerOnly), "picture \"clover\" is damaged: ");
     // libjpeg only warns about a cut file and pads it with grey: still an error.
     expectRejected(decodeAs(firstHalf),
-                   "picture \"trifylli\" is damaged: ", "Premature end of JPEG file");
+                   "picture \"clover\" is damaged: ", "Premature end of JPEG file");
     expectRejected([] { engine::probeJpeg(std::vector<std::uint8_t>(64, 0), "clouds"); },
                    "picture \"clouds\" is damaged: ");
 }
 
 TEST(DamagedPicture, CutProgressiveFileIsRejected) {
-    const std::vector<std::uint8_t> whole = bytesOf("clover.jpg");
+    const std::vector<std::uint8_t> whole = bytesOf("meadow.jpg");
     const std::vector<std::uint8_t> cut(whole.begin(), whole.end() - 200);
-    expectRejected([&] { engine::decodeJpeg(cut, "clover"); }, "picture \"clover\" is damaged: ");
+    expectRejected([&] { engine::decodeJpeg(cut, "meadow"); }, "picture \"meadow\" is damaged: ");
 }
 
 TEST(DamagedPicture, CorruptScanDataIsRejected) {
-    std::vector<std::uint8_t> bytes = bytesOf("kapello.jpg");
+    std::vector<std::uint8_t> bytes = bytesOf("hat.jpg");
     // Markers in the middle of the entropy-coded data: libjpeg resyncs with a
     // warning and would otherwise return a smeared picture.
     for (std::size_t i = bytes.size() / 2; i < bytes.size() / 2 + 40; i += 2) {
         bytes[i] = 0xFF;
         bytes[i + 1] = 0xD0 + std::uint8_t(i % 8);
     }
-    expectRejected([&] { engine::decodeJpeg(bytes, "kapello"); },
-                   "picture \"kapello\" is damaged: ");
+    expectRejected([&] { engine::decodeJpeg(bytes, "hat"); }, "picture \"hat\" is damaged: ");
 }
 
 } // namespace

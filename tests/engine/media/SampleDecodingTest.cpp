@@ -22,9 +22,9 @@ struct Sample {
 };
 
 constexpr Sample samples[] = {
-    {"sound1.wav", "sound1", 13920, engine::WaveInfo::formatMsAdpcm, 4, 512},
-    {"sound2.wav", "sound2", 52416, engine::WaveInfo::formatPcm, 8, 1},
-    {"wins.wav", "wins", 33984, engine::WaveInfo::formatPcm, 8, 1},
+    {"spinStart.wav", "spinStart", 13920, engine::WaveInfo::formatMsAdpcm, 4, 512},
+    {"reelSpin.wav", "reelSpin", 52416, engine::WaveInfo::formatPcm, 8, 1},
+    {"lineWon.wav", "lineWon", 33984, engine::WaveInfo::formatPcm, 8, 1},
 };
 
 class EverySample : public testing::TestWithParam<Sample> {};
@@ -64,37 +64,37 @@ std::vector<std::uint8_t> bytesOf(const char* file) {
 }
 
 TEST(DamagedSample, IsRejectedWithItsName) {
-    const std::vector<std::uint8_t> whole = bytesOf("sound2.wav");
+    const std::vector<std::uint8_t> whole = bytesOf("reelSpin.wav");
     const std::vector<std::uint8_t> garbage(500, 0x5A);
     const std::vector<std::uint8_t> headerOnly(whole.begin(), whole.begin() + 12);
     const std::vector<std::uint8_t> noChunks = {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V', 'E'};
     const std::vector<std::uint8_t> cut(whole.begin(), whole.end() - 1000);
     const auto decodeAs = [](const std::vector<std::uint8_t>& bytes) {
-        return [&bytes] { engine::decodeWave(bytes, "sound2"); };
+        return [&bytes] { engine::decodeWave(bytes, "reelSpin"); };
     };
-    expectRejected(decodeAs(garbage), "sample \"sound2\" is damaged: ", "not a RIFF WAVE");
-    expectRejected(decodeAs({}), "sample \"sound2\" is damaged: ", "empty");
-    expectRejected(decodeAs(headerOnly), "sample \"sound2\" is damaged: ", "cut short");
-    expectRejected(decodeAs(noChunks), "sample \"sound2\" is damaged: ", "no format chunk");
-    expectRejected(decodeAs(cut), "sample \"sound2\" is damaged: ", "cut short");
+    expectRejected(decodeAs(garbage), "sample \"reelSpin\" is damaged: ", "not a RIFF WAVE");
+    expectRejected(decodeAs({}), "sample \"reelSpin\" is damaged: ", "empty");
+    expectRejected(decodeAs(headerOnly), "sample \"reelSpin\" is damaged: ", "cut short");
+    expectRejected(decodeAs(noChunks), "sample \"reelSpin\" is damaged: ", "no format chunk");
+    expectRejected(decodeAs(cut), "sample \"reelSpin\" is damaged: ", "cut short");
 }
 
 TEST(DamagedSample, DataChunkLongerThanTheFileIsRejected) {
     // A file cut inside its data chunk whose RIFF length was rewritten to
     // match: only the data chunk's own length shows the loss.
-    std::vector<std::uint8_t> bytes = bytesOf("wins.wav");
+    std::vector<std::uint8_t> bytes = bytesOf("lineWon.wav");
     bytes.resize(bytes.size() - 1000);
     const std::uint32_t riff = std::uint32_t(bytes.size() - 8);
     for (int i = 0; i < 4; ++i) {
         bytes[4 + std::size_t(i)] = std::uint8_t(riff >> (8 * i));
     }
-    expectRejected([&] { engine::decodeWave(bytes, "wins"); },
-                   "sample \"wins\" is damaged: ", "\"data\" chunk runs past the end");
+    expectRejected([&] { engine::decodeWave(bytes, "lineWon"); },
+                   "sample \"lineWon\" is damaged: ", "\"data\" chunk runs past the end");
 }
 
 TEST(DamagedSample, FactCountBeyondTheAdpcmDataIsRejected) {
-    std::vector<std::uint8_t> bytes = bytesOf("sound1.wav");
-    const engine::WaveInfo info = engine::probeWave(bytes, "sound1");
+    std::vector<std::uint8_t> bytes = bytesOf("spinStart.wav");
+    const engine::WaveInfo info = engine::probeWave(bytes, "spinStart");
     ASSERT_TRUE(info.factFrames.has_value());
     // Find the fact chunk and claim more frames than the blocks hold.
     const auto fact =
@@ -105,8 +105,8 @@ TEST(DamagedSample, FactCountBeyondTheAdpcmDataIsRejected) {
     for (int i = 0; i < 4; ++i) {
         bytes[at + std::size_t(i)] = std::uint8_t(tooMany >> (8 * i));
     }
-    expectRejected([&] { engine::decodeWave(bytes, "sound1"); },
-                   "sample \"sound1\" is damaged: ", "fact chunk");
+    expectRejected([&] { engine::decodeWave(bytes, "spinStart"); },
+                   "sample \"spinStart\" is damaged: ", "fact chunk");
 }
 
 } // namespace

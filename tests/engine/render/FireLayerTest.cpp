@@ -95,7 +95,7 @@ protected:
         s.innerColor = {0.3f, 0.3f, 1.0f, 1.0f};
         s.outerColor = {1.0f, 0.25f, 0.0f, 1.0f};
         s.fireDensity = 2.0f;
-        s.fireEvaporation = 2.0f;
+        s.flameHalfHeight = 2.0f;
         s.fireBurst = 1.0f;
         s.particleSize = 0.6f;
         return s;

@@ -381,13 +381,13 @@ TEST_F(RenderedFrame, DrawsTheSkyBoxFloorAndCloudsAroundTheCameraBehindEverythin
     MaterialProperties textured;
     textured.textureEnabled = true;
     textured.picture = &clover;
-    library.add("clover", textured);
+    library.add("meadow", textured);
     textured.picture = &clouds;
     library.add("clouds", textured);
 
     auto& sky = root.addNew<engine::SkyBox>("sky");
     sky.materialLibrary = &library;
-    sky.matNameBottom = "clover";
+    sky.matNameBottom = "meadow";
     sky.matNameTop = "no such material";
     sky.matNameClouds = "clouds";
     // A wide lens: about 58 degrees above and below the line of sight.
@@ -430,7 +430,7 @@ protected:
         s.innerColor = {0.3f, 0.3f, 1.0f, 1.0f};
         s.outerColor = {1.0f, 0.25f, 0.0f, 1.0f};
         s.fireDensity = 2.0f;
-        s.fireEvaporation = 2.0f;
+        s.flameHalfHeight = 2.0f;
         return s;
     }
     engine::Pivot& spot = root.addNew<engine::Pivot>("spot");

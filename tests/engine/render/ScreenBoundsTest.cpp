@@ -109,7 +109,7 @@ TEST(FlamesOnScreen, HoldEveryFlamesRim) {
     engine::FireSettings settings;
     settings.reference = &spot;
     settings.particleSize = 0.4f;
-    settings.fireEvaporation = 1.7f;
+    settings.flameHalfHeight = 1.7f;
     engine::FireFXManager fire(settings, 3);
     EXPECT_TRUE(engine::screenRectOfFlames(fire, {}, perspective(), kWidth, kHeight).isEmpty())
         << "no flames yet";
@@ -124,7 +124,7 @@ TEST(FlamesOnScreen, HoldEveryFlamesRim) {
     const QMatrix4x4 projection = perspective();
     const PixelRect rect = engine::screenRectOfFlames(fire, view, projection, kWidth, kHeight);
     const QVector3D right = QVector3D(view.row(0)) * settings.particleSize;
-    const QVector3D up = QVector3D(view.row(1)) * settings.particleSize * settings.fireEvaporation;
+    const QVector3D up = QVector3D(view.row(1)) * settings.particleSize * settings.flameHalfHeight;
     for (const engine::FireParticle& flame : fire.particles()) {
         for (const auto& [x, y] : {std::pair{1.0f, 0.0f},
                                    {0.5f, 1.0f},

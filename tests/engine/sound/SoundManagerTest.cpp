@@ -199,12 +199,12 @@ TEST_F(LoopbackSound, PlaybackLengthFollowsTheSampleRateAndTheFrequency) {
 TEST_F(LoopbackSound, CuesInConsecutiveUpdatesOverlapAndBothPlayInFull) {
     constexpr std::size_t kLength = 8820; // 0.2 s
     constexpr std::size_t kStep = 4851;   // 0.11 s, one update apart
-    library.add(tone("sound1", kLength));
+    library.add(tone("spinStart", kLength));
 
-    manager.playOnce(title, library, "sound1");
+    manager.playOnce(title, library, "spinStart");
     const Stereo first = render(kStep);
     manager.update(0.11);
-    manager.playOnce(title, library, "sound1");
+    manager.playOnce(title, library, "spinStart");
     const Stereo rest = render(2 * kLength);
     EXPECT_EQ(manager.liveSources(), 2u);
 
@@ -224,8 +224,8 @@ TEST_F(LoopbackSound, CuesInConsecutiveUpdatesOverlapAndBothPlayInFull) {
 TEST_F(LoopbackSound, TitleIsHeardOnTheRightAtStartAndOnTheLeftAfterAHalfTurn) {
     // Facing +Z with up +Y, the listener's right is at x up = -X, where the
     // title stands.
-    library.add(tone("wins", 3 * kRate));
-    manager.playOnce(title, library, "wins");
+    library.add(tone("lineWon", 3 * kRate));
+    manager.playOnce(title, library, "lineWon");
     const Stereo before = render(4096);
     EXPECT_GT(before.meanRight(0, 4096), 4.0f * before.meanLeft(0, 4096));
 
@@ -237,8 +237,8 @@ TEST_F(LoopbackSound, TitleIsHeardOnTheRightAtStartAndOnTheLeftAfterAHalfTurn) {
 }
 
 TEST_F(LoopbackSound, OriginsAreFollowedOnlyAtUpdatesAtMostTenTimesASecond) {
-    library.add(tone("wins", 3 * kRate));
-    manager.playOnce(title, library, "wins");
+    library.add(tone("lineWon", 3 * kRate));
+    manager.playOnce(title, library, "lineWon");
     render(1024);
     title.setPosition({4.4f, 2.7f, 3.1f}); // over to the listener's left
 
@@ -252,8 +252,8 @@ TEST_F(LoopbackSound, OriginsAreFollowedOnlyAtUpdatesAtMostTenTimesASecond) {
 }
 
 TEST_F(LoopbackSound, FinishedCueIsFreedWithItsEmitterAtTheUpdateAfterItsEnd) {
-    library.add(tone("sound2", 1000));
-    manager.playOnce(title, library, "sound2");
+    library.add(tone("reelSpin", 1000));
+    manager.playOnce(title, library, "reelSpin");
     EXPECT_EQ(title.behaviours().size(), 1u);
     EXPECT_EQ(manager.liveEmitters(), 1u);
     EXPECT_EQ(manager.liveBuffers(), 1u);
@@ -271,8 +271,8 @@ TEST_F(LoopbackSound, FinishedCueIsFreedWithItsEmitterAtTheUpdateAfterItsEnd) {
 }
 
 TEST_F(LoopbackSound, EmitterSetUpByHandStaysAndReadsStoppedAfterItsEnd) {
-    library.add(tone("sound2", 1000));
-    SoundEmitter& emitter = handMadeEmitter("sound2");
+    library.add(tone("reelSpin", 1000));
+    SoundEmitter& emitter = handMadeEmitter("reelSpin");
     emitter.setPlaying(true);
     render(2000);
     manager.update(0.11);
@@ -318,7 +318,7 @@ TEST_F(LoopbackSound, StoppingTheOutputFreesWhatPlaysAndLaterCuesWarn) {
 }
 
 TEST_F(LoopbackSound, UnknownNamePlaysNothingAndIsReleasedAtTheNextUpdate) {
-    library.add(tone("sound1", 1000));
+    library.add(tone("spinStart", 1000));
     const SoundEmitter& emitter = manager.playOnce(title, library, "sound3");
     EXPECT_TRUE(emitter.isPlaying()) << "the manager holds the request until the next update";
     EXPECT_EQ(manager.liveSources(), 0u);
@@ -332,18 +332,18 @@ TEST_F(LoopbackSound, UnknownNamePlaysNothingAndIsReleasedAtTheNextUpdate) {
 
 TEST_F(LoopbackSound, RequestsBeyondMaxChannelsOfOneSampleAreDropped) {
     manager.setMaxChannels(2);
-    library.add(tone("sound1", 1000));
-    library.add(tone("wins", 1000));
+    library.add(tone("spinStart", 1000));
+    library.add(tone("lineWon", 1000));
     for (int i = 0; i < 3; ++i) {
-        manager.playOnce(title, library, "sound1");
+        manager.playOnce(title, library, "spinStart");
     }
-    manager.playOnce(title, library, "wins"); // another sample has channels of its own
+    manager.playOnce(title, library, "lineWon"); // another sample has channels of its own
     EXPECT_EQ(manager.liveSources(), 3u);
     EXPECT_TRUE(render(2000).soundsFromTo(0, 1000));
 
     manager.update(0.11);
     EXPECT_EQ(manager.liveEmitters(), 0u);
-    manager.playOnce(title, library, "sound1"); // the finished ones no longer count
+    manager.playOnce(title, library, "spinStart"); // the finished ones no longer count
     EXPECT_EQ(manager.liveSources(), 1u);
 }
 
@@ -396,9 +396,9 @@ TEST(InactiveSoundManager, CueAsksForTheMessageBoxAndPlaysNothing) {
     manager.setWarningHandler([&warnings](const std::string& text) { warnings.push_back(text); });
 
     SoundLibrary library;
-    library.add(tone("sound1", 1000));
+    library.add(tone("spinStart", 1000));
     Pivot title;
-    manager.playOnce(title, library, "sound1");
+    manager.playOnce(title, library, "spinStart");
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0], "No Active Sound Manager.\nMake sure manager is created before emitter");
     EXPECT_EQ(manager.liveSources(), 0u);
