@@ -40,7 +40,14 @@ QString HelpText::html() {
                        "degree per pixel."));
     text += keyLine(tr("Tab"), tr("moves between the buttons and the board."));
     text += keyLine(tr("M or Sound"), tr("turns the sound on or off."));
-    text += keyLine(tr("F1 or Help"), tr("shows this help; Esc closes it."));
+    text += keyLine(tr("R or Motion"),
+                    tr("turns reduced motion on or off: the same game with the cards turning "
+                       "once instead of whirling, winning lines marked instead of wiggled, the "
+                       "board fading to its other side instead of swinging round and the title "
+                       "standing still. Until you switch it, it follows your desktop's setting "
+                       "(GNOME's \"Reduced animation\", or KDE's animation speed set to "
+                       "instant)."));
+        text += keyLine(tr("F1 or Help"), tr("shows this help; Esc closes it."));
     text += keyLine(tr("S or Statistics"),
                     tr("shows your statistics: your spins by winning lines beside the chances "
                        "below, and whether they keep them; Esc closes it."));

@@ -171,6 +171,8 @@ void MainWindow::createControls() {
         .setAccessibleName(QCoreApplication::translate("app::MainWindow", "Sound"));
     button(ui::Button::Fire)
         .setAccessibleName(QCoreApplication::translate("app::MainWindow", "Fire"));
+    button(ui::Button::Motion)
+        .setAccessibleName(QCoreApplication::translate("app::MainWindow", "Reduced motion"));
     showSoundSwitch();
     showFireSwitch();
     m_boardFocusFrame = new FocusFrame(*m_viewWidget, *this);
@@ -186,6 +188,14 @@ void MainWindow::createGame() {
         std::make_unique<ui::Hud>(*s.messageText, *s.title, m_ticks, *m_switchedCues, m_wording);
     m_game = std::make_unique<game::Game>(s, *m_hud, m_ticks, m_random);
     m_game->setOutcomeObserver([this](std::uint8_t lines) { m_record.addSpin(lines); });
+    // The desktop's wish counts from the start, and whenever it changes,
+    // until the player sets the switch.
+    m_desktopMotion = std::make_unique<DesktopMotionWatch>([this](const DesktopMotion&) {
+        if (!m_settings.reducedMotion()) {
+            applyReducedMotion();
+        }
+    });
+    applyReducedMotion();
 }
 
 // The frame loop and the input that goes into it: each cycle advances the
@@ -251,6 +261,9 @@ void MainWindow::perform(ui::Action action) {
             break;
         case ui::Action::ToggleSound:
             toggleSound();
+            break;
+        case ui::Action::ToggleReducedMotion:
+            toggleReducedMotion();
             break;
         case ui::Action::ShowHelp:
             showHelp();
@@ -385,6 +398,30 @@ void MainWindow::showSoundSwitch() {
     sound.setText(m_settings.soundOn()
                       ? QCoreApplication::translate("app::MainWindow", "Sound: on")
                       : QCoreApplication::translate("app::MainWindow", "Sound: off"));
+}
+
+bool MainWindow::reducedMotion() const {
+    return reducedMotionPlayed(m_settings.reducedMotion(), m_desktopMotion->current());
+}
+
+// Once switched by the player, the switch is theirs, kept between runs, and
+// the desktop's changes no longer move it.
+void MainWindow::toggleReducedMotion() {
+    m_settings.setReducedMotion(!reducedMotion());
+    applyReducedMotion();
+}
+
+void MainWindow::applyReducedMotion() {
+    m_game->setReducedMotion(reducedMotion());
+    showMotionSwitch();
+}
+
+void MainWindow::showMotionSwitch() {
+    QPushButton& motion = button(ui::Button::Motion);
+    motion.setChecked(reducedMotion());
+    motion.setText(reducedMotion()
+                       ? QCoreApplication::translate("app::MainWindow", "Motion: less")
+                       : QCoreApplication::translate("app::MainWindow", "Motion: full"));
 }
 
 // One game step. In a frame of several steps each reads the tick counter at

@@ -12,6 +12,7 @@
 
 #include "app/PlayerRecordFile.h"
 #include "app/CameraPlace.h"
+#include "app/DesktopMotion.h"
 #include "app/PlayerSettings.h"
 #include "app/WindowDesign.h"
 #include "app/view/PresentMode.h"
@@ -113,6 +114,9 @@ public:
     bool fireOn() const;
     const PlayerSettings& settings() const { return m_settings; }
     const PlayerRecordFile& record() const { return m_record; }
+    // Reduced motion as the game plays it: the player's choice once made,
+    // else the desktop's.
+    bool reducedMotion() const;
     const ui::OrbitDrag& orbitDrag() const { return m_orbitDrag; }
     // The help window, once F1 has opened it; null before.
     HelpWindow* helpWindow() { return m_helpWindow; }
@@ -135,6 +139,8 @@ private:
     void exitGame();
     void toggleFire();
     void toggleSound();
+    void toggleReducedMotion();
+    void applyReducedMotion();
     void showHelp();
     void showStatistics();
     void toggleFullScreen();
@@ -144,6 +150,7 @@ private:
     void layoutControls();
     void showSoundSwitch();
     void showFireSwitch();
+    void showMotionSwitch();
     // Runs an input handler; an error it raises is shown and the loop goes on.
     void guarded(const std::function<void()>& handler);
 
@@ -168,6 +175,7 @@ private:
     std::unique_ptr<KeyFilter> m_keyFilter;
     std::unique_ptr<VisibilityWatch> m_visibility;
     std::unique_ptr<BoardNarrator> m_narrator; // what assistive technology reads
+    std::unique_ptr<DesktopMotionWatch> m_desktopMotion;
 
     QWidget* m_viewWidget = nullptr; // the widget that shows the view in the window
     std::array<QPushButton*, kButtons.size()> m_buttons{};

@@ -32,6 +32,7 @@ constexpr std::array<std::pair<WindowPlacement::State, const char*>, 3> kStateNa
 }};
 // The most pixels a window's place or size is believed to have on a side.
 constexpr int kLargestCoordinate = 1 << 20;
+constexpr auto kReducedMotionKey = "motion/reduced";
 
 QString say(const char* text) {
     return QCoreApplication::translate("app::PlayerSettings", text);
@@ -100,6 +101,14 @@ void PlayerSettings::setWindow(const WindowPlacement& placement) {
     save();
 }
 
+void PlayerSettings::setReducedMotion(bool reduced) {
+    if (m_reducedMotion == reduced) {
+        return;
+    }
+    m_reducedMotion = reduced;
+    save();
+}
+
 void PlayerSettings::load() {
     const QFileInfo found(m_path);
     if (!found.exists()) {
@@ -127,7 +136,8 @@ void PlayerSettings::load() {
         return;
     }
     const QVariant sound = settings.value(kSoundKey, true);
-    if (!isBool(sound)) {
+    const QVariant reducedMotion = settings.value(kReducedMotionKey);
+    if (!isBool(sound) || (reducedMotion.isValid() && !isBool(reducedMotion))) {
         ignore(say(QT_TRANSLATE_NOOP("app::PlayerSettings", "it is damaged")));
         return;
     }
@@ -138,6 +148,9 @@ void PlayerSettings::load() {
     }
     m_soundOn = sound.toBool();
     m_window = *window;
+    if (reducedMotion.isValid()) {
+        m_reducedMotion = reducedMotion.toBool();
+    }
 }
 
 void PlayerSettings::ignore(const QString& why) {
@@ -167,6 +180,9 @@ void PlayerSettings::save() {
                                                   .arg(normal.y())
                                                   .arg(normal.width())
                                                   .arg(normal.height()));
+    }
+    if (m_reducedMotion) {
+        settings.setValue(kReducedMotionKey, *m_reducedMotion);
     }
     settings.sync();
     if (settings.status() != QSettings::NoError && !std::exchange(m_toldUnsaved, true)) {

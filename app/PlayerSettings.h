@@ -1,6 +1,7 @@
 // What the game keeps for the player between runs: the sound switch and
 // the main window as it was left (maximized, full screen or its size and
-// place, and the screen it was on).
+// place, and the screen it was on);
+// and, once the player has set it, the reduced motion switch.
 //
 // The file is an INI file in the desktop's place for settings,
 // $XDG_CONFIG_HOME/orvistane/quorvels.conf (~/.config when the variable is
@@ -55,6 +56,10 @@ public:
     // The main window as it was left; empty before it was first left.
     const std::optional<WindowPlacement>& window() const { return m_window; }
     void setWindow(const WindowPlacement& placement);
+    // The player's own choice of reduced motion; empty until they make one,
+    // while the game follows the desktop.
+    std::optional<bool> reducedMotion() const { return m_reducedMotion; }
+    void setReducedMotion(bool reduced);
 
 private:
     void load();
@@ -65,6 +70,7 @@ private:
     Report m_report;
     bool m_soundOn = true;
     std::optional<WindowPlacement> m_window;
+    std::optional<bool> m_reducedMotion;
     bool m_mayWrite = true;     // false once the file found was ignored
     bool m_toldUnsaved = false; // a failed save is said once
 };

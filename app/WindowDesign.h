@@ -36,10 +36,11 @@ struct ButtonDesign {
 
 // In creation order, which is also their stacking order and Tab order.
 // "Spin" and "Exit" keep the designed places; the others stack upward from
-// "Exit", in this order, so a control more is one row more. "Sound" and
-// "Fire" are switches, checkable, whose captions say their state;
+// "Exit", in this order, so a control more is one row more. "Sound",
+// "Fire" and "Motion" (reduced motion) are switches, checkable, whose
+// captions say their state;
 // "Statistics" opens the player's record.
-inline constexpr std::array<ButtonDesign, 6> kButtons{{
+inline constexpr std::array<ButtonDesign, 7> kButtons{{
     {ui::Button::Exit,
      QT_TRANSLATE_NOOP("app::WindowDesign", "Exit"),
      {906, 564, 81, 45},
@@ -61,6 +62,12 @@ inline constexpr std::array<ButtonDesign, 6> kButtons{{
     {ui::Button::Sound,
      QT_TRANSLATE_NOOP("app::WindowDesign", "Sound"),
      {904, 480, 81, 30},
+     12,
+     ColumnPlace::Stacked,
+     true},
+    {ui::Button::Motion,
+     QT_TRANSLATE_NOOP("app::WindowDesign", "Motion"),
+     {904, 440, 81, 30},
      12,
      ColumnPlace::Stacked,
      true},

@@ -46,6 +46,18 @@ constexpr int kReelBaseSpeed = 30;
 constexpr int kReelSpeedRange = 20;
 constexpr long double kReelSpeedLoss = 0.2L;
 
+// Reduced motion, at 60 steps a second: the cards turn half a turn in 12
+// steps, taking their new faces edge-on in the 6th; the reels go to where the
+// whirl would have left them in two steps, since their pictures running past
+// in a longer turn flicker more than three times a second over much of the
+// view (and a single step would cut short the count of turns left); the veil takes 9 steps to cover
+// the board and 9 to uncover it, the board changing sides while it is covered.
+constexpr std::int32_t kShortTurnSteps = 12;
+constexpr std::int32_t kShortTurnFaceStep = kShortTurnSteps / 2;
+constexpr float kShortCardTurn = 180.0f / static_cast<float>(kShortTurnSteps);
+constexpr std::int32_t kShortReelSteps = 2;
+constexpr std::int32_t kVeilSteps = 9;
+
 constexpr std::int32_t kWinMessageTime = 5000;
 constexpr std::int32_t kBackMessageTime = 2000;
 constexpr std::int32_t kUntilNextTick = 0;
@@ -55,6 +67,23 @@ constexpr std::int32_t kClearTime = 1;
 constexpr std::string_view kSpinCue = "spinStart";
 constexpr std::string_view kBonusSpinCue = "reelSpin";
 constexpr std::string_view kWinCue = "lineWon";
+
+// A reel's speed after one step of its whirl.
+float reelSpeedAfterStep(float speed) {
+    return speed > 0.0f ? static_cast<float>(static_cast<long double>(speed) - kReelSpeedLoss)
+                        : 0.0f;
+}
+
+// How far a reel starting at speed turns in its whirl, less whole turns,
+// from 0 up to 360 degrees, summed as the whirl sums it.
+float reelWhirlDegrees(float speed) {
+    float angle = 0.0f;
+    while (speed != 0.0f) {
+        speed = reelSpeedAfterStep(speed);
+        angle = engine::normalizedDegrees(angle + speed);
+    }
+    return angle < 0.0f ? angle + 360.0f : angle;
+}
 
 } // namespace
 
@@ -77,6 +106,11 @@ void Game::takeDeal(const Deal& deal) {
     m_vars.grid = deal.grid;
     m_vars.lineSums = deal.lineSum;
     m_vars.winCount = deal.winCount;
+}
+
+void Game::setReducedMotion(bool reduced) {
+    m_reducedMotion = reduced;
+    m_hud.setTitleStill(reduced);
 }
 
 bool Game::isWinningLine(std::uint8_t k) const {
@@ -149,10 +183,30 @@ void Game::startMainSpin() {
     m_hud.playSoundCue(kSpinCue);
     m_vars.spinTicks = 0;
     m_vars.spinSpeed.fill(kCardStartSpeed);
+    m_vars.reducedAnimation = m_reducedMotion;
+    m_vars.shortSteps = 0;
     m_vars.state = GameState::MainSpin;
 }
 
 void Game::stepMainSpin() {
+    const bool turning = m_vars.reducedAnimation ? stepShortCardTurn() : stepCardWhirl();
+    if (turning) {
+        return;
+    }
+    if (m_vars.bonusTurns > 0) {
+        m_hud.playSoundCue(kWinCue);
+        m_vars.lineSwings = 0;
+        m_vars.state = GameState::Celebrate;
+        m_vars.celebratedLine = 1;
+        m_vars.reducedAnimation = m_reducedMotion;
+        m_hud.showInfo(ui::Phrase::BonusTurnsWon, m_vars.bonusTurns, kWinMessageTime);
+    } else {
+        m_vars.state = GameState::AwaitMainSpin;
+    }
+}
+
+// One step of the decelerating spin; false once every card has stopped.
+bool Game::stepCardWhirl() {
     for (int i = 0; i < kCellCount; ++i) {
         if (m_vars.spinSpeed[i] > 0.0f) {
             m_vars.spinSpeed[i] -= kCardSpeedLoss;
@@ -170,18 +224,25 @@ void Game::stepMainSpin() {
         engine::Pivot& card = *m_scene.cardPivot[i];
         card.setPitchAngle(card.pitchAngle() - m_vars.spinSpeed[i]);
     }
-    if (std::ranges::any_of(m_vars.spinSpeed, [](float speed) { return speed != 0.0f; })) {
-        return;
+    return std::ranges::any_of(m_vars.spinSpeed, [](float speed) { return speed != 0.0f; });
+}
+
+// One step of the short half turn, the same way round as the spin, which
+// leaves the cards as the spin would; false once it is done. The spin's
+// speeds are left as they were set, as nothing reads them.
+bool Game::stepShortCardTurn() {
+    ++m_vars.shortSteps;
+    if (m_vars.shortSteps == kShortTurnFaceStep) {
+        scene::applyCardFaces(m_scene, m_vars.grid);
     }
-    if (m_vars.bonusTurns > 0) {
-        m_hud.playSoundCue(kWinCue);
-        m_vars.lineSwings = 0;
-        m_vars.state = GameState::Celebrate;
-        m_vars.celebratedLine = 1;
-        m_hud.showInfo(ui::Phrase::BonusTurnsWon, m_vars.bonusTurns, kWinMessageTime);
-    } else {
-        m_vars.state = GameState::AwaitMainSpin;
+    for (engine::Pivot* card : m_scene.cardPivot) {
+        card->setPitchAngle(card->pitchAngle() - kShortCardTurn);
     }
+    if (m_vars.shortSteps < kShortTurnSteps) {
+        return true;
+    }
+    m_vars.spinSpeed.fill(0.0f);
+    return false;
 }
 
 void Game::stepCelebration() {
@@ -195,13 +256,26 @@ void Game::stepCelebration() {
     } else {
         m_vars.lineSwings = kLineDone;
     }
+    if (m_vars.reducedAnimation && m_vars.lineSwings == 1) {
+        for (const std::uint8_t cell : kLines[m_vars.celebratedLine - 1]) {
+            scene::markCard(m_scene, cell, true);
+        }
+    }
     if (m_vars.lineSwings == kLineDone) {
+        if (m_vars.reducedAnimation) {
+            for (const std::uint8_t cell : kLines[m_vars.celebratedLine - 1]) {
+                scene::markCard(m_scene, cell, false);
+            }
+        }
         if (m_vars.celebratedLine == kLastLine) {
             m_vars.state = GameState::PauseBeforeBonus;
         } else {
             m_vars.lineSwings = 0;
             ++m_vars.celebratedLine;
         }
+        return;
+    }
+    if (m_vars.reducedAnimation) {
         return;
     }
     const float swing = m_vars.lineSwings % 2 == 1 ? kSwingDegrees : -kSwingDegrees;
@@ -216,23 +290,22 @@ void Game::startBonusSpin() {
     for (float& speed : m_vars.spinSpeed) {
         speed = static_cast<float>(kReelBaseSpeed + m_random.nextBelow(kReelSpeedRange));
     }
+    m_vars.reducedAnimation = m_reducedMotion;
+    m_vars.shortSteps = 0;
+    if (m_reducedMotion) {
+        // Each reel's share of the short turn: the whole of the whirl it
+        // drew, less whole turns.
+        for (float& speed : m_vars.spinSpeed) {
+            speed = reelWhirlDegrees(speed) / static_cast<float>(kShortReelSteps);
+        }
+    }
     showBonusTurnsLeft();
     m_vars.state = GameState::ReelSpin;
 }
 
 void Game::stepReelSpin() {
-    for (float& speed : m_vars.spinSpeed) {
-        if (speed > 0.0f) {
-            speed = static_cast<float>(static_cast<long double>(speed) - kReelSpeedLoss);
-        } else {
-            speed = 0.0f;
-        }
-    }
-    for (int i = 0; i < kCellCount; ++i) {
-        engine::Cylinder& reel = *m_scene.reels[i];
-        reel.setTurnAngle(reel.turnAngle() + m_vars.spinSpeed[i]);
-    }
-    if (std::ranges::any_of(m_vars.spinSpeed, [](float speed) { return speed != 0.0f; })) {
+    const bool turning = m_vars.reducedAnimation ? stepShortReelTurn() : stepReelWhirl();
+    if (turning) {
         return;
     }
     if (m_vars.bonusTurns > 0) {
@@ -244,18 +317,71 @@ void Game::stepReelSpin() {
     }
 }
 
+// One step of the reels' decelerating spin; false once every reel has stopped.
+bool Game::stepReelWhirl() {
+    for (float& speed : m_vars.spinSpeed) {
+        speed = reelSpeedAfterStep(speed);
+    }
+    for (int i = 0; i < kCellCount; ++i) {
+        engine::Cylinder& reel = *m_scene.reels[i];
+        reel.setTurnAngle(reel.turnAngle() + m_vars.spinSpeed[i]);
+    }
+    return std::ranges::any_of(m_vars.spinSpeed, [](float speed) { return speed != 0.0f; });
+}
+
+// One step of the short turn that takes each reel to where its whirl would
+// have left it; false once it is done.
+bool Game::stepShortReelTurn() {
+    ++m_vars.shortSteps;
+    for (int i = 0; i < kCellCount; ++i) {
+        engine::Cylinder& reel = *m_scene.reels[i];
+        reel.setTurnAngle(reel.turnAngle() + m_vars.spinSpeed[i]);
+    }
+    if (m_vars.shortSteps < kShortReelSteps) {
+        return true;
+    }
+    m_vars.spinSpeed.fill(0.0f);
+    return false;
+}
+
 void Game::startBoardTurn() {
     m_hud.showInfo({}, kClearTime);
     m_vars.boardTurn = 0;
+    m_vars.reducedAnimation = m_reducedMotion;
+    m_vars.shortSteps = 0;
     m_vars.state = GameState::BoardTurn;
 }
 
 void Game::stepBoardTurn() {
+    if (m_vars.reducedAnimation) {
+        stepVeiledTurn();
+    } else {
+        stepHalfTurn();
+    }
+    if (m_vars.boardTurn == kBoardHalfTurn) {
+        m_vars.state = GameState::ChangeSide;
+    }
+}
+
+void Game::stepHalfTurn() {
     m_vars.boardTurn += kBoardTurnStep;
     engine::Pivot& board = *m_scene.board;
     board.setTurnAngle(board.turnAngle() + static_cast<float>(kBoardTurnStep));
-    if (m_vars.boardTurn == kBoardHalfTurn) {
-        m_vars.state = GameState::ChangeSide;
+}
+
+// The veil covers the board, the board takes its other side in one step
+// while covered, and the veil lifts; the turn counts as done when it has.
+void Game::stepVeiledTurn() {
+    ++m_vars.shortSteps;
+    const std::int32_t covered =
+        m_vars.shortSteps <= kVeilSteps ? m_vars.shortSteps : 2 * kVeilSteps - m_vars.shortSteps;
+    scene::setBoardVeil(m_scene, static_cast<float>(covered) / static_cast<float>(kVeilSteps));
+    if (m_vars.shortSteps == kVeilSteps) {
+        engine::Pivot& board = *m_scene.board;
+        board.setTurnAngle(board.turnAngle() + static_cast<float>(kBoardHalfTurn));
+    }
+    if (m_vars.shortSteps == 2 * kVeilSteps) {
+        m_vars.boardTurn = kBoardHalfTurn;
     }
 }
 

@@ -8,6 +8,14 @@
 // amount per step; only the pauses are timed, on the tick counter, in
 // unsigned 32-bit arithmetic so that a wrap does no harm.
 //
+// With reduced motion the game is the same game, draw for draw, cue for cue
+// and message for message, but moves less: the cards change to their new
+// faces in one short half turn, a winning line is marked by enlarging its
+// cards instead of swinging them, the board goes to its other side behind a
+// short veil instead of turning half a turn, the reels take their place in two steps
+// and the title stands still. Each short animation is a fixed number of
+// steps. An animation under way finishes in the motion it began with.
+//
 // The states and the sides are in GameState.h. The window, the narrator and
 // the tests read the variables through accessors; only the game's steps
 // write them, and restore for tests and benchmarks.
@@ -49,6 +57,9 @@ struct GameVariables {
     std::int32_t lineSwings = 0;     // timed swings taken on that line, 0 to 21
     std::int32_t boardTurn = 0;      // degrees turned so far in a board turn
     std::uint32_t stateClock = 0;    // the tick stamp the pauses are measured from
+    // The animation under way is the reduced one, and the steps it has taken.
+    bool reducedAnimation = false;
+    std::int32_t shortSteps = 0;
 
     bool operator==(const GameVariables&) const = default;
 };
@@ -77,6 +88,11 @@ public:
     // with turns left; any other request is dropped, not remembered.
     void requestSpin();
 
+    // Reduced motion from the next animation on; the title stops or turns
+    // again at once.
+    void setReducedMotion(bool reduced);
+    bool reducedMotion() const { return m_reducedMotion; }
+
     // Deals a grid with exactly n uniform lines into the grid, the line sums
     // and the win count. Throws std::invalid_argument for a count no grid has
     // (7, or above 8), before drawing anything.
@@ -104,11 +120,17 @@ private:
     void takeDeal(const Deal& deal);
     void startMainSpin();
     void stepMainSpin();
+    bool stepCardWhirl();
+    bool stepShortCardTurn();
     void stepCelebration();
     void startBonusSpin();
     void stepReelSpin();
+    bool stepReelWhirl();
+    bool stepShortReelTurn();
     void startBoardTurn();
     void stepBoardTurn();
+    void stepHalfTurn();
+    void stepVeiledTurn();
     void changeSide();
     void showBonusTurnsLeft();
     bool moreThanSinceStateClock(std::uint32_t milliseconds) const;
@@ -119,6 +141,7 @@ private:
     engine::RandomGenerator& m_random;
     OutcomeObserver m_outcomeObserver;
     GameVariables m_vars;
+    bool m_reducedMotion = false;
 };
 
 } // namespace game

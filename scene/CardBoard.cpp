@@ -26,6 +26,9 @@ constexpr std::array<CellPlacement, 9> kCells = {{
 }};
 
 constexpr QVector3D kCardScale{1.35f, 1.35f, 0.01f};
+// A marked card grows by an eighth: plain to see, and it still leaves its
+// neighbours' pictures in view.
+constexpr QVector3D kMarkedCardScale{1.35f * 1.125f, 1.35f * 1.125f, 0.01f};
 
 engine::Plane& addFace(engine::Pivot& card, const engine::MaterialLibrary& library,
                        std::string_view picture) {
@@ -70,6 +73,10 @@ void applyCardFaces(GameScene& scene, std::span<const std::uint8_t, 9> grid) {
         scene.cardFace[i].back->material().setLibMaterialName(clover ? kHatPicture
                                                                      : kCloverPicture);
     }
+}
+
+void markCard(GameScene& scene, std::size_t cell, bool marked) {
+    scene.cardPivot.at(cell)->setScale(marked ? kMarkedCardScale : kCardScale);
 }
 
 } // namespace scene

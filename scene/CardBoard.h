@@ -30,4 +30,8 @@ void buildCardBoard(GameScene& scene);
 // nothing. Throws std::logic_error before buildCardBoard.
 void applyCardFaces(GameScene& scene, std::span<const std::uint8_t, 9> grid);
 
+// Marks card cell (0 to 8) of a winning line by showing it larger, without
+// moving it, or shows it at its own size again.
+void markCard(GameScene& scene, std::size_t cell, bool marked);
+
 } // namespace scene

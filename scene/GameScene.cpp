@@ -36,6 +36,9 @@ constexpr std::array<ReelPlacement, 9> kReels = {{
 
 constexpr QVector4D kYellow{1.0f, 1.0f, 0.0f, 1.0f};
 constexpr QVector4D kTitleGreen{0.137255f, 0.556863f, 0.137255f, 1.0f};
+// A dark blue-grey near the backdrop's own tone, so that veiling the board
+// dims it rather than flashing it.
+constexpr QVector4D kVeilColour{0.16f, 0.18f, 0.22f, 1.0f};
 
 engine::MaterialProperties texturedWith(const engine::Image& picture) {
     engine::MaterialProperties properties;
@@ -182,6 +185,22 @@ void addFireCarrier(GameScene& s) {
     s.fireCarrier = &carrier;
 }
 
+// In front of the board and the reels turned toward the camera, just large
+// enough to hide the board's frame as the camera sees it from its start.
+void addBoardVeil(GameScene& s) {
+    engine::Plane& veil = s.sceneRoot.addNew<engine::Plane>("boardVeil");
+    veil.setPosition({0.0f, 0.0f, 4.0f});
+    veil.width = 7.4f;
+    veil.height = 5.4f;
+    engine::MaterialProperties& look = veil.material().own();
+    look.ambient = {0.0f, 0.0f, 0.0f, 1.0f};
+    look.diffuse = {0.0f, 0.0f, 0.0f, 0.0f};
+    look.emission = kVeilColour;
+    look.blending = engine::Blending::Transparency;
+    veil.setVisible(false);
+    s.boardVeil = &veil;
+}
+
 void addCamera(GameScene& s) {
     engine::Camera& camera = s.sceneRoot.addNew<engine::Camera>("camera");
     camera.setPosition({0.0f, 0.0f, 9.0f});
@@ -221,6 +240,12 @@ void setUpSoundManager(GameScene& s) {
 
 } // namespace
 
+void setBoardVeil(GameScene& scene, float opacity) {
+    engine::Plane& veil = *scene.boardVeil;
+    veil.material().own().diffuse.setW(opacity);
+    veil.setVisible(opacity > 0.0f);
+}
+
 std::unique_ptr<GameScene> createGameScene(GameMedia media) {
     auto s = std::make_unique<GameScene>();
     fillLibraries(*s, media);
@@ -231,6 +256,7 @@ std::unique_ptr<GameScene> createGameScene(GameMedia media) {
     addTitleGroup(*s);
     addFireReference(*s);
     addFireCarrier(*s);
+    addBoardVeil(*s);
     addCamera(*s);
     setUpFire(*s);
     setUpSoundManager(*s);

@@ -67,12 +67,18 @@ struct GameScene {
     engine::SpaceText* title = nullptr;
     engine::Pivot* fireAnchor = nullptr;  // hidden; where the fire burns
     engine::Pivot* fireCarrier = nullptr; // carries the fire in the drawing order
+    // Hidden but while the board changes sides with reduced motion: a plain
+    // veil between the board and the camera that hides the board as it fades in.
+    engine::Plane* boardVeil = nullptr;
     engine::Camera* camera = nullptr;
 
     // The card board, by cell number; empty until buildCardBoard.
     std::array<engine::Pivot*, 9> cardPivot{};
     std::array<CardFaces, 9> cardFace{};
 };
+
+// Shows the board veil at the given opacity, 0 to 1; at 0 it is hidden.
+void setBoardVeil(GameScene& scene, float opacity);
 
 // The title's text: the maker's web address.
 inline constexpr std::string_view kTitleText = "orvistane.games";

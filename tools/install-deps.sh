@@ -33,6 +33,9 @@ play_packages=(
     # the player's language: lupdate and lrelease build the game's catalogues,
     # and Qt's own catalogues translate its dialogs' buttons
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+    # reduced motion follows GNOME's setting through GSettings: gio, and the
+    # schema that holds the key
+    libglib2.0-dev gsettings-desktop-schemas
 )
 
 test_packages=(

@@ -203,6 +203,14 @@
         <source>The pictures and sounds are the game&apos;s own, made for it and built into the program.</source>
         <translation>Obrázky a zvuky patří hře samé, byly pro ni vytvořeny a jsou zabudovány do programu.</translation>
     </message>
+    <message>
+        <source>R or Motion</source>
+        <translation>R nebo Pohyb</translation>
+    </message>
+    <message>
+        <source>turns reduced motion on or off: the same game with the cards turning once instead of whirling, winning lines marked instead of wiggled, the board fading to its other side instead of swinging round and the title standing still. Until you switch it, it follows your desktop&apos;s setting (GNOME&apos;s &quot;Reduced animation&quot;, or KDE&apos;s animation speed set to instant).</source>
+        <translation>zapne nebo vypne omezený pohyb: stejná hra, ale karty se otočí jednou místo víření, výherní řady se označí místo kývání, deska přejde na druhou stranu prolnutím místo otočení a titulek stojí. Dokud ho nepřepnete, řídí se nastavením vašeho prostředí („Omezit animace“ v GNOME nebo okamžitá rychlost animací v KDE).</translation>
+    </message>
 </context>
 <context>
     <name>app::AccessibleBoard</name>
@@ -322,6 +330,18 @@ Přijímány jsou i vlastní volby Qt, například -platform, -style a -display.
     <message>
         <source>Fire: off</source>
         <translation>Oheň: vyp.</translation>
+    </message>
+    <message>
+        <source>Reduced motion</source>
+        <translation>Omezený pohyb</translation>
+    </message>
+    <message>
+        <source>Motion: less</source>
+        <translation>Pohyb: málo</translation>
+    </message>
+    <message>
+        <source>Motion: full</source>
+        <translation>Pohyb: plný</translation>
     </message>
 </context>
 <context>
@@ -536,6 +556,10 @@ Přijímány jsou i vlastní volby Qt, například -platform, -style a -display.
     <message>
         <source>Help</source>
         <translation>Nápověda</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Pohyb</translation>
     </message>
 </context>
 <context>

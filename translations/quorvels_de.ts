@@ -202,6 +202,14 @@
         <source>The pictures and sounds are the game&apos;s own, made for it and built into the program.</source>
         <translation>Die Bilder und Klänge gehören dem Spiel selbst, wurden für es gemacht und sind in das Programm eingebaut.</translation>
     </message>
+    <message>
+        <source>R or Motion</source>
+        <translation>R oder Bewegung</translation>
+    </message>
+    <message>
+        <source>turns reduced motion on or off: the same game with the cards turning once instead of whirling, winning lines marked instead of wiggled, the board fading to its other side instead of swinging round and the title standing still. Until you switch it, it follows your desktop&apos;s setting (GNOME&apos;s &quot;Reduced animation&quot;, or KDE&apos;s animation speed set to instant).</source>
+        <translation>schaltet die reduzierte Bewegung ein oder aus: dasselbe Spiel, doch die Karten drehen sich einmal statt zu wirbeln, Gewinnreihen werden markiert statt gewackelt, das Brett blendet zu seiner anderen Seite über, statt sich herumzuschwingen, und der Titel steht still. Bis du sie umschaltest, folgt sie der Einstellung deines Desktops (GNOMEs „Animationen reduzieren“ oder KDEs Animationsgeschwindigkeit „sofort“).</translation>
+    </message>
 </context>
 <context>
     <name>app::AccessibleBoard</name>
@@ -321,6 +329,18 @@ Qts eigene Optionen wie -platform, -style und -display werden ebenfalls angenomm
     <message>
         <source>Fire: off</source>
         <translation>Feuer: aus</translation>
+    </message>
+    <message>
+        <source>Reduced motion</source>
+        <translation>Reduzierte Bewegung</translation>
+    </message>
+    <message>
+        <source>Motion: less</source>
+        <translation>Bewegung: wenig</translation>
+    </message>
+    <message>
+        <source>Motion: full</source>
+        <translation>Bewegung: voll</translation>
     </message>
 </context>
 <context>
@@ -530,6 +550,10 @@ Qts eigene Optionen wie -platform, -style und -display werden ebenfalls angenomm
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Bewegung</translation>
     </message>
 </context>
 <context>

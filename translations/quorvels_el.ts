@@ -202,6 +202,14 @@
         <source>The pictures and sounds are the game&apos;s own, made for it and built into the program.</source>
         <translation>Οι εικόνες και οι ήχοι είναι του ίδιου του παιχνιδιού, φτιαγμένοι γι&apos; αυτό και ενσωματωμένοι στο πρόγραμμα.</translation>
     </message>
+    <message>
+        <source>R or Motion</source>
+        <translation>R ή Κίνηση</translation>
+    </message>
+    <message>
+        <source>turns reduced motion on or off: the same game with the cards turning once instead of whirling, winning lines marked instead of wiggled, the board fading to its other side instead of swinging round and the title standing still. Until you switch it, it follows your desktop&apos;s setting (GNOME&apos;s &quot;Reduced animation&quot;, or KDE&apos;s animation speed set to instant).</source>
+        <translation>ενεργοποιεί ή απενεργοποιεί τη μειωμένη κίνηση: το ίδιο παιχνίδι, αλλά οι κάρτες γυρίζουν μία φορά αντί να στροβιλίζονται, οι κερδισμένες γραμμές σημειώνονται αντί να κουνιούνται, ο πίνακας περνά στην άλλη του όψη με σβήσιμο αντί να περιστραφεί και ο τίτλος μένει ακίνητος. Μέχρι να τον αλλάξετε, ακολουθεί τη ρύθμιση της επιφάνειας εργασίας σας («Μείωση κινήσεων» του GNOME ή άμεση ταχύτητα κινήσεων του KDE).</translation>
+    </message>
 </context>
 <context>
     <name>app::AccessibleBoard</name>
@@ -321,6 +329,18 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
     <message>
         <source>Fire: off</source>
         <translation>Φωτιά: όχι</translation>
+    </message>
+    <message>
+        <source>Reduced motion</source>
+        <translation>Μειωμένη κίνηση</translation>
+    </message>
+    <message>
+        <source>Motion: less</source>
+        <translation>Κίνηση: λίγη</translation>
+    </message>
+    <message>
+        <source>Motion: full</source>
+        <translation>Κίνηση: πλήρης</translation>
     </message>
 </context>
 <context>
@@ -530,6 +550,10 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
     <message>
         <source>Statistics</source>
         <translation>Στατιστικά</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Κίνηση</translation>
     </message>
 </context>
 <context>

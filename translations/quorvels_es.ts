@@ -202,6 +202,14 @@
         <source>The pictures and sounds are the game&apos;s own, made for it and built into the program.</source>
         <translation>Las imágenes y los sonidos son propios del juego, hechos para él e incluidos en el programa.</translation>
     </message>
+    <message>
+        <source>R or Motion</source>
+        <translation>R o Movimiento</translation>
+    </message>
+    <message>
+        <source>turns reduced motion on or off: the same game with the cards turning once instead of whirling, winning lines marked instead of wiggled, the board fading to its other side instead of swinging round and the title standing still. Until you switch it, it follows your desktop&apos;s setting (GNOME&apos;s &quot;Reduced animation&quot;, or KDE&apos;s animation speed set to instant).</source>
+        <translation>activa o desactiva el movimiento reducido: la misma partida, pero las cartas giran una vez en lugar de arremolinarse, las líneas ganadoras se marcan en lugar de sacudirse, el tablero pasa a su otro lado con un fundido en lugar de girar y el título queda quieto. Hasta que lo cambies, sigue el ajuste de tu escritorio («Reducir animaciones» de GNOME o la velocidad de animación instantánea de KDE).</translation>
+    </message>
 </context>
 <context>
     <name>app::AccessibleBoard</name>
@@ -321,6 +329,18 @@ También se aceptan las opciones propias de Qt, como -platform, -style y -displa
     <message>
         <source>Fire: off</source>
         <translation>Fuego: no</translation>
+    </message>
+    <message>
+        <source>Reduced motion</source>
+        <translation>Movimiento reducido</translation>
+    </message>
+    <message>
+        <source>Motion: less</source>
+        <translation>Movimiento: poco</translation>
+    </message>
+    <message>
+        <source>Motion: full</source>
+        <translation>Movimiento: todo</translation>
     </message>
 </context>
 <context>
@@ -530,6 +550,10 @@ También se aceptan las opciones propias de Qt, como -platform, -style y -displa
     <message>
         <source>Help</source>
         <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Movimiento</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,14 @@
         <source>The pictures and sounds are the game&apos;s own, made for it and built into the program.</source>
         <translation>Les images et les sons sont propres au jeu, créés pour lui et intégrés au programme.</translation>
     </message>
+    <message>
+        <source>R or Motion</source>
+        <translation>R ou Mouvement</translation>
+    </message>
+    <message>
+        <source>turns reduced motion on or off: the same game with the cards turning once instead of whirling, winning lines marked instead of wiggled, the board fading to its other side instead of swinging round and the title standing still. Until you switch it, it follows your desktop&apos;s setting (GNOME&apos;s &quot;Reduced animation&quot;, or KDE&apos;s animation speed set to instant).</source>
+        <translation>active ou désactive le mouvement réduit : la même partie, mais les cartes tournent une fois au lieu de tourbillonner, les lignes gagnantes sont marquées au lieu d’être secouées, le plateau passe à son autre face en fondu au lieu de pivoter, et le titre reste immobile. Tant que vous ne le changez pas, il suit le réglage de votre bureau (« Réduire les animations » de GNOME, ou la vitesse d’animation instantanée de KDE).</translation>
+    </message>
 </context>
 <context>
     <name>app::AccessibleBoard</name>
@@ -321,6 +329,18 @@ Les options propres à Qt, comme -platform, -style et -display, sont aussi accep
     <message>
         <source>Fire: off</source>
         <translation>Feu&#xa0;: non</translation>
+    </message>
+    <message>
+        <source>Reduced motion</source>
+        <translation>Mouvement réduit</translation>
+    </message>
+    <message>
+        <source>Motion: less</source>
+        <translation>Mouvement : réduit</translation>
+    </message>
+    <message>
+        <source>Motion: full</source>
+        <translation>Mouvement : complet</translation>
     </message>
 </context>
 <context>
@@ -530,6 +550,10 @@ Les options propres à Qt, comme -platform, -style et -display, sont aussi accep
     <message>
         <source>Help</source>
         <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Mouvement</translation>
     </message>
 </context>
 <context>

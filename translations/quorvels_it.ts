@@ -202,6 +202,14 @@
         <source>The pictures and sounds are the game&apos;s own, made for it and built into the program.</source>
         <translation>Le immagini e i suoni sono del gioco stesso, creati per lui e inclusi nel programma.</translation>
     </message>
+    <message>
+        <source>R or Motion</source>
+        <translation>R o Movimento</translation>
+    </message>
+    <message>
+        <source>turns reduced motion on or off: the same game with the cards turning once instead of whirling, winning lines marked instead of wiggled, the board fading to its other side instead of swinging round and the title standing still. Until you switch it, it follows your desktop&apos;s setting (GNOME&apos;s &quot;Reduced animation&quot;, or KDE&apos;s animation speed set to instant).</source>
+        <translation>attiva o disattiva il movimento ridotto: la stessa partita, ma le carte girano una volta invece di vorticare, le linee vincenti vengono evidenziate invece di ondeggiare, il tabellone passa all’altro lato con una dissolvenza invece di ruotare e il titolo resta fermo. Finché non lo cambi, segue l’impostazione del tuo desktop («Riduci animazioni» di GNOME o la velocità delle animazioni istantanea di KDE).</translation>
+    </message>
 </context>
 <context>
     <name>app::AccessibleBoard</name>
@@ -321,6 +329,18 @@ Sono accettate anche le opzioni proprie di Qt, come -platform, -style e -display
     <message>
         <source>Fire: off</source>
         <translation>Fuoco: no</translation>
+    </message>
+    <message>
+        <source>Reduced motion</source>
+        <translation>Movimento ridotto</translation>
+    </message>
+    <message>
+        <source>Motion: less</source>
+        <translation>Movimento: poco</translation>
+    </message>
+    <message>
+        <source>Motion: full</source>
+        <translation>Movimento: pieno</translation>
     </message>
 </context>
 <context>
@@ -530,6 +550,10 @@ Sono accettate anche le opzioni proprie di Qt, come -platform, -style e -display
     <message>
         <source>Help</source>
         <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Movimento</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,14 @@
         <source>The pictures and sounds are the game&apos;s own, made for it and built into the program.</source>
         <translation>De afbeeldingen en geluiden zijn van het spel zelf, ervoor gemaakt en in het programma ingebouwd.</translation>
     </message>
+    <message>
+        <source>R or Motion</source>
+        <translation>R of Beweging</translation>
+    </message>
+    <message>
+        <source>turns reduced motion on or off: the same game with the cards turning once instead of whirling, winning lines marked instead of wiggled, the board fading to its other side instead of swinging round and the title standing still. Until you switch it, it follows your desktop&apos;s setting (GNOME&apos;s &quot;Reduced animation&quot;, or KDE&apos;s animation speed set to instant).</source>
+        <translation>zet verminderde beweging aan of uit: hetzelfde spel, maar de kaarten draaien één keer in plaats van te wervelen, winnende lijnen worden gemarkeerd in plaats van te wiebelen, het bord vervaagt naar zijn andere kant in plaats van rond te zwaaien en de titel staat stil. Tot je hem omzet, volgt hij de instelling van je bureaublad („Animaties verminderen” van GNOME, of de animatiesnelheid ‘direct’ van KDE).</translation>
+    </message>
 </context>
 <context>
     <name>app::AccessibleBoard</name>
@@ -321,6 +329,18 @@ De eigen opties van Qt, zoals -platform, -style en -display, worden ook aanvaard
     <message>
         <source>Fire: off</source>
         <translation>Vuur: uit</translation>
+    </message>
+    <message>
+        <source>Reduced motion</source>
+        <translation>Verminderde beweging</translation>
+    </message>
+    <message>
+        <source>Motion: less</source>
+        <translation>Beweging: weinig</translation>
+    </message>
+    <message>
+        <source>Motion: full</source>
+        <translation>Beweging: vol</translation>
     </message>
 </context>
 <context>
@@ -530,6 +550,10 @@ De eigen opties van Qt, zoals -platform, -style en -display, worden ook aanvaard
     <message>
         <source>Help</source>
         <translation>Hulp</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Beweging</translation>
     </message>
 </context>
 <context>

@@ -203,6 +203,14 @@
         <source>The pictures and sounds are the game&apos;s own, made for it and built into the program.</source>
         <translation>Obrazy i dźwięki należą do samej gry, zostały dla niej stworzone i wbudowane w program.</translation>
     </message>
+    <message>
+        <source>R or Motion</source>
+        <translation>R lub Ruch</translation>
+    </message>
+    <message>
+        <source>turns reduced motion on or off: the same game with the cards turning once instead of whirling, winning lines marked instead of wiggled, the board fading to its other side instead of swinging round and the title standing still. Until you switch it, it follows your desktop&apos;s setting (GNOME&apos;s &quot;Reduced animation&quot;, or KDE&apos;s animation speed set to instant).</source>
+        <translation>włącza lub wyłącza ograniczony ruch: ta sama gra, ale karty obracają się raz zamiast wirować, wygrywające linie są zaznaczane zamiast kołysane, plansza przechodzi na drugą stronę przez przenikanie zamiast się obracać, a tytuł stoi w miejscu. Dopóki go nie przełączysz, idzie za ustawieniem pulpitu („Ogranicz animacje” w GNOME lub natychmiastowa prędkość animacji w KDE).</translation>
+    </message>
 </context>
 <context>
     <name>app::AccessibleBoard</name>
@@ -322,6 +330,18 @@ Przyjmowane są też opcje samego Qt, takie jak -platform, -style i -display.
     <message>
         <source>Fire: off</source>
         <translation>Ogień: wył.</translation>
+    </message>
+    <message>
+        <source>Reduced motion</source>
+        <translation>Ograniczony ruch</translation>
+    </message>
+    <message>
+        <source>Motion: less</source>
+        <translation>Ruch: mało</translation>
+    </message>
+    <message>
+        <source>Motion: full</source>
+        <translation>Ruch: pełny</translation>
     </message>
 </context>
 <context>
@@ -536,6 +556,10 @@ Przyjmowane są też opcje samego Qt, takie jak -platform, -style i -display.
     <message>
         <source>Help</source>
         <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Ruch</translation>
     </message>
 </context>
 <context>

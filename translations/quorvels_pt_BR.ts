@@ -202,6 +202,14 @@
         <source>The pictures and sounds are the game&apos;s own, made for it and built into the program.</source>
         <translation>As imagens e os sons são do próprio jogo, feitos para ele e embutidos no programa.</translation>
     </message>
+    <message>
+        <source>R or Motion</source>
+        <translation>R ou Movimento</translation>
+    </message>
+    <message>
+        <source>turns reduced motion on or off: the same game with the cards turning once instead of whirling, winning lines marked instead of wiggled, the board fading to its other side instead of swinging round and the title standing still. Until you switch it, it follows your desktop&apos;s setting (GNOME&apos;s &quot;Reduced animation&quot;, or KDE&apos;s animation speed set to instant).</source>
+        <translation>liga ou desliga o movimento reduzido: o mesmo jogo, mas as cartas giram uma vez em vez de rodopiar, as linhas vencedoras são marcadas em vez de balançar, o tabuleiro passa para o outro lado num esmaecimento em vez de girar e o título fica parado. Até você mudá-lo, ele segue a configuração da sua área de trabalho (“Reduzir animações” do GNOME ou a velocidade de animação instantânea do KDE).</translation>
+    </message>
 </context>
 <context>
     <name>app::AccessibleBoard</name>
@@ -321,6 +329,18 @@ As opções do próprio Qt, como -platform, -style e -display, também são acei
     <message>
         <source>Fire: off</source>
         <translation>Fogo: não</translation>
+    </message>
+    <message>
+        <source>Reduced motion</source>
+        <translation>Movimento reduzido</translation>
+    </message>
+    <message>
+        <source>Motion: less</source>
+        <translation>Movimento: pouco</translation>
+    </message>
+    <message>
+        <source>Motion: full</source>
+        <translation>Movimento: total</translation>
     </message>
 </context>
 <context>
@@ -530,6 +550,10 @@ As opções do próprio Qt, como -platform, -style e -display, também são acei
     <message>
         <source>Statistics</source>
         <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Movimento</translation>
     </message>
 </context>
 <context>

@@ -203,6 +203,14 @@
         <source>The pictures and sounds are the game&apos;s own, made for it and built into the program.</source>
         <translation>Картинки и звуки — собственные, сделаны для этой игры и встроены в программу.</translation>
     </message>
+    <message>
+        <source>R or Motion</source>
+        <translation>R или Движение</translation>
+    </message>
+    <message>
+        <source>turns reduced motion on or off: the same game with the cards turning once instead of whirling, winning lines marked instead of wiggled, the board fading to its other side instead of swinging round and the title standing still. Until you switch it, it follows your desktop&apos;s setting (GNOME&apos;s &quot;Reduced animation&quot;, or KDE&apos;s animation speed set to instant).</source>
+        <translation>включает или выключает уменьшенное движение: та же игра, но карты поворачиваются один раз вместо вращения, выигрышные линии отмечаются вместо покачивания, поле переходит на другую сторону через затухание вместо поворота, а заголовок стоит на месте. Пока вы его не переключите, он следует настройке рабочего стола («Уменьшить анимацию» в GNOME или мгновенная скорость анимации в KDE).</translation>
+    </message>
 </context>
 <context>
     <name>app::AccessibleBoard</name>
@@ -322,6 +330,18 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
     <message>
         <source>Fire: off</source>
         <translation>Огонь: выкл</translation>
+    </message>
+    <message>
+        <source>Reduced motion</source>
+        <translation>Уменьшенное движение</translation>
+    </message>
+    <message>
+        <source>Motion: less</source>
+        <translation>Движение: мало</translation>
+    </message>
+    <message>
+        <source>Motion: full</source>
+        <translation>Движение: всё</translation>
     </message>
 </context>
 <context>
@@ -536,6 +556,10 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
     <message>
         <source>Statistics</source>
         <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Движение</translation>
     </message>
 </context>
 <context>

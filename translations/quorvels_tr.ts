@@ -201,6 +201,14 @@
         <source>The pictures and sounds are the game&apos;s own, made for it and built into the program.</source>
         <translation>Resimler ve sesler oyunun kendisine aittir; onun için yapılmış ve programa gömülmüştür.</translation>
     </message>
+    <message>
+        <source>R or Motion</source>
+        <translation>R veya Hareket</translation>
+    </message>
+    <message>
+        <source>turns reduced motion on or off: the same game with the cards turning once instead of whirling, winning lines marked instead of wiggled, the board fading to its other side instead of swinging round and the title standing still. Until you switch it, it follows your desktop&apos;s setting (GNOME&apos;s &quot;Reduced animation&quot;, or KDE&apos;s animation speed set to instant).</source>
+        <translation>azaltılmış hareketi açar ya da kapatır: aynı oyun, ama kartlar dönüp durmak yerine bir kez döner, kazanan çizgiler sallanmak yerine işaretlenir, tahta dönmek yerine kararıp öbür yüzüne geçer ve başlık yerinde durur. Siz değiştirene kadar masaüstünüzün ayarını izler (GNOME'un “Animasyonları azalt” ayarı ya da KDE'nin anında animasyon hızı).</translation>
+    </message>
 </context>
 <context>
     <name>app::AccessibleBoard</name>
@@ -320,6 +328,18 @@ Qt&apos;nin kendi seçenekleri de kabul edilir, örneğin -platform, -style ve -
     <message>
         <source>Fire: off</source>
         <translation>Ateş: kapalı</translation>
+    </message>
+    <message>
+        <source>Reduced motion</source>
+        <translation>Azaltılmış hareket</translation>
+    </message>
+    <message>
+        <source>Motion: less</source>
+        <translation>Hareket: az</translation>
+    </message>
+    <message>
+        <source>Motion: full</source>
+        <translation>Hareket: tam</translation>
     </message>
 </context>
 <context>
@@ -524,6 +544,10 @@ Qt&apos;nin kendi seçenekleri de kabul edilir, örneğin -platform, -style ve -
     <message>
         <source>Statistics</source>
         <translation>İstatistikler</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Hareket</translation>
     </message>
 </context>
 <context>

@@ -203,6 +203,14 @@
         <source>The pictures and sounds are the game&apos;s own, made for it and built into the program.</source>
         <translation>Малюнки та звуки власні, зроблені для цієї гри й вбудовані в програму.</translation>
     </message>
+    <message>
+        <source>R or Motion</source>
+        <translation>R або Рух</translation>
+    </message>
+    <message>
+        <source>turns reduced motion on or off: the same game with the cards turning once instead of whirling, winning lines marked instead of wiggled, the board fading to its other side instead of swinging round and the title standing still. Until you switch it, it follows your desktop&apos;s setting (GNOME&apos;s &quot;Reduced animation&quot;, or KDE&apos;s animation speed set to instant).</source>
+        <translation>вмикає або вимикає зменшений рух: та сама гра, але карти повертаються один раз замість кружляння, виграшні лінії позначаються замість погойдування, поле переходить на інший бік через згасання замість повороту, а заголовок стоїть на місці. Доки ви його не перемкнете, він слідує налаштуванню стільниці («Зменшити анімацію» в GNOME або миттєва швидкість анімації в KDE).</translation>
+    </message>
 </context>
 <context>
     <name>app::AccessibleBoard</name>
@@ -322,6 +330,18 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
     <message>
         <source>Fire: off</source>
         <translation>Вогонь: вимк.</translation>
+    </message>
+    <message>
+        <source>Reduced motion</source>
+        <translation>Зменшений рух</translation>
+    </message>
+    <message>
+        <source>Motion: less</source>
+        <translation>Рух: мало</translation>
+    </message>
+    <message>
+        <source>Motion: full</source>
+        <translation>Рух: повний</translation>
     </message>
 </context>
 <context>
@@ -536,6 +556,10 @@ Qt&apos;s own options, such as -platform, -style and -display, are accepted too.
     <message>
         <source>Statistics</source>
         <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Рух</translation>
     </message>
 </context>
 <context>

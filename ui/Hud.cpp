@@ -26,7 +26,9 @@ void Hud::playSoundCue(std::string_view name) {
 }
 
 void Hud::update() {
-    m_title.setTurnAngle(m_title.turnAngle() + 1.0f);
+    if (!m_titleStill) {
+        m_title.setTurnAngle(m_title.turnAngle() + 1.0f);
+    }
     expireInfo();
 }
 

@@ -33,9 +33,12 @@ public:
     const Wording& wording() const { return m_wording; }
     // Plays the named sample once from the title.
     void playSoundCue(std::string_view name);
-    // The opening of every game step: the title turns one degree, then an
-    // expired message is cleared.
+    // The opening of every game step: the title turns one degree, unless it
+    // stands still, then an expired message is cleared.
     void update();
+    // With reduced motion the title stands still where it is.
+    void setTitleStill(bool still) { m_titleStill = still; }
+    bool titleStill() const { return m_titleStill; }
 
     std::uint32_t infoStart = 0;
     std::int32_t infoDuration = 0;
@@ -48,6 +51,7 @@ private:
     const engine::TickCounter& m_ticks;
     engine::CuePlayer& m_cues;
     const Wording& m_wording;
+    bool m_titleStill = false;
 };
 
 } // namespace ui

@@ -27,13 +27,14 @@ enum class Action {
     ReturnCamera,    // to where the game started it
     ToggleFire,
     ToggleSound,
+    ToggleReducedMotion,
     ShowHelp,
     ToggleFullScreen,
     ShowStatistics,
 };
 
 // The window's buttons.
-enum class Button { Exit, Spin, Fire, Sound, Help, Statistics };
+enum class Button { Exit, Spin, Fire, Sound, Motion, Help, Statistics };
 
 // The ways of asking for one action. The game's key means the same whatever
 // modifiers are held with it. The window's command key takes its modifiers
@@ -48,7 +49,7 @@ struct Binding {
 };
 
 // Action, button, game key, command key, the desktop's standard key.
-inline constexpr std::array<Binding, 10> kBindings{{
+inline constexpr std::array<Binding, 11> kBindings{{
     {Action::ExitGame, Button::Exit, Qt::Key_Escape, Qt::ControlModifier | Qt::Key_Q,
      QKeySequence::Quit},
     {Action::RequestSpin, Button::Spin, Qt::Key_Down, {}, QKeySequence::UnknownKey},
@@ -57,6 +58,7 @@ inline constexpr std::array<Binding, 10> kBindings{{
     {Action::ReturnCamera, std::nullopt, Qt::Key_Home, {}, QKeySequence::UnknownKey},
     {Action::ToggleFire, Button::Fire, Qt::Key_unknown, {}, QKeySequence::UnknownKey},
     {Action::ToggleSound, Button::Sound, Qt::Key_M, {}, QKeySequence::UnknownKey},
+    {Action::ToggleReducedMotion, Button::Motion, Qt::Key_R, {}, QKeySequence::UnknownKey},
     {Action::ShowHelp, Button::Help, Qt::Key_unknown, Qt::Key_F1, QKeySequence::HelpContents},
     {Action::ToggleFullScreen, std::nullopt, Qt::Key_unknown, Qt::Key_F11,
      QKeySequence::FullScreen},

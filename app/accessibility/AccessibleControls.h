@@ -1,7 +1,7 @@
 // The window's buttons as assistive technology sees them, where what Qt would
 // offer falls short of what the player needs: each names the key that does
 // the same ("Spin" the Down arrow, "Help" F1), and the switches ("Sound",
-// "Fire"), checkable buttons whose captions say their state, are read by
+// "Fire", "Reduced motion"), checkable buttons whose captions say their state, are read by
 // their accessible names as check boxes, checked while on. The buttons look
 // and behave as before; only what is read changes.
 //

@@ -359,18 +359,57 @@ TEST_F(MainWindow, SoundButtonAndMSwitchTheCuesOffAndOn) {
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }
 
-// Tab goes from the fire's switch to the sound's, to Help, then to the board
-// and round to Exit.
+// Tab goes from the fire's switch to the sound's and the motion's, to Help and
+// Statistics, then to the board and round to Exit.
 TEST_F(MainWindow, SoundSwitchFollowsTheFireSwitchInTheTabOrder) {
     mainWindow->button(ui::Button::Fire).setFocus(Qt::TabFocusReason);
     pressKey(Qt::Key_Tab);
     EXPECT_TRUE(mainWindow->button(ui::Button::Sound).hasFocus());
     pressKey(Qt::Key_Tab);
+    EXPECT_TRUE(mainWindow->button(ui::Button::Motion).hasFocus());
+    pressKey(Qt::Key_Tab);
     EXPECT_TRUE(mainWindow->button(ui::Button::Help).hasFocus());
+    pressKey(Qt::Key_Tab);
+    EXPECT_TRUE(mainWindow->button(ui::Button::Statistics).hasFocus());
     pressKey(Qt::Key_Tab);
     EXPECT_TRUE(mainWindow->viewWidget().hasFocus());
     pressKey(Qt::Key_Tab);
     EXPECT_TRUE(mainWindow->button(ui::Button::Exit).hasFocus()) << "the board ends the round";
+}
+
+// The motion switch by its button and by R: the game follows at once (the
+// title stops), the caption says the state, and the player's choice is kept
+// for the next start.
+TEST_F(MainWindow, MotionButtonAndRSwitchReducedMotionAndTheChoiceIsKept) {
+    QPushButton& motion = mainWindow->button(ui::Button::Motion);
+    EXPECT_TRUE(motion.isVisible());
+    EXPECT_FALSE(motion.isChecked()) << "neither desktop asks for less motion here";
+    EXPECT_EQ(motion.text(), "Motion: full");
+    EXPECT_EQ(mainWindow->settings().reducedMotion(), std::nullopt);
+    struct Case {
+        const char* how;
+        std::function<void()> press;
+        bool reduced;
+    };
+    const Case cases[] = {
+        {"the button", [&] { QTest::mouseClick(&motion, Qt::LeftButton); }, true},
+        {"R", [&] { pressKey(Qt::Key_R); }, false},
+        {"R again", [&] { pressKey(Qt::Key_R); }, true},
+    };
+    for (const Case& c : cases) {
+        c.press();
+        EXPECT_EQ(motion.isChecked(), c.reduced) << c.how;
+        EXPECT_EQ(motion.text(), c.reduced ? "Motion: less" : "Motion: full") << c.how;
+        EXPECT_EQ(mainWindow->game().reducedMotion(), c.reduced) << c.how;
+        EXPECT_EQ(mainWindow->hud().titleStill(), c.reduced) << c.how;
+        EXPECT_EQ(mainWindow->settings().reducedMotion(), std::optional(c.reduced)) << c.how;
+    }
+    const QString path = mainWindow->settings().path();
+    mainWindow.reset();
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("motion/reduced").toString(), "true");
+    openWindow();
+    EXPECT_TRUE(mainWindow->button(ui::Button::Motion).isChecked());
+    EXPECT_TRUE(mainWindow->game().reducedMotion());
 }
 
 // The switch is kept: ended and started again, the game has it as it was

@@ -82,6 +82,15 @@ TEST_F(Settings, AreWrittenAtTheFirstChangeAndReadBackAtTheNextStart) {
     EXPECT_EQ(file.value("version").toInt(), PlayerSettings::kVersion);
     EXPECT_EQ(file.value("sound/on").toString(), "false");
     EXPECT_FALSE(open().soundOn());
+    EXPECT_FALSE(file.contains("motion/reduced")) << "unset until the player sets it";
+    {
+        PlayerSettings second = open();
+        EXPECT_EQ(second.reducedMotion(), std::nullopt);
+        second.setReducedMotion(false);
+    }
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("motion/reduced").toString(), "false");
+    EXPECT_EQ(open().reducedMotion(), std::optional(false));
+    EXPECT_FALSE(open().soundOn());
     EXPECT_TRUE(said.isEmpty()) << said.join('\n').toStdString();
 }
 
@@ -129,6 +138,9 @@ TEST_F(Settings, AFileTheGameCannotUseIsLeftAsItWasAndTheDefaultsAreUsed) {
         {"values that disagree",
          "[General]\nversion=1\n\n[window]\nstate=maximized\ngeometry=10 20 0 300\n",
          QByteArray(record).replace("\"bonusTurnsWon\": 2", "\"bonusTurnsWon\": 5"), Special::None,
+         "it is damaged"},
+        {"a damaged motion choice", "[General]\nversion=1\n\n[motion]\nreduced=some\n",
+         QByteArray(record).replace("\"spins\": 3", "\"spins\": \"three\""), Special::None,
          "it is damaged"},
         {"out of range",
          "[General]\nversion=1\n\n[window]\nstate=sideways\ngeometry=10 20 400 300\n",

@@ -31,7 +31,7 @@ TEST(SceneTree, ObjectsAreInDrawingOrder) {
     const auto s = freshScene();
     EXPECT_EQ(childNames(s->sceneRoot),
               (std::vector<std::string>{"skyBox", "messageText", "board", "titleGroup",
-                                        "fireAnchor", "fireCarrier", "camera"}));
+                                        "fireAnchor", "fireCarrier", "boardVeil", "camera"}));
     EXPECT_EQ(
         childNames(*s->board),
         (std::vector<std::string>{"backdrop", "frameTop", "frameBottom", "reel1", "reel2", "reel3",

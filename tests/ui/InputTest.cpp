@@ -30,6 +30,7 @@ TEST(InputTable, EachKeyAsksForItsAction) {
         {Qt::Key_M, Action::ToggleSound},
         {Qt::Key_S, Action::ShowStatistics},
         {Qt::ShiftModifier | Qt::Key_S, Action::ShowStatistics},
+        {Qt::Key_R, Action::ToggleReducedMotion},
         {Qt::Key_F1, Action::ShowHelp},
         {Qt::Key_F11, Action::ToggleFullScreen},
         {Qt::KeypadModifier | Qt::Key_F11, Action::ToggleFullScreen},
@@ -61,6 +62,7 @@ TEST(InputTable, EachButtonAsksForItsActionAndNamesItsKey) {
         {ui::Button::Sound, Action::ToggleSound, Qt::Key_M},
         {ui::Button::Help, Action::ShowHelp, Qt::Key_F1},
         {ui::Button::Statistics, Action::ShowStatistics, Qt::Key_S},
+        {ui::Button::Motion, Action::ToggleReducedMotion, Qt::Key_R},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ui::actionForButton(c.button), c.action) << static_cast<int>(c.button);

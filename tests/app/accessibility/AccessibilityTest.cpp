@@ -5,6 +5,7 @@
 #include "app/HelpWindow.h"
 #include "app/MainWindow.h"
 #include "app/accessibility/AccessibleBoard.h"
+#include "engine/sound/SoundEmitter.h"
 #include "engine/timing/RandomGenerator.h"
 #include "engine/timing/TickCounter.h"
 #include "game/Game.h"
@@ -229,6 +230,7 @@ TEST_F(Accessibility, WindowIsAFrameNamedByItsCaptionOfferingWhatThePlayerUses) 
                                               &mainWindow->button(ui::Button::Spin),
                                               &mainWindow->button(ui::Button::Fire),
                                               &mainWindow->button(ui::Button::Sound),
+                                              &mainWindow->button(ui::Button::Motion),
                                               &mainWindow->button(ui::Button::Help),
                                               &mainWindow->button(ui::Button::Statistics)};
     EXPECT_EQ(children, offered);
@@ -236,8 +238,9 @@ TEST_F(Accessibility, WindowIsAFrameNamedByItsCaptionOfferingWhatThePlayerUses) 
     EXPECT_EQ(name(w->child(2)), QStringLiteral("Spin"));
     EXPECT_EQ(name(w->child(3)), QStringLiteral("Fire"));
     EXPECT_EQ(name(w->child(4)), QStringLiteral("Sound"));
-    EXPECT_EQ(name(w->child(5)), QStringLiteral("Help"));
-    EXPECT_EQ(name(w->child(6)), QStringLiteral("Statistics"));
+    EXPECT_EQ(name(w->child(5)), QStringLiteral("Reduced motion"));
+    EXPECT_EQ(name(w->child(6)), QStringLiteral("Help"));
+    EXPECT_EQ(name(w->child(7)), QStringLiteral("Statistics"));
 }
 
 TEST_F(Accessibility, BoardIsNamedDescribedAndHoldsTheMessageLine) {
@@ -450,6 +453,7 @@ TEST_F(Accessibility, TabReachesTheBoardAfterTheButtons) {
     const std::vector<const QObject*> round{&mainWindow->button(ui::Button::Spin),
                                             &mainWindow->button(ui::Button::Fire),
                                             &mainWindow->button(ui::Button::Sound),
+                                            &mainWindow->button(ui::Button::Motion),
                                             &mainWindow->button(ui::Button::Help),
                                             &mainWindow->button(ui::Button::Statistics),
                                             &mainWindow->viewWidget(),
@@ -530,26 +534,94 @@ TEST_F(Accessibility, FireIsACheckBoxCheckedWhileTheFireBurns) {
 }
 
 // "Sound" is a check box, checked while the cues play, that names its key.
-TEST_F(Accessibility, SoundIsACheckBoxCheckedWhileSoundIsOn) {
+// The sound and reduced motion switches: check boxes that name their keys,
+// checked while on, telling each change.
+TEST_F(Accessibility, SwitchesAreCheckBoxesCheckedWhileOn) {
+    struct Case {
+        ui::Button button;
+        const char* name;
+        const char* keys;
+        std::function<bool()> on;
+        bool onAtStart;
+    };
+    const Case cases[] = {
+        {ui::Button::Sound, "Sound", ";;M", [&] { return mainWindow->settings().soundOn(); }, true},
+        {ui::Button::Motion, "Reduced motion", ";;R",
+         [&] { return mainWindow->game().reducedMotion(); }, false},
+    };
     open();
-    QPushButton& button = mainWindow->button(ui::Button::Sound);
-    QAccessibleInterface* const sound = QAccessible::queryAccessibleInterface(&button);
-    EXPECT_EQ(name(sound), QStringLiteral("Sound"));
-    EXPECT_EQ(sound->role(), QAccessible::CheckBox);
-    EXPECT_TRUE(sound->state().checkable);
-    EXPECT_TRUE(sound->state().checked) << "on by default";
-    EXPECT_EQ(sound->actionInterface()
-                  ->keyBindingsForAction(QAccessibleActionInterface::pressAction())
-                  .join(u';'),
-              QStringLiteral(";;M"));
-    for (const bool on : {false, true, false}) {
-        press(&button, [&] { return mainWindow->settings().soundOn() == on; });
-        EXPECT_EQ(sound->state().checked, on);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPushButton& button = mainWindow->button(c.button);
+        QAccessibleInterface* const control = QAccessible::queryAccessibleInterface(&button);
+        EXPECT_EQ(name(control), QString::fromUtf8(c.name));
+        EXPECT_EQ(control->role(), QAccessible::CheckBox);
+        EXPECT_TRUE(control->state().checkable);
+        EXPECT_EQ(control->state().checked, c.onAtStart) << "the default";
+        EXPECT_EQ(control->actionInterface()
+                      ->keyBindingsForAction(QAccessibleActionInterface::pressAction())
+                      .join(u';'),
+                  QString::fromUtf8(c.keys));
+        for (const bool on : {!c.onAtStart, c.onAtStart, !c.onAtStart}) {
+            press(&button, [&] { return c.on() == on; });
+            EXPECT_EQ(control->state().checked, on);
+        }
+        const auto toggles = std::ranges::count_if(recorded(), [&](const Recorded& r) {
+            return r.object == &button && r.type == QAccessible::StateChanged && r.changed.checked;
+        });
+        EXPECT_EQ(toggles, 3);
     }
-    const auto toggles = std::ranges::count_if(recorded(), [&](const Recorded& r) {
-        return r.object == &button && r.type == QAccessible::StateChanged && r.changed.checked;
-    });
-    EXPECT_EQ(toggles, 3);
+}
+
+// Reduced motion plays the same game as full motion from the same seed: the
+// same words said, the same cues in the same order, in fewer frames.
+TEST_F(Accessibility, ReducedMotionSaysAndSoundsTheSameAsFullMotion) {
+    struct Played {
+        std::vector<std::string> said;
+        std::vector<std::string> cues;
+        int frames = 0;
+    };
+    const auto play = [&](bool reduced) {
+        Played played;
+        open(seedWinning(2));
+        if (reduced) {
+            press(&mainWindow->button(ui::Button::Motion),
+                  [&] { return mainWindow->game().reducedMotion(); });
+        }
+        const game::Game& g = mainWindow->game();
+        EXPECT_EQ(g.reducedMotion(), reduced);
+        const int start = framesStepped;
+        pressSpin();
+        playUntil([&] { return g.state() == game::GameState::AwaitBonusSpin; });
+        for (int spin = 0; spin < 2; ++spin) {
+            frame();
+            pressSpin();
+            playUntil([&] {
+                return g.state() == game::GameState::AwaitBonusSpin ||
+                       g.state() == game::GameState::AwaitMainSpin;
+            });
+        }
+        frame();
+        played.frames = framesStepped - start;
+        played.said = said();
+        // The frames here do not update the sound manager, which would
+        // release the cues' emitters: they stay on the title, in order.
+        for (const auto& behaviour : mainWindow->scene().title->behaviours()) {
+            if (const auto* emitter = dynamic_cast<const engine::SoundEmitter*>(behaviour.get())) {
+                played.cues.push_back(emitter->source().soundName);
+            }
+        }
+        mainWindow.reset();
+        return played;
+    };
+    const Played full = play(false);
+    const Played reduced = play(true);
+    EXPECT_EQ(full.cues,
+              (std::vector<std::string>{"spinStart", "lineWon", "reelSpin", "reelSpin"}));
+    EXPECT_EQ(reduced.cues, full.cues);
+    EXPECT_GE(full.said.size(), 4u);
+    EXPECT_EQ(reduced.said, full.said);
+    EXPECT_LT(reduced.frames, full.frames);
 }
 
 } // namespace

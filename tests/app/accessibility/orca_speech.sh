@@ -162,7 +162,8 @@ expect_said start "$start" "Welcome to 3D demo" "the welcome"
 # A round of Tab from the first button: Spin, the fire's switch (off), the
 # sound switch (on, as at every first start), Help and Statistics with their keys, the board, Exit. On the sound switch, M
 # switches the sound off and on again, and Orca says each new state.
-for stop in "Spin" "Fire check box not checked" "Sound check box checked" "Help" "Statistics" \
+for stop in "Spin" "Fire check box not checked" "Sound check box checked" \
+    "Reduced motion check box not checked" "Help" "Statistics" \
     "Top row: (clover|hat)(, (clover|hat)){2}\. Middle row: .*Bottom row: " "Exit"; do
     from=$(log_lines)
     xdotool key Tab

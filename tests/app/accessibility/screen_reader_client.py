@@ -151,7 +151,7 @@ def play(game_binary):
         if board is None or board.getRole() != pyatspi.ROLE_CANVAS:
             fail("no canvas named Board in the window")
         offered = [frame.getChildAtIndex(i).name for i in range(frame.childCount)]
-        if offered != ["Board", "Exit", "Spin", "Fire", "Sound", "Help", "Statistics"]:
+        if offered != ["Board", "Exit", "Spin", "Fire", "Sound", "Reduced motion", "Help", "Statistics"]:
             fail(f"the window offers {offered}")
         pump_until(lambda: board.description.startswith("Top row: "), 30, "the board described")
         try:  # the welcome, unless a slow start outlasted its three seconds
