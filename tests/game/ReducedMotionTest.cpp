@@ -3,9 +3,14 @@
 // fixed numbers of steps. Two games run side by side from the same seed on
 // real scenes, with manual tick counters and cue recorders.
 #include "game/Game.h"
+
+#include "engine/sound/CuePlayer.h"
+#include "engine/timing/RandomGenerator.h"
+#include "engine/timing/TickCounter.h"
 #include "scene/CardBoard.h"
 #include "scene/GameMedia.h"
 #include "scene/GameScene.h"
+#include "ui/Hud.h"
 
 #include <QMatrix4x4>
 #include <algorithm>
@@ -129,11 +134,10 @@ struct Session {
     CueRecorder cues;
     engine::ManualTickCounter ticks{100000};
     engine::RandomGenerator random{1};
-    int repaints = 0;
     int steps = 0;
     std::unique_ptr<scene::GameScene> scene = scene::createGameScene(media());
     ui::Hud hud{*scene->messageText, *scene->title, ticks, cues};
-    game::Game game{*scene, hud, ticks, random, [this] { ++repaints; }};
+    game::Game game{*scene, hud, ticks, random};
 };
 
 // How many steps each part of a round takes, step by step, from the step that
@@ -202,7 +206,6 @@ TEST_P(SameGame, ReducedMotionPlaysTheSameRoundInShortAnimations) {
     EXPECT_EQ(shortened.reelSpins, std::vector<int>(n, 2));
     EXPECT_EQ(shortened.boardTurns, std::vector<int>(n > 0 ? 2 : 0, 18));
     EXPECT_EQ(full.boardTurns, std::vector<int>(n > 0 ? 2 : 0, 36));
-    EXPECT_EQ(reduced.repaints, normal.repaints / 2) << "a repaint at each step of a board turn";
 }
 
 INSTANTIATE_TEST_SUITE_P(WonLines, SameGame, ::testing::Values(0, 1, 3, 8));

@@ -583,7 +583,7 @@ TEST_F(Accessibility, ReducedMotionSaysAndSoundsTheSameAsFullMotion) {
     };
     const auto play = [&](bool reduced) {
         Played played;
-        open(seedWinning(2));
+        open(testsupport::seedWinning(2));
         if (reduced) {
             press(&mainWindow->button(ui::Button::Motion),
                   [&] { return mainWindow->game().reducedMotion(); });
