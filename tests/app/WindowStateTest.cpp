@@ -231,7 +231,9 @@ TEST_F(WindowAsLeft, OpensAtTheSizeMaximizedOrFullScreenAsItWasLeft) {
     EXPECT_TRUE(waitFor([&] { return mainWindow->geometry() == set; }))
         << "opens where it was left, at its size";
     EXPECT_FALSE(mainWindow->isMaximized());
-    EXPECT_EQ(mainWindow->viewWidget().size(), set.size()) << "the view fills the window";
+    EXPECT_EQ(mainWindow->viewWidget().size(),
+              QSize(app::columnLeft(set.size()) - app::kColumnGap, set.height()))
+        << "the view fills what the column leaves of the window";
     mainWindow->showMaximized();
     ASSERT_TRUE(waitFor([&] { return mainWindow->isMaximized(); }));
     endRun();

@@ -9,6 +9,7 @@
 // which is read back too, and the two must be equal. Stretches
 // where the same motion goes on are stepped through several steps a frame,
 // and compared now and then.
+#include "app/WindowDesign.h"
 #include "app/view/ScenePainter.h"
 #include "app/view/ViewHost.h"
 #include "game/Game.h"
@@ -196,8 +197,9 @@ TEST_F(PresentedFrames, AreTheFramesDrawnWholeThroughAWholeGame) {
     viewMouse(view(), QTest::MouseRelease, Qt::LeftButton, {}, QPoint(430, 320));
     stepAndCompare("after a mouse drag", 2);
     mainWindow().resize(1100, 860);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return testsupport::viewSize(view()) == QSize(1100, 860); }, 5000));
+    // The view takes what the column of controls leaves of the window.
+    const QSize resized(app::columnLeft(QSize(1100, 860)) - app::kColumnGap, 860);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return testsupport::viewSize(view()) == resized; }, 5000));
     stepAndCompare("after a resize", 3);
 
     // Nearly every frame of the game was drawn in part: the comparisons
