@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
@@ -20,11 +21,14 @@ QByteArray gnomeKeyfile(const char* enableAnimations) {
                             : QByteArray();
 }
 
+// Writes the file whole, into a new file renamed over the old, as the
+// desktops' own settings tools do: a watcher never sees it half written.
 void write(const QString& file, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(file).path());
-    QFile out(file);
+    QSaveFile out(file);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly)) << file.toStdString();
     out.write(bytes);
+    ASSERT_TRUE(out.commit()) << file.toStdString();
 }
 
 class DesktopMotion : public ::testing::Test {
