@@ -11,14 +11,15 @@
 // it stands for, as the window's steps do.
 #include "engine/sound/CuePlayer.h"
 #include "engine/timing/FramePacing.h"
-#include "engine/timing/StepClock.h"
 #include "engine/timing/RandomGenerator.h"
+#include "engine/timing/StepClock.h"
 #include "engine/timing/TickCounter.h"
 #include "game/Game.h"
 #include "game/GridDeal.h"
 #include "scene/CardBoard.h"
 #include "scene/GameMedia.h"
 #include "scene/GameScene.h"
+#include "tests/support/WinningSeed.h"
 #include "ui/Hud.h"
 
 #include <algorithm>
@@ -40,18 +41,6 @@ constexpr double kDrawTime = 0.002; // on a fast display, a frame drawn well wit
 const scene::GameMedia& media() {
     static const scene::GameMedia loaded = scene::loadMedia();
     return loaded;
-}
-
-// The first seed whose first spin wins two lines: a game with a celebration,
-// two bonus spins and both board turns.
-std::uint32_t seedForTwoBonusSpins() {
-    for (std::uint32_t seed = 1;; ++seed) {
-        engine::RandomGenerator random(seed);
-        game::dealGrid(0, random);
-        if (game::prizeForDraw(random.nextBelow(game::kPrizeDrawRange)) == 2) {
-            return seed;
-        }
-    }
 }
 
 // What a player sees and hears, in order: each cue, and each change of the message line.
@@ -82,7 +71,7 @@ public:
         : m_machine(machine), m_scene(scene::createGameScene(media())),
           m_hud(*m_scene->messageText, *m_scene->title, m_stepTicks, m_recorder),
           m_game(*m_scene, m_hud, m_stepTicks, m_random) {
-        m_random.seed(seedForTwoBonusSpins());
+        m_random.seed(testsupport::seedWinning(2));
         scene::buildCardBoard(*m_scene);
         m_game.startMainSide();
         m_hud.showInfo(ui::Phrase::Welcome, 0, 3000);

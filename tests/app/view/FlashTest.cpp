@@ -15,10 +15,9 @@
 // With QUORVELS_FLASH_FRAMES set to a folder, every frame is saved there as
 // <mode>-<step>.png, to look at.
 #include "app/view/ViewHost.h"
-#include "engine/timing/RandomGenerator.h"
 #include "game/Game.h"
-#include "game/GridDeal.h"
 #include "tests/support/WindowDriver.h"
+#include "tests/support/WinningSeed.h"
 
 #include <QDir>
 #include <QImage>
@@ -38,16 +37,6 @@ constexpr double kLargestShare = 21824.0 / (1024.0 * 768.0);
 constexpr float kSharpChange = 0.1f;
 constexpr float kDarkBelow = 0.8f;
 constexpr int kSampleEvery = 2; // every other pixel, in both directions
-
-std::uint32_t seedForTwoBonusSpins() {
-    for (std::uint32_t seed = 1;; ++seed) {
-        engine::RandomGenerator random(seed);
-        game::dealGrid(0, random);
-        if (game::prizeForDraw(random.nextBelow(game::kPrizeDrawRange)) == 2) {
-            return seed;
-        }
-    }
-}
 
 // The relative luminance of each 8-bit sRGB level's linear light.
 const std::array<float, 256>& linearLevels() {
@@ -141,7 +130,7 @@ class Flashes : public ::testing::TestWithParam<bool> {};
 
 TEST_P(Flashes, NothingFlashesMoreThanThreeTimesASecondThroughAWholeGameWithTheFire) {
     const bool reduced = GetParam();
-    testsupport::WindowDriver driver(1000, seedForTwoBonusSpins());
+    testsupport::WindowDriver driver(1000, testsupport::seedWinning(2));
     ASSERT_TRUE(driver.isExposed());
     app::MainWindow& window = driver.mainWindow();
     window.resize(800, 600);
